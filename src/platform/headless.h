@@ -1,0 +1,46 @@
+// Host control: the parts of the platform that only the tools and the tests
+// use. The game itself never includes this header.
+//
+// By default the platform is the window host. selectHeadlessHost(), called
+// before initPlatform(), switches to the headless host: an 800 x 600 software
+// surface, a virtual clock (the frame loop's wait makes every pass exactly
+// 17 ms), a scripted mouse, a virtual mixer in which a started sound plays for
+// its decoded length in virtual time, and no window or audio device.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "platform/platform.h"
+
+// Called by the headless pumpMessages, that is once after loading and once at
+// the end of every pass. It may set the mouse, inspect the last presented
+// frame and so on. Return -1 to close the window (pumpMessages then answers
+// -1), 0 to let the next pass run.
+using BetweenPasses = std::function<int()>;
+
+void selectHeadlessHost(BetweenPasses betweenPasses);
+bool isHeadlessHost();
+
+// The scripted mouse, read by the next pass's mouseButtons / mousePosition.
+void setHeadlessMouse(int x, int y, int buttons);
+
+// 0xRRGGBB of the last presented frame (the frame shown by the latest
+// flipScreen) at (x, y); 0 outside the surface or before any frame.
+std::uint32_t presentedPixel(int x, int y);
+// Writes the last presented frame as a PNG file; false on failure.
+bool savePresentedFrame(const char* path);
+
+// Called with the handle of every sound that playSound actually starts
+// (never for -1). Pass an empty function to stop observing.
+using SoundObserver = std::function<void(Handle)>;
+void observeStartedSounds(SoundObserver observer);
+
+// The virtual clock of the headless host, in milliseconds (also what nowMs
+// answers there).
+std::int64_t headlessClockMs();
+
+// Font lookups for the tests: the file that createFont / the default font
+// would use for a size and thickness, and whether that font has a glyph for
+// every character of a UTF-8 text.
+bool fontHasGlyphs(int thickness, const char* utf8Text);

@@ -1,0 +1,106 @@
+// The platform layer: the only way the game reaches the window, the clock,
+// the mouse, pictures, fonts and sounds. Nothing outside src/platform/ sees SDL.
+//
+// Each operation says who calls it and what the game relies on. Handles are
+// 32-bit signed; -1 means "not loaded" and every operation given -1 does
+// nothing (isSoundPlaying answers -1). Coordinates are logical window pixels
+// of the 800 x 600 game surface, origin top-left; colours are 0xRRGGBB.
+#pragma once
+
+#include <cstdint>
+
+using Handle = std::int32_t;
+constexpr Handle NoHandle = -1;
+
+// --- Start-up and shut-down (called once each by the entry point) ---------
+
+// The platform keeps no log file.
+void disableLogFile();
+// Windowed, not full screen.
+void setWindowed(bool on);
+// Asks for a width x height surface of `bits` colour at `hz`; the game always
+// passes 800, 600, 32, 60.
+void setGraphicsMode(int width, int height, int bits, int hz);
+// Title bar text, UTF-8.
+void setWindowTitle(const char* title);
+// Opens the window (or the headless surface) and the sound device.
+// 0 on success, -1 on failure. A missing sound device is not a failure:
+// sounds then load and count time as usual but are not heard.
+int initPlatform();
+// The game keeps running while its window is inactive.
+void setRunInBackground(bool on);
+// Drawing goes to the back buffer and becomes visible only at flipScreen.
+void setDrawToBackBuffer();
+// Releases window, graphics, sound and input.
+void shutdownPlatform();
+
+// --- Per pass (called by the frame loop) ------------------------------------
+
+// Handles pending window messages without blocking; -1 once the window has
+// been closed, 0 otherwise.
+int pumpMessages();
+// Milliseconds as a 31-bit count (wraps from 2147483647 to 0); -1 before
+// initPlatform. The headless host counts virtual milliseconds.
+int nowMs();
+// Sleeps about `ms` milliseconds (0: just yields the processor). The frame
+// loop's wait sleeps most of its 17 ms and polls only the last moment. The
+// headless host advances its virtual clock by max(ms, 1) instead.
+void sleepMs(int ms);
+// Buttons held now: bit 0 left, bit 1 right, bit 2 middle.
+int mouseButtons();
+// The pointer in logical window pixels (the window host maps a scaled or
+// letterboxed window back to 800 x 600 here); may lie outside 0..799, 0..599.
+void mousePosition(int* x, int* y);
+
+// --- Drawing (into the back buffer) -----------------------------------------
+
+// The whole back buffer becomes black.
+void clearScreen();
+// Shows the back buffer.
+void flipScreen();
+// Draws a picture at its natural size with its top-left corner at (x, y),
+// over its whole rectangle (transparent is always 0), blended when setBlend
+// says so. -1 draws nothing.
+void drawImage(int x, int y, Handle image, int transparent);
+// Covers x1 <= x < x2, y1 <= y < y2: filled (1) or a one-pixel border (0).
+void drawRect(int x1, int y1, int x2, int y2, std::uint32_t colour, int filled);
+// Mode 0: no blending (alpha 0 passed); mode 1: alpha blending of everything
+// drawn afterwards with alpha 0..255. Stays in force until the next call.
+void setBlend(int mode, int alpha);
+// UTF-8 text with its top-left at (x, y) in the default font (the default
+// Japanese face, size 16, thickness 6). edgeColour is always 0 (no edge).
+void drawText(int x, int y, const char* text, std::uint32_t colour, std::uint32_t edgeColour);
+// printf-style formatting, then as drawText.
+void drawFormattedText(int x, int y, std::uint32_t colour, const char* format, ...)
+    __attribute__((format(printf, 4, 5)));
+// printf-style formatting drawn in `font`, top-left at (x, y); -1 draws nothing.
+void drawTextWithFont(int x, int y, std::uint32_t colour, Handle font, const char* format, ...)
+    __attribute__((format(printf, 5, 6)));
+
+// --- Loading (called only by loadAssets) -----------------------------------
+
+// A font of the default Japanese fixed-pitch Gothic face (face is always
+// null), `size` pixels high, weight thickness x 100 (nearest available).
+// The game passes -1, -1, -1, 0, -1 for type, character set, edge, italic and
+// handle. A new handle or -1.
+Handle createFont(const char* face, int size, int thickness, int type, int charset, int edge,
+                  int italic, Handle handle);
+// A JPEG or PNG picture (option is always 0), or -1.
+Handle loadImage(const char* path, int option);
+// An Ogg Vorbis sound (buffers is 3, handle -1), or -1. Short sounds (voice
+// lines) are decoded here; long ones (music) are streamed when played, and
+// at most one long sound plays at a time.
+Handle loadSound(const char* path, int buffers, Handle handle);
+
+// --- Sound ------------------------------------------------------------------
+
+// Level 0..255 is an attenuation of 10 x log10(level / 255) dB; 0 or less is
+// silent, above 255 counts as 255.
+void setSoundVolume(int level, Handle sound);
+// Starts the sound once, in the background, from its beginning (the game
+// passes 1, 1).
+void playSound(Handle sound, int playType, int fromStart);
+// 1 while playing, 0 when stopped or never started, -1 for an invalid handle.
+int isSoundPlaying(Handle sound);
+// Stops the sound.
+void stopSound(Handle sound);

@@ -1,0 +1,38 @@
+// The message line and the speech channel: one remark shown at a time with a
+// timer in passes, and one voice line at a time with a one-slot request.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+constexpr int MessageBytes = 100;  // Shift_JIS bytes, the terminator included
+
+struct SpeechState {
+    // The shown remark, UTF-8, 0-terminated; its Shift_JIS length stays
+    // below MessageBytes.
+    char messageText[4 * MessageBytes];
+    std::int32_t messageTimer;  // passes the line stays shown; 0 hidden
+    std::int32_t pendingVoice;  // voice 0..96 waiting to start, or -1
+    std::int32_t currentVoice;  // voice started last and not known ended, or -1
+};
+
+extern SpeechState speech;
+
+// Replaces the message line; its timer becomes 10 x (Shift_JIS bytes) + 60.
+// A text longer than 99 Shift_JIS bytes is cut at a character boundary.
+void showMessage(std::string_view text);
+// Empties the message line (text and timer).
+void clearMessage();
+// Queues voice n if no voice line is current; otherwise the request is lost.
+void requestVoice(int n);
+// Stops the current voice line, if any; a pending request stays.
+void stopVoice();
+// A remark: requestVoice(n), then showMessage(text).
+void remark(int n, std::string_view text);
+
+// Per pass: retires an ended voice line and starts a pending one.
+void updateSpeech();
+// Per play-scene pass: the message timer counts down to 0.
+void countDownMessage();
+// Draws the outlined message line while its timer runs.
+void drawMessageLine();

@@ -1,0 +1,31 @@
+// The frame loop's own state: the pass counter, the sampled mouse, the music
+// rotation and the pacing clock.
+#pragma once
+
+#include <cstdint>
+
+struct ShellState {
+    std::uint32_t frameCounter;  // passes since loading; wraps to 0
+    std::int32_t mouseX;         // pointer in window pixels, sampled once a pass
+    std::int32_t mouseY;
+    std::int32_t prevButtons;  // button masks, bit 0 the left button
+    std::int32_t curButtons;
+    std::int32_t currentBgm;  // music track last started, 0..6
+    std::int32_t lastFrameMs;
+    std::uint32_t randomState;  // the music rotation's generator; 1 at start
+};
+
+extern ShellState shell;
+
+// The game's entry: start-up, the loop, shut-down. Returns the exit code:
+// -1 when the platform cannot start, 0 after the window was closed.
+int runGame();
+// Shows the loading line, loads everything, then runs passes until the
+// window is closed.
+void runMainLoop();
+// The music rotation of one pass.
+void updateMusic();
+// The rotation's pseudo-random numbers (0..32767); the same sequence every run.
+int nextRandom();
+// Whether the title's "Click to Start!" shows at this frameCounter.
+bool titlePromptVisible(std::uint32_t frameCounter);

@@ -1,0 +1,32 @@
+# Unit tests (GoogleTest on the headless host), replay scenarios, the
+# real-window smoke test and the formatting check.
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+file(GLOB UNIT_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/unit/*.cpp)
+add_executable(escape_tests ${UNIT_SOURCES})
+target_link_libraries(escape_tests PRIVATE escape_game GTest::gtest)
+target_include_directories(escape_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/unit)
+add_dependencies(escape_tests assets)
+gtest_discover_tests(escape_tests
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+  DISCOVERY_TIMEOUT 60
+  PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
+
+# Every script in tests/scenarios is one test, run by escape-replay against
+# the built img/ and sound/.
+file(GLOB SCENARIOS CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/scenarios/*.txt)
+foreach(script ${SCENARIOS})
+  get_filename_component(name ${script} NAME_WE)
+  add_test(NAME scenario.${name}
+    COMMAND escape-replay --assets ${CMAKE_BINARY_DIR} --shots ${CMAKE_BINARY_DIR}/shots ${script})
+  set_tests_properties(scenario.${name} PROPERTIES
+    ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
+endforeach()
+
+# Shell-driven checks: each tests/checks/*.sh gets the build folder.
+file(GLOB CHECKS CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/checks/*.sh)
+foreach(check ${CHECKS})
+  get_filename_component(name ${check} NAME_WE)
+  add_test(NAME check.${name} COMMAND bash ${check} ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR})
+endforeach()

@@ -1,0 +1,19 @@
+// imagegen OUTDIR: writes every picture of the game under OUTDIR/img/.
+#include <cstdio>
+#include <filesystem>
+
+#include "pictures.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: imagegen OUTDIR\n");
+        return 2;
+    }
+    const std::string img = std::string(argv[1]) + "/img";
+    for (const char* sub : {"/view", "/item", "/ico", "/title"})
+        std::filesystem::create_directories(img + sub);
+    bool ok = drawRoomOneViews(img) && drawRoomTwoViews(img) && drawItemPictures(img) &&
+              drawTitlePictures(img);
+    if (!ok) std::fprintf(stderr, "imagegen: a picture could not be written\n");
+    return ok ? 0 : 1;
+}

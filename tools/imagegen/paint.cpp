@@ -1,0 +1,133 @@
+#include "paint.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <jpeglib.h>
+#include <vector>
+
+Rgb shade(Rgb c, double amount) {
+    auto mix = [amount](double v) {
+        return amount >= 0 ? v + (1.0 - v) * amount : v * (1.0 + amount);
+    };
+    return {mix(c.r), mix(c.g), mix(c.b)};
+}
+
+void setColour(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
+
+void fillRect(cairo_t* cr, double x, double y, double w, double h, Rgb c) {
+    setColour(cr, c);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_fill(cr);
+}
+
+void fillGradient(cairo_t* cr, double x, double y, double w, double h, Rgb top, Rgb bottom) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
+    cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
+    cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
+    cairo_set_source(cr, p);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+}
+
+void roundedRect(cairo_t* cr, double x, double y, double w, double h, double radius) {
+    double r = std::min({radius, w / 2, h / 2});
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
+    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
+    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
+    cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
+    cairo_close_path(cr);
+}
+
+void softBox(cairo_t* cr, double x, double y, double w, double h, double radius, Rgb c) {
+    for (int i = 6; i >= 1; --i) {  // layered shadow, offset down-right
+        roundedRect(cr, x + i, y + i * 1.5, w, h, radius);
+        cairo_set_source_rgba(cr, 0, 0, 0, 0.035);
+        cairo_fill(cr);
+    }
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
+    Rgb top = shade(c, 0.15), bottom = shade(c, -0.12);
+    cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
+    cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
+    roundedRect(cr, x, y, w, h, radius);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+}
+
+void floorShadow(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, alpha);
+    cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0);
+    cairo_set_source(cr, p);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    cairo_restore(cr);
+}
+
+void drawLabel(cairo_t* cr, const std::string& text, const std::string& font, double x, double y,
+               Rgb colour, bool centred) {
+    PangoLayout* layout = pango_cairo_create_layout(cr);
+    PangoFontDescription* desc = pango_font_description_from_string(font.c_str());
+    pango_layout_set_font_description(layout, desc);
+    pango_layout_set_text(layout, text.c_str(), -1);
+    if (centred) {
+        int w = 0, h = 0;
+        pango_layout_get_pixel_size(layout, &w, &h);
+        x -= w / 2.0;
+        y -= h / 2.0;
+    }
+    setColour(cr, colour);
+    cairo_move_to(cr, x, y);
+    pango_cairo_show_layout(cr, layout);
+    pango_font_description_free(desc);
+    g_object_unref(layout);
+}
+
+bool writePng(cairo_surface_t* surface, const std::string& path) {
+    cairo_surface_flush(surface);
+    return cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+bool writeJpeg(cairo_surface_t* surface, const std::string& path) {
+    cairo_surface_flush(surface);
+    int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+    int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    jpeg_compress_struct info{};
+    jpeg_error_mgr err{};
+    info.err = jpeg_std_error(&err);
+    jpeg_create_compress(&info);
+    jpeg_stdio_dest(&info, f);
+    info.image_width = static_cast<JDIMENSION>(w);
+    info.image_height = static_cast<JDIMENSION>(h);
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 90, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<unsigned char> row(static_cast<std::size_t>(w) * 3);
+    while (info.next_scanline < info.image_height) {
+        const auto* px = reinterpret_cast<const std::uint32_t*>(data + info.next_scanline * stride);
+        for (int x = 0; x < w; ++x) {  // cairo's ARGB32 is premultiplied; views are opaque
+            row[x * 3 + 0] = (px[x] >> 16) & 0xFF;
+            row[x * 3 + 1] = (px[x] >> 8) & 0xFF;
+            row[x * 3 + 2] = px[x] & 0xFF;
+        }
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    return std::fclose(f) == 0;
+}

@@ -1,0 +1,39 @@
+// Small drawing helpers over cairo and pango shared by every picture of the
+// game: surfaces, colours, soft shapes, Japanese text, and writing files.
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <string>
+
+struct Rgb {
+    double r, g, b;
+};
+// 0xRRGGBB to cairo's 0..1 channels.
+constexpr Rgb rgb(std::uint32_t c) {
+    return {((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0};
+}
+// A colour made lighter (amount > 0) or darker (amount < 0), -1..1.
+Rgb shade(Rgb c, double amount);
+
+void setColour(cairo_t* cr, Rgb c, double alpha = 1.0);
+// Filled rectangle in a flat colour or in a vertical gradient from top to bottom.
+void fillRect(cairo_t* cr, double x, double y, double w, double h, Rgb c);
+void fillGradient(cairo_t* cr, double x, double y, double w, double h, Rgb top, Rgb bottom);
+// Rounded rectangle path (no fill).
+void roundedRect(cairo_t* cr, double x, double y, double w, double h, double radius);
+// A rounded, gradient-filled box with a soft drop shadow: the basic piece of
+// furniture in this style.
+void softBox(cairo_t* cr, double x, double y, double w, double h, double radius, Rgb c);
+// A blurred-looking shadow ellipse on the floor under an object.
+void floorShadow(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha = 0.25);
+
+// UTF-8 text (Japanese allowed) drawn with pango: font like "Noto Sans CJK JP
+// Bold 40", top-left at (x, y), or centred on (x, y) when centred is true.
+void drawLabel(cairo_t* cr, const std::string& text, const std::string& font, double x, double y,
+               Rgb colour, bool centred = false);
+
+// Writes the surface as JPEG (quality 90) or PNG; false on failure.
+bool writeJpeg(cairo_surface_t* surface, const std::string& path);
+bool writePng(cairo_surface_t* surface, const std::string& path);

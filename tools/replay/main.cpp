@@ -1,0 +1,2 @@
+// escape-replay: placeholder until the script runner lands.
+int main() { return 2; }
