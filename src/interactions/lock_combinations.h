@@ -14,6 +14,6 @@ constexpr std::string_view NumberMemoDigits = "5736";
 constexpr std::array<std::string_view, 10> kanaSymbols{"あ", "か", "た", "な", "は",
                                                         "ふ", "ま", "や", "ら", "わ"};
 
-// や ま か わ: "mountain and river", written on the landscape painting of
-// the room (the painting's plate spells the word, one kana per dial).
+// や ま か わ, "mountain and river": four toy letter blocks on the sill of the
+// bedroom window, whose view is a mountain and a river, spell it dial by dial.
 constexpr std::array<int, 4> KanaCombination{7, 6, 1, 9};
