@@ -1,3 +1,4 @@
+// Art direction: README.md in this folder (palettes, item looks, clues).
 // Small drawing helpers over cairo and pango shared by every picture of the
 // game: surfaces, colours, soft shapes, Japanese text, and writing files.
 #pragma once
