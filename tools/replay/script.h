@@ -1,0 +1,62 @@
+// A replay script, read whole before the game starts: one command a line,
+// `#` starts a comment, blank lines are ignored.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fields.h"
+
+enum class CommandKind : std::uint8_t {
+    Wait,     // wait N
+    Move,     // move X Y
+    Click,    // click X Y
+    Press,    // press X Y
+    Release,  // release
+    Until,    // until FIELD VALUE [MAX]
+    Expect,   // expect FIELD VALUE
+    Set,      // set FIELD VALUE
+    Shot,     // shot NAME
+    Close,    // close
+};
+
+constexpr std::int64_t DefaultUntilPasses = 5000;
+
+// A field as a script names it.
+struct FieldRef {
+    const FieldRow* row = nullptr;
+    FieldArgs args;
+    std::string spelling;  // "itemState[Cup]", "pixel 10 20": how failures name it
+};
+
+struct Command {
+    CommandKind kind = CommandKind::Close;
+    int line = 0;
+    std::int64_t x = 0;  // wait: N; move, click, press: X; until: MAX
+    std::int64_t y = 0;
+    FieldRef field;
+    Value value;
+    std::string name;  // shot
+};
+
+struct ScriptError {
+    int line = 0;
+    std::string reason;
+};
+
+struct Script {
+    std::vector<Command> commands;
+    std::optional<ScriptError> error;  // the first error; commands are then incomplete
+};
+
+Script parseScript(std::string_view text);
+
+// A value as a script writes it: `Held`, `6 3 7 5`, `"がーちゃーぽーんー"`, `FFFFFF 8`.
+std::string printValue(Format format, const Value& value);
+
+// Whether a field's value is the expected one; a colour may differ by the
+// expected tolerance in each channel.
+bool valueMatches(Format format, const Value& expected, const Value& actual);
