@@ -1,0 +1,45 @@
+// The items of the game as drawings that every picture shares: the same
+// scissors lie in the kitchen cupboard, sit in the inventory bar and fill the
+// close-up window, so they are drawn by one function at any size.
+#pragma once
+
+#include <cairo.h>
+
+// Item forms, numbered like their icon and close-up pictures.
+enum class ItemForm {
+    Dye,
+    Scissors,
+    Capsule,
+    Key,
+    Banknote,
+    GreenKey,
+    Hammer,
+    Pliers,
+    CupEmpty,
+    CupWater,
+    CupRedWater,
+    Pencil,
+    WireBentOnce,
+    WireShaped,
+    WireStraight,
+    Battery,
+    NumberMemo,
+    RedMemo,
+    Picture,
+    NumberMemoRevealed,
+    RedMemoRevealed,
+};
+inline constexpr int itemFormCount = 21;
+
+// Draws the form centred on the origin in its own frame: it fits in
+// x, y ∈ [-100, 100], long things lie along the x axis. No shadow.
+void paintItemForm(cairo_t* cr, ItemForm form);
+
+// Draws the form centred on (cx, cy), scaled and turned (degrees, clockwise).
+void placeItemForm(cairo_t* cr, ItemForm form, double cx, double cy, double scale,
+                   double angleDeg = 0);
+
+// The bent wire's key-like shape (ring, shaft, three square teeth) as a path,
+// spanning about x ∈ [-95, 95], y ∈ [-20, 32]: the wire and the child's drawing
+// of it follow the same path.
+void wireShapePath(cairo_t* cr);
