@@ -12,7 +12,7 @@ struct ShellState {
     std::int32_t curButtons;
     std::int32_t currentBgm;  // music track last started, 0..6
     std::int32_t lastFrameMs;
-    std::uint32_t randomState;  // the music rotation's generator; 1 at start
+    std::uint32_t randomState = 1;  // the music rotation's generator, never reseeded
 };
 
 extern ShellState shell;

@@ -1,0 +1,58 @@
+#include "presentation/sjis.h"
+
+namespace {
+
+// Length in bytes of the UTF-8 sequence that starts with `lead` (1 for a
+// stray continuation byte, so a broken text still advances).
+int sequenceLength(unsigned char lead) {
+    if (lead < 0x80) return 1;
+    if ((lead & 0xE0) == 0xC0) return 2;
+    if ((lead & 0xF0) == 0xE0) return 3;
+    if ((lead & 0xF8) == 0xF0) return 4;
+    return 1;
+}
+
+// Half-width katakana U+FF61..U+FF9F are single bytes in Shift_JIS:
+// EF BD A1..EF BD BF and EF BE 80..EF BE 9F in UTF-8.
+bool isHalfWidthKatakana(std::string_view seq) {
+    if (seq.size() != 3 || static_cast<unsigned char>(seq[0]) != 0xEF) return false;
+    auto b1 = static_cast<unsigned char>(seq[1]), b2 = static_cast<unsigned char>(seq[2]);
+    return (b1 == 0xBD && b2 >= 0xA1) || (b1 == 0xBE && b2 <= 0x9F);
+}
+
+// The character at `at`: its UTF-8 length and its Shift_JIS length.
+struct Character {
+    std::size_t utf8Bytes;
+    int sjisBytes;
+};
+
+Character characterAt(std::string_view utf8, std::size_t at) {
+    std::size_t len =
+        static_cast<std::size_t>(sequenceLength(static_cast<unsigned char>(utf8[at])));
+    if (at + len > utf8.size()) len = utf8.size() - at;
+    std::string_view seq = utf8.substr(at, len);
+    return {len, seq.size() == 1 || isHalfWidthKatakana(seq) ? 1 : 2};
+}
+
+}  // namespace
+
+std::string_view sjisPrefix(std::string_view utf8, int maxBytes) {
+    std::size_t at = 0;
+    for (int bytes = 0; at < utf8.size();) {
+        Character c = characterAt(utf8, at);
+        if (bytes + c.sjisBytes > maxBytes) break;
+        bytes += c.sjisBytes;
+        at += c.utf8Bytes;
+    }
+    return utf8.substr(0, at);
+}
+
+int sjisLength(std::string_view utf8) {
+    int bytes = 0;
+    for (std::size_t at = 0; at < utf8.size();) {
+        Character c = characterAt(utf8, at);
+        bytes += c.sjisBytes;
+        at += c.utf8Bytes;
+    }
+    return bytes;
+}

@@ -1,0 +1,65 @@
+#include "shell/assets.h"
+
+#include <cstdio>
+
+#include "presentation/speech.h"
+#include "room/game_state.h"
+#include "shell/scenes.h"
+#include "shell/shell_state.h"
+
+AssetCatalogue assets;
+
+namespace {
+
+constexpr int VoiceVolume = 96;  // -4.24 dB
+constexpr int MusicVolume = 6;   // -16.28 dB: 12 dB under the voices
+
+template <std::size_t N>
+void loadImages(std::array<Handle, N>& table, const char* folder, const char* extension) {
+    for (std::size_t i = 0; i < N; ++i)
+        table[i] = loadImage(assetPath(folder, static_cast<int>(i), extension).c_str(), 0);
+}
+
+template <std::size_t N>
+void loadSounds(std::array<Handle, N>& table, const char* folder) {
+    for (std::size_t i = 0; i < N; ++i)
+        table[i] = loadSound(assetPath(folder, static_cast<int>(i), ".ogg").c_str(), 3, -1);
+}
+
+}  // namespace
+
+std::string assetPath(const char* folder, int index, const char* extension) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%03d", index);
+    return std::string(folder) + digits + extension;
+}
+
+void loadAssets() {
+    loadImages(assets.viewImage, "img/view/", ".jpg");
+    loadImages(assets.itemImage, "img/item/", ".png");
+    loadImages(assets.iconImage, "img/ico/", ".png");
+    assets.titleImage = loadImage("img/title/title2.png", 0);
+    assets.endingImage = loadImage("img/title/ending2.png", 0);
+    loadSounds(assets.voiceSound, "sound/voice/");
+    for (Handle voice : assets.voiceSound) setSoundVolume(VoiceVolume, voice);
+    loadSounds(assets.bgmSound, "sound/bgm/");
+    for (Handle track : assets.bgmSound) setSoundVolume(MusicVolume, track);
+
+    shell.frameCounter = 0;
+    scenes.scene = Scene::Title;
+    assets.dialFont = createFont(nullptr, 160, 3, -1, -1, -1, 0, -1);
+    assets.messageFont = createFont(nullptr, 20, 9, -1, -1, -1, 0, -1);
+    scenes.blackAlpha = 0;
+    scenes.whiteAlpha = 0;
+    speech.currentVoice = -1;
+    speech.pendingVoice = -1;
+    // No track counts as playing, so the first pass picks one.
+    for (Handle track : assets.bgmSound) stopSound(track);
+    shell.currentBgm = 0;
+    clearMessage();
+    scenes.titleCounter = 0;
+    scenes.titlePhase = ScenePhase::FadeIn;
+    resetGameState();
+    scenes.endingCounter = 0;
+    scenes.endingPhase = ScenePhase::FadeIn;
+}

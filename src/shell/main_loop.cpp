@@ -1,0 +1,115 @@
+#include <cstdint>
+
+#include "platform/platform.h"
+#include "presentation/inventory_bar.h"
+#include "presentation/speech.h"
+#include "presentation/view_pictures.h"
+#include "shell/assets.h"
+#include "shell/scenes.h"
+#include "shell/shell_state.h"
+
+ShellState shell;
+
+namespace {
+
+constexpr const char* WindowTitle = "脱出ゲーム ぽむりんと共に";
+constexpr int PassMs = 17;
+// How long before the deadline the wait stops sleeping and polls the clock.
+constexpr int PollMs = 2;
+
+void sampleMouse() {
+    shell.prevButtons = shell.curButtons;
+    shell.curButtons = mouseButtons();
+    int x = 0, y = 0;
+    mousePosition(&x, &y);
+    shell.mouseX = x;
+    shell.mouseY = y;
+}
+
+void composeTitleFrame() {
+    updateTitleScene();
+    clearScreen();
+    drawImage(0, 0, assets.titleImage, 0);
+    if (titlePromptVisible(shell.frameCounter)) drawText(330, 520, "Click to Start!", 0xFFFFFF, 0);
+    drawFadeOverlays();
+    flipScreen();
+    updateSpeech();
+}
+
+void composePlayFrame() {
+    updatePlayScene();
+    clearScreen();
+    drawViewPicture();
+    drawEdgeStrips();
+    drawInventoryBar();
+    drawCloseUpWindow();
+    drawMessageLine();
+    drawFadeOverlays();
+    flipScreen();
+    updateSpeech();
+    countDownMessage();  // the message line runs down in the play scene only
+}
+
+void composeEndingFrame() {
+    updateEndingScene();
+    drawEndingScene();
+    updateSpeech();
+}
+
+// Milliseconds since `since` on the 31-bit clock, correct across its wrap.
+int elapsedSince(int since) { return (nowMs() - since) & 0x7FFFFFFF; }
+
+// At least 17 ms per pass. The wait sleeps until shortly before the deadline
+// and polls only the last moment, so it does not spin a whole core.
+void waitForNextPass() {
+    for (int elapsed = elapsedSince(shell.lastFrameMs); elapsed < PassMs;
+         elapsed = elapsedSince(shell.lastFrameMs)) {
+        const int left = PassMs - elapsed;
+        sleepMs(left > PollMs ? left - PollMs : 0);
+    }
+    shell.lastFrameMs = nowMs();
+}
+
+void runPass() {
+    sampleMouse();
+    updateMusic();
+    switch (scenes.scene) {  // read once: a switch made now shows from the next pass
+        case Scene::Title:
+            composeTitleFrame();
+            break;
+        case Scene::Play:
+            composePlayFrame();
+            break;
+        case Scene::Ending:
+            composeEndingFrame();
+            break;
+    }
+    ++shell.frameCounter;
+    waitForNextPass();
+}
+
+}  // namespace
+
+bool titlePromptVisible(std::uint32_t frameCounter) { return (frameCounter / 40) % 2 == 1; }
+
+void runMainLoop() {
+    clearScreen();
+    drawText(600, 580, "NowLoading...", 0xFFFFFF, 0);
+    flipScreen();
+    loadAssets();
+    shell.lastFrameMs = nowMs();
+    while (pumpMessages() != -1) runPass();
+}
+
+int runGame() {
+    disableLogFile();
+    setWindowed(true);
+    setGraphicsMode(800, 600, 32, 60);
+    setWindowTitle(WindowTitle);
+    if (initPlatform() == -1) return -1;
+    setRunInBackground(true);
+    setDrawToBackBuffer();
+    runMainLoop();
+    shutdownPlatform();
+    return 0;
+}
