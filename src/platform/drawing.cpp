@@ -1,0 +1,153 @@
+// Drawing into the back buffer and showing it: the same code on both hosts,
+// so what the tools capture is what the player sees.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "platform/host_state.h"
+#include "platform/letterbox.h"
+#include "platform/platform.h"
+
+namespace {
+
+// Pictures, converted once at load to the back buffer's pixel format.
+std::vector<SDL_Surface*> images;
+
+constexpr std::uint32_t Opaque = 0xFF000000;
+
+std::uint32_t* row(SDL_Surface* surface, int y) {
+    return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
+                                            static_cast<std::ptrdiff_t>(y) * surface->pitch);
+}
+const std::uint32_t* row(const SDL_Surface* surface, int y) {
+    return reinterpret_cast<const std::uint32_t*>(
+        static_cast<const std::uint8_t*>(surface->pixels) +
+        static_cast<std::ptrdiff_t>(y) * surface->pitch);
+}
+
+// One channel of `over` laid on `under` with alpha 0..255, rounded.
+std::uint32_t mixChannel(std::uint32_t over, std::uint32_t under, std::uint32_t alpha) {
+    return (over * alpha + under * (255 - alpha) + 127) / 255;
+}
+
+std::uint32_t mix(std::uint32_t over, std::uint32_t under, std::uint32_t alpha) {
+    if (alpha >= 255) return over | Opaque;
+    if (alpha == 0) return under;
+    std::uint32_t r = mixChannel((over >> 16) & 0xFF, (under >> 16) & 0xFF, alpha);
+    std::uint32_t g = mixChannel((over >> 8) & 0xFF, (under >> 8) & 0xFF, alpha);
+    std::uint32_t b = mixChannel(over & 0xFF, under & 0xFF, alpha);
+    return Opaque | (r << 16) | (g << 8) | b;
+}
+
+// A horizontal run y, x1 <= x < x2 in one colour, clipped to the buffer.
+void fillSpan(int x1, int x2, int y, std::uint32_t colour) {
+    SDL_Surface* target = host.backBuffer;
+    if (y < 0 || y >= target->h) return;
+    x1 = std::max(x1, 0);
+    x2 = std::min(x2, target->w);
+    std::uint32_t* pixels = row(target, y);
+    for (int x = x1; x < x2; ++x) pixels[x] = mix(colour, pixels[x], host.blendAlpha);
+}
+
+}  // namespace
+
+void clearScreen() {
+    if (host.backBuffer) SDL_FillRect(host.backBuffer, nullptr, Opaque);
+}
+
+void drawRect(int x1, int y1, int x2, int y2, std::uint32_t colour, int filled) {
+    if (!host.backBuffer || x2 <= x1 || y2 <= y1) return;
+    colour &= 0xFFFFFF;
+    if (filled) {
+        for (int y = std::max(y1, 0); y < std::min(y2, host.backBuffer->h); ++y) {
+            fillSpan(x1, x2, y, colour);
+        }
+        return;
+    }
+    // The border: each pixel once, so that a blended border has even corners.
+    fillSpan(x1, x2, y1, colour);
+    if (y2 - 1 > y1) fillSpan(x1, x2, y2 - 1, colour);
+    for (int y = std::max(y1 + 1, 0); y < std::min(y2 - 1, host.backBuffer->h); ++y) {
+        fillSpan(x1, x1 + 1, y, colour);
+        if (x2 - 1 > x1) fillSpan(x2 - 1, x2, y, colour);
+    }
+}
+
+void setBlend(int mode, int alpha) {
+    host.blendAlpha = mode == 1 ? std::clamp(alpha, 0, 255) : 255;
+}
+
+Handle loadImage(const char* path, int) {
+    if (!host.started || !path) return NoHandle;
+    SDL_Surface* loaded = IMG_Load(path);
+    if (!loaded) return NoHandle;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!converted) return NoHandle;
+    images.push_back(converted);
+    return makeHandle(HandleKind::Image, static_cast<int>(images.size()) - 1);
+}
+
+void releaseImages() {
+    for (SDL_Surface* image : images) SDL_FreeSurface(image);
+    images.clear();
+}
+
+void drawImage(int x, int y, Handle image, int) {
+    int index = handleIndex(HandleKind::Image, image);
+    if (!host.backBuffer || index < 0 || index >= static_cast<int>(images.size())) return;
+    const SDL_Surface* picture = images[static_cast<std::size_t>(index)];
+    SDL_Surface* target = host.backBuffer;
+    int left = std::max(x, 0);
+    int right = std::min(x + picture->w, target->w);
+    for (int ty = std::max(y, 0); ty < std::min(y + picture->h, target->h); ++ty) {
+        const std::uint32_t* from = row(picture, ty - y);
+        std::uint32_t* to = row(target, ty);
+        // Pictures cover their whole rectangle: their own alpha is not used.
+        for (int tx = left; tx < right; ++tx) {
+            to[tx] = mix(from[tx - x] & 0xFFFFFF, to[tx], host.blendAlpha);
+        }
+    }
+}
+
+void drawCoverage(const SDL_Surface* coverage, int x, int y, std::uint32_t colour) {
+    SDL_Surface* target = host.backBuffer;
+    if (!target || !coverage || coverage->format->format != SDL_PIXELFORMAT_ARGB8888) return;
+    colour &= 0xFFFFFF;
+    int left = std::max(x, 0);
+    int right = std::min(x + coverage->w, target->w);
+    for (int ty = std::max(y, 0); ty < std::min(y + coverage->h, target->h); ++ty) {
+        const std::uint32_t* from = row(coverage, ty - y);
+        std::uint32_t* to = row(target, ty);
+        for (int tx = left; tx < right; ++tx) {
+            std::uint32_t alpha =
+                (from[tx - x] >> 24) * static_cast<std::uint32_t>(host.blendAlpha);
+            to[tx] = mix(colour, to[tx], (alpha + 127) / 255);
+        }
+    }
+}
+
+void flipScreen() {
+    if (!host.backBuffer || !host.presented) return;
+    for (int y = 0; y < host.backBuffer->h; ++y) {
+        std::memcpy(row(host.presented, y), row(host.backBuffer, y),
+                    static_cast<std::size_t>(host.backBuffer->w) * 4);
+    }
+    if (!host.headless) presentWindow();
+}
+
+void presentWindow() {
+    if (!host.renderer || !host.texture || !host.presented) return;
+    SDL_UpdateTexture(host.texture, nullptr, host.presented->pixels, host.presented->pitch);
+    SDL_SetRenderDrawColor(host.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(host.renderer);
+    PixelSize drawable{};
+    SDL_GetRendererOutputSize(host.renderer, &drawable.w, &drawable.h);
+    PixelRect shown = letterboxRect(drawable, {host.width, host.height});
+    SDL_Rect target{shown.x, shown.y, shown.w, shown.h};
+    SDL_RenderCopy(host.renderer, host.texture, nullptr, &target);
+    SDL_RenderPresent(host.renderer);
+}

@@ -1,0 +1,257 @@
+// Fonts and text: the default Japanese fixed-pitch Gothic face found through
+// fontconfig at the weight asked for, drawn anti-aliased by SDL_ttf.
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <array>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/font_choice.h"
+#include "platform/host_state.h"
+#include "platform/platform.h"
+
+namespace {
+
+struct FontFile {
+    std::string path;  // empty: no Japanese face on this machine
+    int index = 0;     // the face inside a collection (.ttc)
+};
+
+struct Font {
+    TTF_Font* ttf;
+    int size;
+};
+
+constexpr int DefaultSize = 16;
+constexpr int DefaultThickness = 6;
+constexpr int Thicknesses = 10;  // 0..9
+
+std::vector<Font> fonts;
+std::array<FontFile, Thicknesses> resolved;
+std::array<bool, Thicknesses> isResolved{};
+
+bool coversJapanese(FcPattern* font) {
+    FcLangSet* langs = nullptr;
+    return FcPatternGetLangSet(font, FC_LANG, 0, &langs) == FcResultMatch &&
+           FcLangSetHasLang(langs, reinterpret_cast<const FcChar8*>("ja")) == FcLangEqual;
+}
+
+// Whether one of the font's family names is among the families that the
+// request's "monospace" stands for on this machine.
+bool inFamilies(FcPattern* font, FcPattern* request) {
+    FcChar8* family = nullptr;
+    for (int i = 0; FcPatternGetString(font, FC_FAMILY, i, &family) == FcResultMatch; ++i) {
+        FcChar8* wanted = nullptr;
+        for (int j = 0; FcPatternGetString(request, FC_FAMILY, j, &wanted) == FcResultMatch; ++j) {
+            if (FcStrCmpIgnoreCase(family, wanted) == 0) return true;
+        }
+    }
+    return false;
+}
+
+int openTypeWeight(FcPattern* font) {
+    int weight = FC_WEIGHT_REGULAR;
+    FcPatternGetInteger(font, FC_WEIGHT, 0, &weight);
+    return FcWeightToOpenType(weight);
+}
+
+FontFile fileOf(FcPattern* font) {
+    FontFile file;
+    FcChar8* path = nullptr;
+    if (FcPatternGetString(font, FC_FILE, 0, &path) == FcResultMatch) {
+        file.path = reinterpret_cast<const char*>(path);
+    }
+    FcPatternGetInteger(font, FC_INDEX, 0, &file.index);
+    return file;
+}
+
+// The game's default face: fontconfig's Japanese monospace faces in its own
+// order of preference, and of those the one nearest to the weight
+// thickness x 100 (the first of equals). Japanese "monospace" faces are
+// half/full width, so fontconfig does not mark them as mono; the family list
+// that "monospace" expands to stands for that instead.
+FontFile findFontFile(int thickness) {
+    FontFile chosen;
+    FcPattern* request = FcNameParse(reinterpret_cast<const FcChar8*>("monospace:lang=ja"));
+    if (!request) return chosen;
+    int weight = thickness * 100;
+    FcPatternAddInteger(request, FC_WEIGHT, FcWeightFromOpenType(weight));
+    FcConfigSubstitute(nullptr, request, FcMatchPattern);
+    FcDefaultSubstitute(request);
+    FcResult result = FcResultNoMatch;
+    FcFontSet* sorted = FcFontSort(nullptr, request, FcFalse, nullptr, &result);
+    int best = -1;
+    int bestDistance = 0;
+    for (int i = 0; sorted && i < sorted->nfont; ++i) {
+        FcPattern* font = sorted->fonts[i];
+        if (!coversJapanese(font) || !inFamilies(font, request)) continue;
+        int distance = std::abs(openTypeWeight(font) - weight);
+        if (best < 0 || distance < bestDistance) {
+            best = i;
+            bestDistance = distance;
+        }
+    }
+    if (best >= 0) {
+        chosen = fileOf(sorted->fonts[best]);
+    } else {
+        // No Japanese monospace face: whatever fontconfig finds best.
+        FcPattern* match = FcFontMatch(nullptr, request, &result);
+        if (match) {
+            chosen = fileOf(match);
+            FcPatternDestroy(match);
+        }
+    }
+    if (sorted) FcFontSetDestroy(sorted);
+    FcPatternDestroy(request);
+    return chosen;
+}
+
+const FontFile& fontFileFor(int thickness) {
+    std::size_t t = static_cast<std::size_t>(thickness);
+    if (!isResolved[t]) {
+        resolved[t] = findFontFile(thickness);
+        isResolved[t] = true;
+    }
+    return resolved[t];
+}
+
+int clampThickness(int thickness) {
+    if (thickness < 0) return DefaultThickness;
+    return thickness > 9 ? 9 : thickness;
+}
+
+// The next code point of a UTF-8 text, or false at its end or at a broken
+// sequence.
+bool nextCodePoint(std::string_view text, std::size_t& at, char32_t& point) {
+    if (at >= text.size()) return false;
+    auto lead = static_cast<unsigned char>(text[at]);
+    int extra = lead < 0x80             ? 0
+                : (lead & 0xE0) == 0xC0 ? 1
+                : (lead & 0xF0) == 0xE0 ? 2
+                : (lead & 0xF8) == 0xF0 ? 3
+                                        : -1;
+    if (extra < 0 || text.size() - at <= static_cast<std::size_t>(extra)) return false;
+    point = extra == 0 ? lead : lead & (0x3Fu >> extra);
+    for (int i = 1; i <= extra; ++i) {
+        auto next = static_cast<unsigned char>(text[at + static_cast<std::size_t>(i)]);
+        if ((next & 0xC0) != 0x80) return false;
+        point = (point << 6) | (next & 0x3Fu);
+    }
+    at += static_cast<std::size_t>(extra) + 1;
+    return true;
+}
+
+// Draws an already formatted text. The character cell of `size` pixels
+// starts at y: the face's own line spacing above the characters (large in
+// some faces) is not added, so every face puts its characters at the same
+// place.
+void drawLine(int x, int y, const char* text, std::uint32_t colour, Handle handle) {
+    int index = handleIndex(HandleKind::Font, handle);
+    if (!host.backBuffer || index < 0 || index >= static_cast<int>(fonts.size()) || !text ||
+        !*text) {
+        return;
+    }
+    const Font& font = fonts[static_cast<std::size_t>(index)];
+    SDL_Color ink{static_cast<Uint8>(colour >> 16), static_cast<Uint8>(colour >> 8),
+                  static_cast<Uint8>(colour), 255};
+    SDL_Surface* rendered = TTF_RenderUTF8_Blended(font.ttf, text, ink);
+    if (!rendered) return;
+    // Ideographs fill the em square from 0.88 em above the baseline to
+    // 0.12 em below it.
+    int cellTop = TTF_FontAscent(font.ttf) - static_cast<int>(std::lround(font.size * 0.88));
+    drawCoverage(rendered, x, y - cellTop, colour);
+    SDL_FreeSurface(rendered);
+}
+
+void drawFormatted(int x, int y, std::uint32_t colour, Handle font, const char* format,
+                   va_list values) {
+    if (!format) return;
+    std::array<char, 512> small{};
+    va_list again;
+    va_copy(again, values);
+    int length = std::vsnprintf(small.data(), small.size(), format, values);
+    if (length < 0) {
+        va_end(again);
+        return;
+    }
+    if (static_cast<std::size_t>(length) < small.size()) {
+        drawLine(x, y, small.data(), colour, font);
+    } else {
+        std::string large(static_cast<std::size_t>(length) + 1, '\0');
+        std::vsnprintf(large.data(), large.size(), format, again);
+        drawLine(x, y, large.c_str(), colour, font);
+    }
+    va_end(again);
+}
+
+}  // namespace
+
+Handle createFont(const char*, int size, int thickness, int, int, int, int, Handle) {
+    if (!host.started) return NoHandle;
+    if (size <= 0) size = DefaultSize;
+    const FontFile& file = fontFileFor(clampThickness(thickness));
+    if (file.path.empty()) return NoHandle;
+    TTF_Font* ttf = TTF_OpenFontIndex(file.path.c_str(), size, file.index);
+    if (!ttf) return NoHandle;
+    fonts.push_back({ttf, size});
+    return makeHandle(HandleKind::Font, static_cast<int>(fonts.size()) - 1);
+}
+
+void startFonts() {
+    host.defaultFont = createFont(nullptr, DefaultSize, DefaultThickness, -1, -1, -1, 0, NoHandle);
+}
+
+void releaseFonts() {
+    for (const Font& font : fonts) TTF_CloseFont(font.ttf);
+    fonts.clear();
+    host.defaultFont = NoHandle;
+}
+
+void drawText(int x, int y, const char* text, std::uint32_t colour, std::uint32_t) {
+    drawLine(x, y, text, colour, host.defaultFont);
+}
+
+void drawFormattedText(int x, int y, std::uint32_t colour, const char* format, ...) {
+    va_list values;
+    va_start(values, format);
+    drawFormatted(x, y, colour, host.defaultFont, format, values);
+    va_end(values);
+}
+
+void drawTextWithFont(int x, int y, std::uint32_t colour, Handle font, const char* format, ...) {
+    va_list values;
+    va_start(values, format);
+    drawFormatted(x, y, colour, font, format, values);
+    va_end(values);
+}
+
+bool fontHasGlyphs(int thickness, const char* utf8Text) {
+    if (!utf8Text) return false;
+    if (TTF_WasInit() == 0 && TTF_Init() != 0) return false;
+    const FontFile& file = fontFileFor(clampThickness(thickness));
+    if (file.path.empty()) return false;
+    TTF_Font* ttf = TTF_OpenFontIndex(file.path.c_str(), DefaultSize, file.index);
+    if (!ttf) return false;
+    std::string_view text(utf8Text);
+    std::size_t at = 0;
+    char32_t point = 0;
+    bool all = true;
+    while (all && at < text.size()) {
+        all = nextCodePoint(text, at, point) && TTF_GlyphIsProvided32(ttf, point) != 0;
+    }
+    TTF_CloseFont(ttf);
+    return all;
+}
+
+std::string fontFilePath(int thickness) {
+    const FontFile& file = fontFileFor(clampThickness(thickness));
+    if (file.path.empty() || file.index == 0) return file.path;
+    return file.path + ":" + std::to_string(file.index);
+}

@@ -1,0 +1,288 @@
+// The platform layer on the headless host: pixels, pictures, text, sounds,
+// the clock and the window-to-game mouse mapping.
+#include "platform/platform.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/font_choice.h"
+#include "platform/headless.h"
+#include "platform/letterbox.h"
+#include "platform/sound_volume.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A scratch folder for the pictures and sounds the tests make.
+fs::path scratchDir() {
+    static const fs::path dir = [] {
+        std::string pattern = (fs::temp_directory_path() / "platform_test_XXXXXX").string();
+        return fs::path(mkdtemp(pattern.data()) ? pattern : "");
+    }();
+    return dir;
+}
+
+// Renders a tone of `seconds` into an Ogg Vorbis file with sox; white noise
+// at top quality when `large` so that the file counts as music (> 256 KiB).
+std::string makeSound(const std::string& name, double seconds, bool large = false) {
+    std::string path = (scratchDir() / name).string();
+    std::string command =
+        std::string(large ? "sox -n -r 44100 -c 2 -C 10 " : "sox -n -r 22050 -c 1 ") + path +
+        " synth " + std::to_string(seconds) + (large ? " whitenoise" : " sine 440") +
+        " 2>/dev/null";
+    return std::system(command.c_str()) == 0 ? path : std::string();
+}
+
+// The presented frame as a vector, for whole-frame comparisons.
+std::vector<std::uint32_t> frame() {
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < 600; ++y) {
+        for (int x = 0; x < 800; ++x) pixels.push_back(presentedPixel(x, y));
+    }
+    return pixels;
+}
+
+int litPixels(int x1, int y1, int x2, int y2) {
+    int lit = 0;
+    for (int y = y1; y < y2; ++y) {
+        for (int x = x1; x < x2; ++x) lit += presentedPixel(x, y) != 0;
+    }
+    return lit;
+}
+
+TEST(Drawing, RectsCoverTheirHalfOpenArea) {
+    clearScreen();
+    drawRect(10, 20, 30, 25, 0xFF0000, 1);   // filled
+    drawRect(50, 20, 60, 25, 0x00FF00, 0);   // border only
+    drawRect(-5, 590, 3, 700, 0x0000FF, 1);  // clipped at the buffer's edges
+    drawRect(70, 20, 70, 25, 0xFFFFFF, 1);   // empty: x1 == x2
+    flipScreen();
+    struct Case {
+        int x, y;
+        std::uint32_t colour;
+    };
+    for (Case c :
+         {Case{10, 20, 0xFF0000}, Case{29, 24, 0xFF0000}, Case{30, 24, 0}, Case{29, 25, 0},
+          Case{9, 20, 0}, Case{50, 20, 0x00FF00}, Case{59, 24, 0x00FF00}, Case{59, 22, 0x00FF00},
+          Case{55, 24, 0x00FF00}, Case{55, 22, 0}, Case{60, 22, 0}, Case{0, 599, 0x0000FF},
+          Case{2, 590, 0x0000FF}, Case{3, 590, 0}, Case{70, 22, 0}}) {
+        EXPECT_EQ(presentedPixel(c.x, c.y), c.colour) << "at " << c.x << "," << c.y;
+    }
+}
+
+TEST(Drawing, BlendingMixesWithWhatIsBelowUntilReset) {
+    clearScreen();
+    drawRect(100, 0, 200, 10, 0xFFFFFF, 1);
+    setBlend(1, 128);
+    drawRect(0, 0, 10, 10, 0xFFFFFF, 1);     // white half over black
+    drawRect(100, 0, 110, 10, 0x000000, 1);  // black half over white
+    drawRect(150, 0, 160, 10, 0x000000, 0);  // a border: corners mixed once, like its sides
+    setBlend(0, 0);
+    drawRect(20, 0, 30, 10, 0x336699, 1);  // back to opaque
+    flipScreen();
+    EXPECT_EQ(presentedPixel(5, 5), 0x808080u);
+    EXPECT_EQ(presentedPixel(105, 5), 0x7F7F7Fu);
+    EXPECT_EQ(presentedPixel(150, 0), 0x7F7F7Fu);
+    EXPECT_EQ(presentedPixel(150, 5), 0x7F7F7Fu);
+    EXPECT_EQ(presentedPixel(25, 5), 0x336699u);
+}
+
+TEST(Drawing, PicturesDrawOpaqueAtNaturalSizeOrBlended) {
+    // A 800 x 600 picture made by the platform itself: red left half, blue right.
+    clearScreen();
+    drawRect(0, 0, 400, 600, 0xFF0000, 1);
+    drawRect(400, 0, 800, 600, 0x0000FF, 1);
+    flipScreen();
+    std::string path = (scratchDir() / "halves.png").string();
+    ASSERT_TRUE(savePresentedFrame(path.c_str()));
+    Handle picture = loadImage(path.c_str(), 0);
+    ASSERT_NE(picture, NoHandle);
+
+    clearScreen();
+    drawImage(-390, 100, picture, 0);  // only the right end of the red half and the blue show
+    flipScreen();
+    EXPECT_EQ(presentedPixel(9, 100), 0xFF0000u);
+    EXPECT_EQ(presentedPixel(10, 100), 0x0000FFu);
+    EXPECT_EQ(presentedPixel(10, 99), 0u);
+
+    clearScreen();
+    drawRect(0, 0, 800, 600, 0xFFFFFF, 1);
+    setBlend(1, 128);
+    drawImage(0, 0, picture, 0);
+    setBlend(0, 0);
+    flipScreen();
+    EXPECT_EQ(presentedPixel(0, 0), 0xFF7F7Fu);
+    EXPECT_EQ(presentedPixel(799, 599), 0x7F7FFFu);
+}
+
+TEST(Drawing, MissingFilesGiveNoHandleAndNoHandleDoesNothing) {
+    EXPECT_EQ(loadImage((scratchDir() / "absent.png").string().c_str(), 0), NoHandle);
+    EXPECT_EQ(loadSound((scratchDir() / "absent.ogg").string().c_str(), 3, NoHandle), NoHandle);
+    // A file that is no Ogg Vorbis is no sound.
+    std::string notSound = (scratchDir() / "halves.png").string();
+    EXPECT_EQ(loadSound(notSound.c_str(), 3, NoHandle), NoHandle);
+
+    clearScreen();
+    drawRect(0, 0, 800, 600, 0x123456, 1);
+    flipScreen();
+    std::vector<std::uint32_t> before = frame();
+    drawImage(0, 0, NoHandle, 0);
+    drawTextWithFont(0, 0, 0xFFFFFF, NoHandle, "%s", "脱出");
+    playSound(NoHandle, 1, 1);
+    stopSound(NoHandle);
+    setSoundVolume(255, NoHandle);
+    flipScreen();
+    EXPECT_EQ(frame(), before);
+    EXPECT_EQ(isSoundPlaying(NoHandle), -1);
+}
+
+TEST(Text, JapaneseDrawsInEveryWeightTheGameUses) {
+    const char* title = "脱出ゲーム ぽむりんと共に";
+    for (int thickness : {3, 6, 9}) {
+        EXPECT_TRUE(fontHasGlyphs(thickness, title)) << fontFilePath(thickness);
+    }
+    EXPECT_FALSE(fontHasGlyphs(6, "\xE8\x84"));  // a character cut short
+
+    Handle font = createFont(nullptr, 20, 9, -1, -1, -1, 0, NoHandle);
+    ASSERT_NE(font, NoHandle);
+    clearScreen();
+    drawTextWithFont(100, 100, 0xFFFFFF, font, "%s", "脱出");
+    drawText(100, 200, "NowLoading...", 0xFFFFFF, 0);
+    flipScreen();
+    // Two 20-pixel characters from (100, 100), nothing drawn to their left or above.
+    EXPECT_GT(litPixels(100, 100, 140, 120), 100);
+    EXPECT_EQ(litPixels(0, 0, 100, 600), 0);
+    EXPECT_EQ(litPixels(100, 0, 800, 98), 0);
+    EXPECT_GT(litPixels(100, 200, 230, 216), 50);
+}
+
+TEST(Text, FormattingIsPrintfAtAnyLength) {
+    Handle font = createFont(nullptr, 20, 9, -1, -1, -1, 0, NoHandle);
+    ASSERT_NE(font, NoHandle);
+    clearScreen();
+    drawTextWithFont(0, 0, 0xFFFFFF, font, "%d回", 42);
+    drawFormattedText(0, 40, 0xFFFFFF, "%s", "Click to Start!");
+    flipScreen();
+    std::vector<std::uint32_t> formatted = frame();
+    clearScreen();
+    drawTextWithFont(0, 0, 0xFFFFFF, font, "42回");
+    drawText(0, 40, "Click to Start!", 0xFFFFFF, 0);
+    flipScreen();
+    EXPECT_EQ(frame(), formatted);
+
+    // Longer than any fixed buffer: drawn in full, clipped at the frame's edge.
+    std::string wide(2000, 'W');
+    clearScreen();
+    drawTextWithFont(0, 300, 0xFFFFFF, font, "%s", wide.c_str());
+    flipScreen();
+    EXPECT_GT(litPixels(780, 300, 800, 330), 0);
+}
+
+TEST(Sound, PlaysForItsLengthOnTheVirtualClock) {
+    std::string path = makeSound("tone.ogg", 0.5);
+    if (path.empty()) GTEST_SKIP() << "sox could not make a test sound";
+    Handle tone = loadSound(path.c_str(), 3, NoHandle);
+    ASSERT_NE(tone, NoHandle);
+    std::vector<Handle> started;
+    observeStartedSounds([&](Handle h) { started.push_back(h); });
+
+    EXPECT_EQ(isSoundPlaying(tone), 0);  // never started
+    playSound(tone, 1, 1);
+    sleepMs(499);
+    EXPECT_EQ(isSoundPlaying(tone), 1);
+    sleepMs(1);
+    EXPECT_EQ(isSoundPlaying(tone), 0);
+
+    playSound(tone, 1, 1);  // again from the beginning
+    sleepMs(300);
+    playSound(tone, 1, 1);
+    sleepMs(300);
+    EXPECT_EQ(isSoundPlaying(tone), 1);
+    stopSound(tone);
+    EXPECT_EQ(isSoundPlaying(tone), 0);
+    playSound(NoHandle, 1, 1);
+    observeStartedSounds({});
+    EXPECT_EQ(started, (std::vector<Handle>{tone, tone, tone}));
+}
+
+TEST(Sound, OnlyOneLongSoundPlaysAtATime) {
+    std::string first = makeSound("music1.ogg", 8.0, true);
+    std::string second = makeSound("music2.ogg", 8.0, true);
+    if (first.empty() || second.empty()) GTEST_SKIP() << "sox could not make test music";
+    ASSERT_GT(fs::file_size(first), 256u * 1024u) << "the test music is too small to count as long";
+    std::string voice = makeSound("voice.ogg", 1.0);
+    Handle one = loadSound(first.c_str(), 3, NoHandle);
+    Handle two = loadSound(second.c_str(), 3, NoHandle);
+    Handle line = loadSound(voice.c_str(), 3, NoHandle);
+    ASSERT_NE(one, NoHandle);
+    ASSERT_NE(two, NoHandle);
+    ASSERT_NE(line, NoHandle);
+    playSound(one, 1, 1);
+    playSound(line, 1, 1);
+    playSound(two, 1, 1);
+    EXPECT_EQ(isSoundPlaying(one), 0);
+    EXPECT_EQ(isSoundPlaying(two), 1);
+    EXPECT_EQ(isSoundPlaying(line), 1);  // a voice line plays on beside the music
+    stopSound(two);
+    stopSound(line);
+}
+
+TEST(Sound, VolumeLevelsMapToTheMixerScale) {
+    struct Case {
+        int level, volume;
+    };
+    // 96: -4.24 dB, 6: -16.28 dB, 1: -24.06 dB; the mixer's full scale is 128.
+    for (Case c : {Case{255, 128}, Case{300, 128}, Case{96, 79}, Case{6, 20}, Case{1, 8},
+                   Case{0, 0}, Case{-4, 0}}) {
+        EXPECT_EQ(mixerVolume(c.level), c.volume) << "level " << c.level;
+    }
+}
+
+TEST(Clock, SleepAdvancesTheVirtualClockAndNowWrapsAt31Bits) {
+    std::int64_t start = headlessClockMs();
+    sleepMs(0);  // still moves: a wait that only yields cannot spin forever
+    sleepMs(17);
+    EXPECT_EQ(headlessClockMs(), start + 18);
+    EXPECT_EQ(nowMs(), static_cast<int>((start + 18) & 0x7FFFFFFF));
+    sleepMs(0x7FFFFFFF);
+    sleepMs(1);
+    EXPECT_EQ(nowMs(), static_cast<int>((start + 18) & 0x7FFFFFFF));
+}
+
+TEST(Mouse, WindowPointsMapToGamePixelsAtAnySize) {
+    struct Case {
+        PixelSize window, drawable;
+        PixelPoint point, expected;
+    };
+    for (Case c : {
+             Case{{800, 600}, {800, 600}, {0, 0}, {0, 0}},
+             Case{{800, 600}, {800, 600}, {799, 599}, {799, 599}},
+             Case{{1600, 1200}, {1600, 1200}, {1581, 400}, {790, 200}},
+             Case{{1600, 1200}, {1600, 1200}, {1599, 1199}, {799, 599}},
+             // Taller than 4:3: bars of 75 above and below, 1.25 pixels per game pixel.
+             Case{{1000, 900}, {1000, 900}, {987, 325}, {790, 200}},
+             Case{{1000, 900}, {1000, 900}, {500, 10}, {400, -52}},
+             // Wider: bars of 100 left and right.
+             Case{{1000, 600}, {1000, 600}, {95, 300}, {-5, 300}},
+             // A high-density screen: twice the pixels behind the same window size.
+             Case{{800, 600}, {1600, 1200}, {790, 200}, {790, 200}},
+             Case{{1000, 900}, {2000, 1800}, {987, 325}, {790, 200}},
+             // Outside the window altogether.
+             Case{{800, 600}, {800, 600}, {-30, 700}, {-30, 700}},
+         }) {
+        PixelPoint got = windowToLogical(c.window, c.drawable, {800, 600}, c.point);
+        EXPECT_EQ(got.x, c.expected.x) << c.window.w << "x" << c.window.h << " at " << c.point.x;
+        EXPECT_EQ(got.y, c.expected.y) << c.window.w << "x" << c.window.h << " at " << c.point.y;
+    }
+    PixelRect shown = letterboxRect({1000, 900}, {800, 600});
+    EXPECT_EQ(shown.y, 75);
+    EXPECT_EQ(shown.h, 750);
+}
+
+}  // namespace
