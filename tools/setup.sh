@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs what the game needs on Debian 12 (only what is missing), then
+# configures and builds everything into build/: the game, escape-replay, the
+# tests, and the pictures, voices and music under build/img and build/sound.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(
+  build-essential cmake pkg-config clang-format
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libfontconfig-dev
+  fonts-ipafont-gothic fonts-noto-cjk
+  libgtest-dev
+  libcairo2-dev libpango1.0-dev libjpeg62-turbo-dev
+  espeak-ng vorbis-tools sox libsox-fmt-all abcmidi fluidsynth fluid-soundfont-gm
+  xvfb xauth xdotool x11-utils libx11-dev imagemagick
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo=sudo
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j"$(nproc)"
