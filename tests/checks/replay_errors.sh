@@ -44,11 +44,14 @@ ends() {
     fi
 }
 
-# A missing script, a missing script argument and an unknown option.
+# A missing script, a folder, a missing script argument and an unknown option.
 (cd "$work" && "$tool" --assets "$build" missing.txt) >"$work/missing.out" 2>&1
 code=$?
 [ "$code" = 2 ] || { echo "missing script: exit code $code, expected 2"; problems=$((problems + 1)); }
 grep -q "missing.txt" "$work/missing.out" || { echo "missing script: the path is not named"; problems=$((problems + 1)); }
+"$tool" "$work" >/dev/null 2>&1
+code=$?
+[ "$code" = 2 ] || { echo "folder as script: exit code $code, expected 2"; problems=$((problems + 1)); }
 "$tool" >/dev/null 2>&1
 code=$?
 [ "$code" = 2 ] || { echo "no script: exit code $code, expected 2"; problems=$((problems + 1)); }
@@ -78,8 +81,8 @@ run passing 0 $'expect frameCounter 0\nwait 2\nshot second\nexpect frameCounter 
 ends passing "2 passed, 0 failed"
 [ -s "$work/shots/second.png" ] || { echo "passing: no shots/second.png"; problems=$((problems + 1)); }
 
-# An empty script runs no pass and holds nothing.
-run empty 0 $'# nothing\n'
+# An empty file is a script with nothing to check.
+run empty 0 ''
 ends empty "0 passed, 0 failed"
 
 exit $((problems > 0))

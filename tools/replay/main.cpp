@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <sstream>
+#include <iterator>
 #include <string>
 
 #include "fields.h"
@@ -48,13 +48,16 @@ int main(int argc, char** argv) {
     }
     if (scriptPath.empty()) return usage();
 
+    // A folder opens like a file but cannot be read as one.
+    std::error_code ec;
     std::ifstream file(scriptPath, std::ios::binary);
-    std::stringstream text;
-    if (!file || !(text << file.rdbuf())) {
-        std::cerr << scriptPath << ": cannot be read: " << std::strerror(errno) << '\n';
+    if (!file.is_open() || std::filesystem::is_directory(scriptPath, ec)) {
+        std::cerr << scriptPath << ": cannot be read: "
+                  << (file.is_open() ? "it is a folder" : std::strerror(errno)) << '\n';
         return ExitUnreadable;
     }
-    Script script = parseScript(text.str());
+    std::string text{std::istreambuf_iterator<char>(file), {}};
+    Script script = parseScript(text);
     if (script.error) {
         std::cerr << scriptPath << ':' << script.error->line << ": " << script.error->reason
                   << '\n';
