@@ -1,0 +1,183 @@
+// Walking through the edge strips and where each click of the play scene goes.
+#include "room/navigation.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "presentation/speech.h"
+#include "room/game_state.h"
+#include "shell/scenes.h"
+#include "shell/shell_state.h"
+
+TEST(NavigationTable, WallsFormTwoRingsAndCloseViewsLeadOnlyDown) {
+    const int rooms[2][4] = {{0, 1, 2, 3}, {24, 25, 26, 27}};
+    for (const auto& ring : rooms) {
+        for (int i = 0; i < 4; ++i) {
+            const Neighbours& n = navigationTable[static_cast<std::size_t>(ring[i])];
+            EXPECT_EQ(n.right, ring[(i + 1) % 4]) << ring[i];
+            EXPECT_EQ(n.left, ring[(i + 3) % 4]) << ring[i];
+            EXPECT_EQ(n.down, -1) << ring[i];
+        }
+    }
+    for (int v = 0; v < ViewCount; ++v) {
+        const Neighbours& n = navigationTable[static_cast<std::size_t>(v)];
+        EXPECT_EQ(n.up, -1) << v;
+        const bool wall = (v <= 3) || (v >= 24 && v <= 27);
+        if (wall) continue;
+        EXPECT_EQ(n.left, -1) << v;
+        EXPECT_EQ(n.right, -1) << v;
+        // A close view leads back within its own room.
+        EXPECT_EQ(n.down < 24, v < 24) << v;
+        EXPECT_GE(n.down, 0) << v;
+    }
+}
+
+namespace {
+
+// One click of the play scene: press at (x, y) after a pass with the button up.
+void clickAt(int x, int y) {
+    shell.prevButtons = 0;
+    shell.curButtons = 1;
+    shell.mouseX = x;
+    shell.mouseY = y;
+    dispatchClick();
+}
+
+void hold(ItemId item, ItemState state = ItemState::Held) { game.itemState[item] = state; }
+
+}  // namespace
+
+class Dispatch : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetGameState();
+        speech.currentVoice = speech.pendingVoice = -1;
+        clearMessage();
+    }
+};
+
+TEST_F(Dispatch, ClicksGoToExactlyOnePlace) {
+    using enum ItemId;
+    struct Case {
+        const char* what;
+        std::function<void()> setUp;
+        int x, y;
+        int view;  // expected currentView
+        ItemId selected, closeUp;
+        int voice;  // remark requested (-1: none)
+    };
+    const Case cases[] = {
+        {"wall: left strip turns left", [] {}, 10, 200, 3, NoItem, NoItem, -1},
+        {"wall: right strip turns right", [] {}, 790, 200, 1, NoItem, NoItem, -1},
+        {"close view: bottom strip leads back", [] { game.currentView = 9; }, 400, 399, 0, NoItem,
+         NoItem, -1},
+        {"close view: strip before the view's own rule", [] { game.currentView = 9; }, 400, 385, 0,
+         NoItem, NoItem, -1},
+        {"close view: the view's handler", [] { game.currentView = 9; }, 400, 200, 9, NoItem,
+         NoItem, 8},
+        {"close view: no side strips, the handler", [] { game.currentView = 9; }, 10, 200, 9,
+         NoItem, NoItem, 8},
+        {"first row of the bar",
+         [] {
+             game.currentView = 9;
+             hold(GreenKey);
+         },
+         400, 400, 9, GreenKey, NoItem, -1},
+        {"cell 14", [] { hold(Picture); }, 699, 599, 0, Picture, NoItem, -1},
+        {"the sixteenth cell does nothing", [] { hold(Picture); }, 700, 500, 0, NoItem, NoItem, -1},
+        {"an empty cell does nothing", [] {}, 50, 450, 0, NoItem, NoItem, -1},
+        {"a used-up cell does nothing", [] { hold(Capsule, ItemState::UsedUp); }, 50, 450, 0,
+         NoItem, NoItem, -1},
+        {"a later form is selected like Held", [] { hold(Cup, ItemState::Stage3); }, 50, 550, 0,
+         Cup, NoItem, -1},
+        {"selected twice: the close-up opens",
+         [] {
+             hold(Key);
+             game.selectedItem = Key;
+         },
+         150, 450, 0, Key, Key, -1},
+        {"third click on an open item changes nothing",
+         [] {
+             hold(Key);
+             game.selectedItem = Key;
+             game.closeUpItem = Key;
+         },
+         150, 450, 0, Key, Key, -1},
+        {"B selected with A open: B replaces A",
+         [] {
+             hold(Key);
+             hold(Hammer);
+             game.closeUpItem = Key;
+             game.selectedItem = Hammer;
+         },
+         650, 450, 0, Hammer, Hammer, -1},
+        {"C with A open: C is selected, A stays",
+         [] {
+             hold(Key);
+             hold(Battery);
+             game.closeUpItem = Key;
+             game.selectedItem = Key;
+         },
+         350, 550, 0, Battery, Key, -1},
+        {"close box closes",
+         [] {
+             hold(Key);
+             game.closeUpItem = Key;
+         },
+         560, 10, 0, NoItem, NoItem, -1},
+        {"close box area without a close-up: the view", [] { game.currentView = 9; }, 560, 10, 9,
+         NoItem, NoItem, 8},
+        {"close-up window: the item's handler",
+         [] {
+             hold(Key);
+             game.closeUpItem = Key;
+         },
+         300, 300, 0, NoItem, Key, 35},
+        {"strips do not react under a close-up",
+         [] {
+             hold(Key);
+             game.closeUpItem = Key;
+         },
+         10, 200, 0, NoItem, Key, -1},
+        {"the view does not react under a close-up",
+         [] {
+             game.currentView = 9;
+             hold(Key);
+             game.closeUpItem = Key;
+         },
+         100, 200, 9, NoItem, Key, -1},
+        {"outside the window: the view", [] { game.currentView = 9; }, -5, 700, 9, NoItem, NoItem,
+         8},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        c.setUp();
+        const std::uint32_t clicks = game.clickCount;
+        clickAt(c.x, c.y);
+        EXPECT_EQ(game.clickCount, clicks + 1) << c.what;
+        EXPECT_EQ(game.currentView, c.view) << c.what;
+        EXPECT_EQ(game.selectedItem, c.selected) << c.what;
+        EXPECT_EQ(game.closeUpItem, c.closeUp) << c.what;
+        EXPECT_EQ(speech.pendingVoice, c.voice) << c.what;
+    }
+}
+
+TEST_F(Dispatch, OnlyThePressActsAndTheCountStopsAtItsMaximum) {
+    shell.mouseX = 790;
+    shell.mouseY = 200;
+    for (auto [prev, cur] : {std::pair{1, 1}, {1, 0}, {0, 0}}) {
+        shell.prevButtons = prev;
+        shell.curButtons = cur;
+        dispatchClick();
+    }
+    EXPECT_EQ(game.clickCount, 0u);
+    EXPECT_EQ(game.currentView, 0);
+
+    game.clickCount = 4294967294u;
+    clickAt(790, 200);
+    EXPECT_EQ(game.clickCount, 4294967295u);
+    clickAt(790, 200);
+    EXPECT_EQ(game.clickCount, 4294967295u);
+    EXPECT_EQ(game.currentView, 2);
+}

@@ -1,0 +1,116 @@
+// The scene cycle: click edges, the new-game reset and the ending's comment.
+#include "shell/scenes.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "presentation/speech.h"
+#include "room/game_state.h"
+#include "shell/shell_state.h"
+
+TEST(ClickEdge, ComesFromTheLeftButtonOfTwoPasses) {
+    const struct {
+        int prev, cur;
+        ClickEdge edge;
+    } cases[] = {
+        {1, 1, ClickEdge::HeldDown}, {1, 0, ClickEdge::Released}, {0, 1, ClickEdge::Pressed},
+        {0, 0, ClickEdge::Idle},     {2, 3, ClickEdge::Pressed},  {5, 4, ClickEdge::Released},
+    };
+    for (const auto& c : cases) {
+        shell.prevButtons = c.prev;
+        shell.curButtons = c.cur;
+        EXPECT_EQ(clickEdge(), c.edge) << c.prev << " -> " << c.cur;
+    }
+}
+
+TEST(NewGame, ResetsThePlayAndLeavesScenesMessageAndVoiceAlone) {
+    std::memset(&game, 0x5A, sizeof game);
+    game.itemState.cells.fill(ItemState::UsedUp);
+    scenes = {Scene::Title,
+              ScenePhase::FadeOut,
+              ScenePhase::Active,
+              ScenePhase::Active,
+              63,
+              9,
+              1200,
+              252,
+              17};
+    showMessage("やったね！");
+    speech.currentVoice = 18;
+    speech.pendingVoice = 7;
+
+    resetGameState();
+
+    EXPECT_EQ(game.clickCount, 0u);
+    EXPECT_EQ(game.currentView, 0);
+    EXPECT_EQ(game.selectedItem, ItemId::NoItem);
+    EXPECT_EQ(game.closeUpItem, ItemId::NoItem);
+    for (ItemState s : game.itemState.cells) EXPECT_EQ(s, ItemState::None);
+    for (Flag f :
+         {game.innerDoorUnlocked, game.waterRunning, game.stringCut, game.soundMachinePowered,
+          game.greenLockOpen, game.digitLockSolved, game.kanaLockSolved, game.exitUnlocked,
+          game.zoom4, game.zoom10, game.zoom16, game.zoom17, game.zoom31, game.zoom32, game.zoom34})
+        EXPECT_EQ(f, 0);
+    EXPECT_EQ(game.digitDial, (std::array<std::int8_t, 4>{0, 0, 0, 0}));
+    EXPECT_EQ(game.kanaDial, (std::array<std::int8_t, 4>{0, 0, 0, 0}));
+    EXPECT_EQ(scenes.playPhase, ScenePhase::FadeIn);
+    EXPECT_EQ(scenes.playCounter, 0);
+
+    EXPECT_EQ(scenes.scene, Scene::Title);
+    EXPECT_EQ(scenes.titlePhase, ScenePhase::FadeOut);
+    EXPECT_EQ(scenes.titleCounter, 63);
+    EXPECT_EQ(scenes.endingPhase, ScenePhase::Active);
+    EXPECT_EQ(scenes.endingCounter, 1200);
+    EXPECT_EQ(scenes.blackAlpha, 252);
+    EXPECT_EQ(scenes.whiteAlpha, 17);
+    EXPECT_STREQ(speech.messageText, "やったね！");
+    EXPECT_EQ(speech.currentVoice, 18);
+    EXPECT_EQ(speech.pendingVoice, 7);
+}
+
+TEST(Ending, CommentsAtFrame180OnHowTheGameWasPlayed) {
+    const struct {
+        ItemState numberMemo;
+        std::uint32_t clicks;
+        ItemState banknote;
+        int voice;
+    } cases[] = {
+        {ItemState::None, 10, ItemState::Held, 85},  // never took the number memo
+        {ItemState::None, 5000, ItemState::None, 85},
+        {ItemState::Stage2, 3000, ItemState::Held, 84},  // very many clicks
+        {ItemState::Held, 4294967295u, ItemState::None, 84},
+        {ItemState::Stage2, 999, ItemState::Held, 86},   // very few
+        {ItemState::Stage2, 1000, ItemState::Held, 81},  // kept the banknote
+        {ItemState::Stage2, 2999, ItemState::None, 82},
+        {ItemState::Held, 1500, ItemState::None, 82},
+    };
+    for (const auto& c : cases) {
+        resetGameState();
+        game.itemState[ItemId::NumberMemo] = c.numberMemo;
+        game.itemState[ItemId::Banknote] = c.banknote;
+        game.clickCount = c.clicks;
+        scenes.endingPhase = ScenePhase::Active;
+        scenes.endingCounter = 179;
+        speech.currentVoice = speech.pendingVoice = -1;
+        updateEndingScene();
+        EXPECT_EQ(speech.pendingVoice, c.voice) << c.clicks;
+    }
+}
+
+TEST(Ending, APressCountsOnlyAfter1200ActiveFrames) {
+    scenes.endingPhase = ScenePhase::Active;
+    scenes.endingCounter = 1199;
+    shell.prevButtons = 0;
+    shell.curButtons = 1;
+    updateEndingScene();  // the 1200th frame: the press is dropped
+    EXPECT_EQ(scenes.endingPhase, ScenePhase::Active);
+    EXPECT_EQ(scenes.endingCounter, 1200);
+    shell.prevButtons = 1;  // still held down: no new press
+    updateEndingScene();
+    EXPECT_EQ(scenes.endingPhase, ScenePhase::Active);
+    shell.prevButtons = 0;
+    updateEndingScene();
+    EXPECT_EQ(scenes.endingPhase, ScenePhase::FadeOut);
+    EXPECT_EQ(scenes.endingCounter, 0);
+}
