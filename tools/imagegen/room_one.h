@@ -1,0 +1,104 @@
+// Shared pieces of room one's views: the palette, the canvas that becomes
+// img/view/NNN.jpg, and the furniture that shows up on more than one view
+// (the patterned chest of drawers, the letter blocks on the window sill, the
+// wall and floor of every wall view).
+#pragma once
+
+#include <cairo.h>
+
+#include <string>
+
+#include "paint.h"
+
+namespace room_one {
+
+// One palette for the whole bedroom, so that a thing looks the same on a wall
+// and in its close view.
+inline constexpr Rgb Wall = rgb(0xEEE3CC);
+inline constexpr Rgb WallLow = rgb(0xE3D4B8);
+inline constexpr Rgb Ceiling = rgb(0xF8F4EA);
+inline constexpr Rgb Skirting = rgb(0xA9855F);
+inline constexpr Rgb Floor = rgb(0xB7834F);
+inline constexpr Rgb FloorDark = rgb(0x8F6238);
+inline constexpr Rgb ChestWood = rgb(0xCF9C64);
+inline constexpr Rgb DeskWood = rgb(0x8E5E3A);
+inline constexpr Rgb CupboardWood = rgb(0x7C5136);
+inline constexpr Rgb BedWood = rgb(0xB98556);
+inline constexpr Rgb Duvet = rgb(0x8DB3DA);
+inline constexpr Rgb Sheet = rgb(0xF5F1E8);
+inline constexpr Rgb DoorWood = rgb(0xA87249);
+inline constexpr Rgb Metal = rgb(0xB9BEC4);
+inline constexpr Rgb Brass = rgb(0xD4AA4A);
+inline constexpr Rgb Ink = rgb(0x2B2B2B);
+inline constexpr Rgb Shadow = rgb(0x1E140C);
+// The two colours of the pattern that the digit lock's box shares with the
+// chest of drawers.
+inline constexpr Rgb PatternTeal = rgb(0x23817C);
+inline constexpr Rgb PatternOrange = rgb(0xEE8A33);
+inline constexpr Rgb PatternCream = rgb(0xFFF4DA);
+inline constexpr Rgb GreenKeyColour = rgb(0x27C24B);
+
+inline constexpr const char* KanaFont = "Noto Sans CJK JP Bold";
+
+// Draws one 800 x 400 view with `draw` and writes it as img/view/NNN.jpg.
+template <class Draw>
+bool saveView(const std::string& imgDir, const char* number, Draw&& draw) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 800, 400);
+    cairo_t* cr = cairo_create(surface);
+    fillRect(cr, 0, 0, 800, 400, Wall);
+    draw(cr);
+    cairo_destroy(cr);
+    bool ok = writeJpeg(surface, imgDir + "/view/" + number + ".jpg");
+    cairo_surface_destroy(surface);
+    return ok;
+}
+
+// A font description of the kana face at a pixel size.
+std::string kanaFont(double px);
+
+// Polygon path from a flat list of x, y pairs.
+void polygon(cairo_t* cr, std::initializer_list<double> xy);
+void fillPolygon(cairo_t* cr, Rgb colour, std::initializer_list<double> xy, double alpha = 1.0);
+void strokeLine(cairo_t* cr, double x1, double y1, double x2, double y2, Rgb colour, double width,
+                double alpha = 1.0);
+void fillEllipse(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb colour,
+                 double alpha = 1.0);
+// A rounded box in one flat colour with a darker outline, no shadow.
+void flatBox(cairo_t* cr, double x, double y, double w, double h, double radius, Rgb colour);
+
+// Wall of a wall view: ceiling band along the top, wall, skirting board on
+// `floorY` and wooden floor planks below it.
+void wallAndFloor(cairo_t* cr, double floorY);
+// Wooden floor planks from y to the bottom of the view.
+void floorPlanks(cairo_t* cr, double y, double x0 = 0, double x1 = 800);
+// A small green glint on the ceiling's edge, where the green key hides above.
+void ceilingGlint(cairo_t* cr, double cx);
+
+// The harlequin pattern (orange diamonds on teal, cream dots) that is printed
+// on the digit lock's box and inlaid on the chest of drawers: `cell` is the
+// width of one diamond.
+void patternPanel(cairo_t* cr, double x, double y, double w, double h, double cell);
+
+// The four toy letter blocks on the window sill, や ま か わ from left to
+// right; `size` is the front face of one block, standing on `baseY`.
+void letterBlocks(cairo_t* cr, double x, double baseY, double size, double gap);
+
+// The window's outside: sky, the mountain and the river below it.
+void windowLandscape(cairo_t* cr, double x, double y, double w, double h);
+
+// The chest of drawers seen from the front on a wall view: three drawers with
+// the pattern inlaid in their fronts.
+void smallChest(cairo_t* cr, double x, double y, double w, double h);
+
+// The tall corner cupboard seen from the front: upper doors (tied shut with a
+// string unless cut) and lower doors.
+void cornerCupboard(cairo_t* cr, double x, double y, double w, double h, bool stringCut);
+
+// Each group of views, one file each.
+bool drawWallViews(const std::string& imgDir);
+bool drawChestAndDeskViews(const std::string& imgDir);
+bool drawBedViews(const std::string& imgDir);
+bool drawWindowAndCeilingViews(const std::string& imgDir);
+bool drawCupboardAndDoorViews(const std::string& imgDir);
+
+}  // namespace room_one

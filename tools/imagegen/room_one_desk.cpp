@@ -1,0 +1,276 @@
+// The close views of the chest of drawers (its top with the number memo, its
+// lower drawer with the red memo) and of the desk (the pen stand, the wire,
+// the box with the digit lock, the space under the desk).
+#include <cmath>
+#include <string>
+
+#include "interactions/lock_combinations.h"
+#include "room_one.h"
+
+namespace room_one {
+namespace {
+
+constexpr Rgb BoxWood = rgb(0x6B4A35);
+constexpr Rgb MugRed = rgb(0xD8624B);
+constexpr Rgb PencilYellow = rgb(0xF0C03A);
+
+// Wood grain lines over a flat surface.
+void grain(cairo_t* cr, double x, double y, double w, double h, Rgb wood, int lines) {
+    cairo_save(cr);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_clip(cr);
+    for (int i = 0; i < lines; ++i) {
+        double gy = y + (i + 0.5) * h / lines;
+        cairo_new_path(cr);
+        cairo_move_to(cr, x, gy);
+        for (double gx = x; gx <= x + w; gx += 40)
+            cairo_line_to(cr, gx, gy + 3 * std::sin(gx / 60.0 + i * 1.7));
+        setColour(cr, shade(wood, -0.2), 0.35);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+}
+
+// ---- View 4: the chest of drawers up close. ----
+
+struct ChestLook {
+    bool drawerOpen;  // the detail: the lower drawer pulled out
+    bool redMemo;     // the red memo still lies in the drawer
+};
+
+void chestClose(cairo_t* cr, const ChestLook& look) {
+    fillGradient(cr, 0, 0, 800, 330, Wall, WallLow);
+    floorPlanks(cr, 330);
+    fillRect(cr, 0, 320, 800, 10, Skirting);
+    floorShadow(cr, 388, 366, 170, 10, 0.4);
+    // Top surface, seen a little from above; the drawer opening below it.
+    fillPolygon(cr, shade(ChestWood, 0.2), {272, 122, 503, 122, 529, 232, 246, 232});
+    grain(cr, 246, 122, 283, 110, ChestWood, 6);
+    fillRect(cr, 244, 232, 287, 14, shade(ChestWood, -0.05));
+    softBox(cr, 248, 246, 279, 114, 3, ChestWood);
+    for (double lx : {252.0, 514.0}) fillRect(cr, lx, 358, 10, 10, shade(ChestWood, -0.4));
+    roundedRect(cr, 258, 251, 259, 20, 2);  // the thin upper drawer
+    setColour(cr, shade(ChestWood, -0.35));
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    fillEllipse(cr, 387, 261, 8, 2.5, Brass);
+    // On top: a little framed photo and a round dish.
+    flatBox(cr, 440, 96, 48, 58, 3, rgb(0xF8F1E0));
+    fillRect(cr, 446, 102, 36, 46, rgb(0xA9C9E6));
+    fillEllipse(cr, 464, 120, 8, 8, rgb(0xF2D2B0));
+    fillEllipse(cr, 330, 188, 34, 12, shade(rgb(0xD9E3EA), -0.1));
+    fillEllipse(cr, 330, 186, 30, 10, rgb(0xEAF0F4));
+
+    if (!look.drawerOpen) {
+        roundedRect(cr, 270, 278, 233, 80, 3);
+        setColour(cr, shade(ChestWood, 0.05));
+        cairo_fill_preserve(cr);
+        setColour(cr, shade(ChestWood, -0.35));
+        cairo_stroke(cr);
+        patternPanel(cr, 292, 294, 189, 54, 16);
+        fillRect(cr, 366, 283, 42, 7, Brass);
+        return;
+    }
+    // The drawer pulled out towards the viewer: dark opening, its sides, the
+    // floor of the drawer and, lowest, its patterned front.
+    fillRect(cr, 270, 278, 233, 30, rgb(0x3A2616));
+    fillPolygon(cr, shade(ChestWood, -0.15), {272, 282, 282, 282, 272, 322, 260, 322});
+    fillPolygon(cr, shade(ChestWood, -0.15), {491, 282, 501, 282, 513, 322, 501, 322});
+    fillPolygon(cr, rgb(0xE7CFA6), {282, 284, 491, 284, 501, 320, 272, 320});
+    if (look.redMemo) {
+        cairo_save(cr);
+        cairo_translate(cr, 392, 300);
+        cairo_rotate(cr, -0.05);
+        floorShadow(cr, 3, 4, 66, 17, 0.3);
+        flatBox(cr, -62, -16, 124, 32, 1, rgb(0xFFF6F0));
+        drawLabel(cr, "逆", kanaFont(22), 0, 0, rgb(0xD2232A), true);
+        cairo_restore(cr);
+    }
+    softBox(cr, 256, 320, 261, 44, 3, ChestWood);
+    patternPanel(cr, 276, 328, 221, 28, 16);
+    fillRect(cr, 366, 322, 42, 6, Brass);
+}
+
+// ---- View 5: the top of the chest, where the number memo lies. ----
+
+void chestTop(cairo_t* cr, bool numberMemo) {
+    fillGradient(cr, 0, 0, 800, 100, Wall, WallLow);
+    fillPolygon(cr, shade(ChestWood, 0.18), {70, 96, 730, 96, 800, 348, 0, 348});
+    grain(cr, 0, 96, 800, 252, ChestWood, 9);
+    fillGradient(cr, 0, 348, 800, 52, shade(ChestWood, -0.05), shade(ChestWood, -0.3));
+    // The photo frame and the dish at the back of the top.
+    floorShadow(cr, 175, 134, 60, 8, 0.3);
+    flatBox(cr, 120, 34, 110, 100, 4, rgb(0xF8F1E0));
+    fillRect(cr, 132, 46, 86, 76, rgb(0xA9C9E6));
+    fillEllipse(cr, 175, 80, 16, 16, rgb(0xF2D2B0));
+    fillRect(cr, 150, 98, 50, 24, rgb(0xE06A5A));
+    fillEllipse(cr, 610, 150, 78, 22, shade(rgb(0xD9E3EA), -0.12));
+    fillEllipse(cr, 610, 146, 70, 18, rgb(0xEAF0F4));
+    if (!numberMemo) return;
+    cairo_save(cr);
+    cairo_translate(cr, 389, 278);
+    cairo_rotate(cr, 0.06);
+    floorShadow(cr, 4, 6, 70, 50, 0.25);
+    flatBox(cr, -64, -46, 128, 92, 1, rgb(0xFDFCF6));
+    for (int i = 0; i < 4; ++i)
+        strokeLine(cr, -56, -20 + i * 18, 56, -20 + i * 18, rgb(0xA8C4E0), 1);
+    drawLabel(cr, std::string(NumberMemoDigits), "Noto Sans CJK JP Medium 26px", 0, 4, Ink, true);
+    cairo_restore(cr);
+}
+
+// ---- View 6: the desk top. ----
+
+// The box with the digit lock on its lid and the patterned inlay in its front.
+void lockBox(cairo_t* cr, double x, double y, double w, double h) {
+    floorShadow(cr, x + w / 2 + 8, y + h, w * 0.58, 12, 0.35);
+    double lid = h * 0.15;
+    fillPolygon(cr, shade(BoxWood, 0.3), {x, y + lid, x + 14, y, x + w + 14, y, x + w, y + lid});
+    fillPolygon(cr, shade(BoxWood, -0.35),
+                {x + w, y + lid, x + w + 14, y, x + w + 14, y + h - lid, x + w, y + h});
+    softBox(cr, x, y + lid, w, h - lid, 3, BoxWood);
+    double seam = y + lid + (h - lid) * 0.38;
+    strokeLine(cr, x, seam, x + w, seam, shade(BoxWood, -0.45), 2);
+    // The lock: a dark plate with four number wheels.
+    double pw = w * 0.44, ph = (seam - y - lid) * 0.7;
+    double px = x + (w - pw) / 2, py = y + lid + (seam - y - lid - ph) / 2;
+    flatBox(cr, px, py, pw, ph, 4, rgb(0x3A3F47));
+    double cw = pw / 4;
+    for (int i = 0; i < 4; ++i) {
+        fillRect(cr, px + i * cw + cw * 0.18, py + ph * 0.18, cw * 0.64, ph * 0.64, rgb(0xEDEDED));
+        drawLabel(cr, "0", "Noto Sans Bold " + std::to_string(static_cast<int>(ph * 0.42)) + "px",
+                  px + i * cw + cw / 2, py + ph / 2, Ink, true);
+    }
+    patternPanel(cr, x + w * 0.2, seam + (y + h - seam) * 0.12, w * 0.6, (y + h - seam) * 0.72,
+                 w / 10);
+}
+
+// The pen stand (the mug) with the pencil standing in it.
+void penStand(cairo_t* cr, bool pencil) {
+    floorShadow(cr, 610, 246, 40, 7, 0.35);
+    if (pencil) {
+        cairo_save(cr);
+        cairo_translate(cr, 600, 200);
+        cairo_rotate(cr, -0.12);
+        fillRect(cr, -5, -82, 10, 90, PencilYellow);
+        fillRect(cr, -5, -82, 3, 90, shade(PencilYellow, 0.3));
+        fillPolygon(cr, rgb(0xEBCB9C), {-5, -82, 5, -82, 0, -98});
+        fillPolygon(cr, Ink, {-1.6, -93, 1.6, -93, 0, -98});
+        cairo_restore(cr);
+    }
+    fillEllipse(cr, 606, 182, 30, 8, shade(MugRed, -0.45));
+    roundedRect(cr, 576, 182, 60, 64, 6);
+    cairo_pattern_t* p = cairo_pattern_create_linear(576, 0, 636, 0);
+    Rgb a = shade(MugRed, 0.2), b = shade(MugRed, -0.2);
+    cairo_pattern_add_color_stop_rgb(p, 0, a.r, a.g, a.b);
+    cairo_pattern_add_color_stop_rgb(p, 1, b.r, b.g, b.b);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    fillRect(cr, 576, 196, 60, 6, shade(MugRed, 0.4));
+    fillEllipse(cr, 606, 182, 30, 7, shade(MugRed, 0.1));
+    fillEllipse(cr, 606, 183, 25, 5, shade(MugRed, -0.55));
+}
+
+// A coil of thin wire lying on the desk.
+void wireCoil(cairo_t* cr) {
+    floorShadow(cr, 424, 350, 90, 9, 0.3);
+    for (int i = 0; i < 5; ++i) {
+        cairo_save(cr);
+        cairo_translate(cr, 405 + i * 6, 338 - i * 0.8);
+        cairo_scale(cr, 62, 16);
+        cairo_new_path(cr);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(cr);
+        setColour(cr, i % 2 ? rgb(0x8E959C) : rgb(0xC9CFD5));
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    }
+    cairo_new_path(cr);
+    cairo_move_to(cr, 491, 336);
+    cairo_curve_to(cr, 505, 330, 510, 346, 520, 352);
+    setColour(cr, rgb(0xB4BAC0));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+}
+
+struct DeskLook {
+    bool penStand, pencil, wire;
+};
+
+void deskTop(cairo_t* cr, const DeskLook& look) {
+    fillGradient(cr, 0, 0, 800, 104, Wall, WallLow);
+    fillGradient(cr, 0, 100, 800, 268, shade(DeskWood, 0.2), shade(DeskWood, 0.05));
+    grain(cr, 0, 100, 800, 268, DeskWood, 8);
+    fillRect(cr, 0, 100, 800, 3, shade(DeskWood, -0.4));
+    fillGradient(cr, 0, 368, 800, 32, shade(DeskWood, -0.1), shade(DeskWood, -0.35));
+    // The lamp's foot at the far left, the box with the digit lock.
+    fillEllipse(cr, 50, 130, 36, 10, rgb(0x3F6E8C));
+    fillRect(cr, 44, 0, 11, 128, rgb(0x3F6E8C));
+    lockBox(cr, 124, 112, 226, 160);
+    if (look.penStand) penStand(cr, look.pencil);
+    if (look.wire) wireCoil(cr);
+}
+
+// ---- View 7: the box with the digit lock, up close. ----
+
+void lockBoxClose(cairo_t* cr) {
+    fillGradient(cr, 0, 0, 800, 60, Wall, WallLow);
+    fillGradient(cr, 0, 56, 800, 344, shade(DeskWood, 0.2), shade(DeskWood, -0.1));
+    grain(cr, 0, 56, 800, 344, DeskWood, 9);
+    floorShadow(cr, 408, 346, 260, 16, 0.4);
+    fillPolygon(cr, shade(BoxWood, 0.3), {170, 64, 200, 40, 660, 40, 630, 64});
+    fillPolygon(cr, shade(BoxWood, -0.35), {630, 64, 660, 40, 660, 316, 630, 342});
+    softBox(cr, 170, 64, 460, 278, 4, BoxWood);
+    strokeLine(cr, 170, 194, 630, 194, shade(BoxWood, -0.45), 3);
+    // The lock plate with its four number wheels.
+    flatBox(cr, 296, 84, 228, 102, 8, rgb(0x3A3F47));
+    for (int i = 0; i < 4; ++i) {
+        double wx = 310 + i * 52;
+        fillGradient(cr, wx, 96, 44, 78, rgb(0xBDBDBD), rgb(0xBDBDBD));
+        fillGradient(cr, wx, 96, 44, 26, rgb(0x9A9A9A), rgb(0xF2F2F2));
+        fillGradient(cr, wx, 148, 44, 26, rgb(0xF2F2F2), rgb(0x9A9A9A));
+        fillRect(cr, wx, 122, 44, 26, rgb(0xFAFAFA));
+        drawLabel(cr, "0", "Noto Sans Bold 24px", wx + 22, 135, Ink, true);
+        drawLabel(cr, "9", "Noto Sans Bold 14px", wx + 22, 108, rgb(0x707070), true);
+        drawLabel(cr, "1", "Noto Sans Bold 14px", wx + 22, 162, rgb(0x707070), true);
+    }
+    patternPanel(cr, 264, 202, 192, 116, 24);
+}
+
+// ---- View 9: under the desk. ----
+
+void underDesk(cairo_t* cr) {
+    fillGradient(cr, 0, 0, 800, 300, shade(WallLow, -0.45), shade(WallLow, -0.3));
+    fillRect(cr, 0, 288, 800, 12, shade(Skirting, -0.35));
+    floorPlanks(cr, 300);
+    fillRect(cr, 0, 300, 800, 100, Shadow);  // darken the floor in the desk's shade
+    fillGradient(cr, 0, 300, 800, 100, shade(Floor, -0.45), shade(Floor, -0.2));
+    fillGradient(cr, 0, 0, 800, 54, shade(DeskWood, -0.4), shade(DeskWood, -0.15));
+    for (double lx : {34.0, 726.0}) softBox(cr, lx, 40, 40, 340, 4, DeskWood);
+    // An empty waste-paper basket in the corner.
+    floorShadow(cr, 610, 356, 50, 10, 0.4);
+    fillPolygon(cr, rgb(0x6F8FA6), {566, 262, 654, 262, 642, 354, 578, 354});
+    fillEllipse(cr, 610, 262, 44, 10, rgb(0x4A6478));
+}
+
+}  // namespace
+
+bool drawChestAndDeskViews(const std::string& imgDir) {
+    auto chest = [&](const char* n, ChestLook look) {
+        return saveView(imgDir, n, [&](cairo_t* cr) { chestClose(cr, look); });
+    };
+    auto desk = [&](const char* n, DeskLook look) {
+        return saveView(imgDir, n, [&](cairo_t* cr) { deskTop(cr, look); });
+    };
+    return chest("011", {false, true}) && chest("012", {true, true}) &&
+           chest("013", {true, false}) &&
+           saveView(imgDir, "014", [](cairo_t* cr) { chestTop(cr, true); }) &&
+           saveView(imgDir, "015", [](cairo_t* cr) { chestTop(cr, false); }) &&
+           desk("039", {true, true, true}) && desk("036", {true, false, true}) &&
+           desk("037", {true, false, false}) && desk("038", {true, true, false}) &&
+           desk("040", {false, false, true}) && desk("041", {false, false, false}) &&
+           saveView(imgDir, "058", lockBoxClose) && saveView(imgDir, "042", underDesk);
+}
+
+}  // namespace room_one

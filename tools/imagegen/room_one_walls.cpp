@@ -1,0 +1,165 @@
+// The four walls of the bedroom. Going round to the right: wall 0 (chest of
+// drawers in the corner, desk, tall window), wall 1 (window, bed along the
+// wall), wall 2 (the bed seen from its foot, the corner cupboard) and wall 3
+// (the cupboard, the door to the next room, the chest of drawers).
+#include <cmath>
+
+#include "room_one.h"
+
+namespace room_one {
+namespace {
+
+// The desk against wall 0 with what stands on it: a lamp, the patterned box
+// with the digit lock and the pen stand (missing once taken).
+void desk(cairo_t* cr, bool penStand) {
+    floorShadow(cr, 393, 384, 150, 8, 0.3);
+    // Knee space: the shaded wall and floor under the desk.
+    fillRect(cr, 272, 296, 242, 54, shade(WallLow, -0.35));
+    fillGradient(cr, 272, 350, 242, 34, shade(Floor, -0.35), shade(Floor, -0.15));
+    for (double lx : {256.0, 514.0}) softBox(cr, lx, 290, 16, 94, 3, DeskWood);
+    softBox(cr, 253, 262, 280, 34, 3, DeskWood);
+    fillRect(cr, 250, 252, 286, 11, shade(DeskWood, 0.25));
+    for (double kx : {320.0, 466.0}) fillEllipse(cr, kx, 279, 9, 2.5, shade(DeskWood, -0.45));
+
+    // Lamp at the left end.
+    floorShadow(cr, 276, 251, 16, 3, 0.35);
+    fillEllipse(cr, 276, 248, 14, 4, rgb(0x3F6E8C));
+    strokeLine(cr, 276, 247, 288, 196, rgb(0x3F6E8C), 3.5);
+    strokeLine(cr, 288, 196, 310, 178, rgb(0x3F6E8C), 3.5);
+    fillPolygon(cr, rgb(0x4F86A8), {298, 170, 322, 166, 332, 188, 306, 194});
+
+    // The box with the digit lock, its front in the chest's pattern.
+    floorShadow(cr, 374, 251, 48, 4, 0.35);
+    fillPolygon(cr, shade(PatternTeal, 0.3), {330, 206, 338, 198, 420, 198, 412, 206});
+    patternPanel(cr, 330, 206, 82, 45, 9);
+    fillRect(cr, 356, 212, 30, 13, rgb(0x3A3F47));
+    for (int i = 0; i < 4; ++i) fillRect(cr, 359 + i * 7, 215, 5, 7, rgb(0xE6E6E6));
+
+    if (penStand) {
+        floorShadow(cr, 478, 251, 18, 3, 0.35);
+        strokeLine(cr, 474, 222, 466, 186, rgb(0xF0C03A), 4);  // pencil
+        fillPolygon(cr, rgb(0xE9C89A), {464.2, 186, 467.8, 186, 465, 179});
+        flatBox(cr, 466, 218, 24, 33, 3, rgb(0xD8624B));
+        fillRect(cr, 466, 226, 24, 3, shade(rgb(0xD8624B), 0.35));
+    }
+}
+
+void wallZero(cairo_t* cr, bool penStand) {
+    wallAndFloor(cr, 350);
+    ceilingGlint(cr, 575);
+    // A small framed print above the desk.
+    flatBox(cr, 352, 64, 82, 60, 2, rgb(0xF8F1E0));
+    fillRect(cr, 360, 72, 66, 44, rgb(0xBFD9C2));
+    fillEllipse(cr, 392, 94, 14, 10, rgb(0xE9A25B));
+    smallChest(cr, 104, 292, 77, 80);
+    desk(cr, penStand);
+    // The tall window near the corner with wall 1, seen at a slant.
+    fillPolygon(cr, shade(Wall, -0.12), {678, 78, 766, 66, 766, 330, 678, 322});
+    windowLandscape(cr, 690, 84, 66, 226);
+    fillPolygon(cr, rgb(0xF7F4EE), {690, 84, 756, 78, 756, 84, 690, 88});
+    strokeLine(cr, 723, 82, 723, 312, rgb(0xF7F4EE), 4);
+    cairo_rectangle(cr, 690, 84, 66, 226);
+    setColour(cr, rgb(0xF7F4EE));
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+    fillPolygon(cr, rgb(0xFBF8F2), {682, 310, 764, 306, 768, 318, 680, 322});
+    letterBlocks(cr, 693, 309, 9, 4);
+}
+
+// The bed along wall 1, its head at the corner with wall 2 (the right).
+void bedSide(cairo_t* cr) {
+    floorShadow(cr, 627, 378, 150, 9, 0.35);
+    fillRect(cr, 500, 338, 240, 36, shade(Floor, -0.45));  // under the bed
+    for (double lx : {502.0, 722.0}) softBox(cr, lx, 330, 14, 46, 2, BedWood);
+    softBox(cr, 496, 318, 252, 22, 3, BedWood);
+    fillRect(cr, 498, 296, 246, 24, Sheet);
+    fillGradient(cr, 498, 286, 196, 50, shade(Duvet, 0.1), shade(Duvet, -0.1));
+    fillEllipse(cr, 712, 292, 26, 10, rgb(0xFFFDF6));
+    softBox(cr, 744, 246, 20, 128, 4, BedWood);  // headboard
+    softBox(cr, 488, 272, 14, 104, 4, BedWood);  // footboard
+}
+
+void wallOne(cairo_t* cr) {
+    wallAndFloor(cr, 350);
+    ceilingGlint(cr, 225);
+    // The tall window with its curtains and the letter blocks on the sill.
+    fillRect(cr, 74, 96, 258, 214, rgb(0xF7F4EE));
+    windowLandscape(cr, 84, 104, 238, 196);
+    strokeLine(cr, 203, 104, 203, 300, rgb(0xF7F4EE), 6);
+    for (double cx : {70.0, 304.0}) {
+        fillGradient(cr, cx, 90, 32, 222, rgb(0xE9B6A0), rgb(0xD99A82));
+        for (int i = 1; i < 4; ++i)
+            strokeLine(cr, cx + i * 8, 92, cx + i * 8, 310, rgb(0xC98370), 1.2, 0.6);
+    }
+    fillRect(cr, 66, 88, 274, 5, rgb(0x8C6A4B));  // curtain rail
+    fillPolygon(cr, rgb(0xFBF8F2), {72, 302, 334, 302, 340, 316, 66, 316});
+    strokeLine(cr, 66, 316.5, 340, 316.5, shade(Wall, -0.35), 1);
+    letterBlocks(cr, 150, 303, 22, 6);
+    // A round clock over the middle of the wall.
+    fillEllipse(cr, 420, 92, 26, 26, rgb(0x6B4E37));
+    fillEllipse(cr, 420, 92, 21, 21, rgb(0xFFFBF0));
+    strokeLine(cr, 420, 92, 420, 77, Ink, 2);
+    strokeLine(cr, 420, 92, 431, 97, Ink, 2);
+    bedSide(cr);
+}
+
+// The bed seen from its foot, its headboard shelf against wall 2.
+void bedFromFoot(cairo_t* cr) {
+    floorShadow(cr, 276, 392, 250, 10, 0.35);
+    softBox(cr, 80, 226, 392, 80, 5, BedWood);  // headboard with its shelf
+    fillRect(cr, 76, 222, 400, 8, shade(BedWood, 0.25));
+    // The sound machine and the small box standing on the shelf.
+    flatBox(cr, 118, 198, 42, 25, 4, rgb(0x6FA8A0));
+    fillEllipse(cr, 130, 210, 7, 7, rgb(0x3E5F5A));
+    flatBox(cr, 228, 205, 30, 18, 2, rgb(0x9C4A6A));
+    fillRect(cr, 236, 210, 14, 6, rgb(0xD9C9A0));
+    fillPolygon(cr, Sheet, {92, 272, 460, 272, 506, 334, 46, 334});
+    fillRect(cr, 150, 258, 252, 22, rgb(0xFFFDF6));  // pillow
+    fillPolygon(cr, Duvet, {86, 292, 466, 292, 508, 346, 44, 346});
+    fillPolygon(cr, shade(Duvet, 0.15), {86, 292, 466, 292, 472, 300, 80, 300});
+    softBox(cr, 42, 330, 468, 58, 5, BedWood);  // footboard
+    fillRect(cr, 40, 326, 472, 7, shade(BedWood, 0.25));
+}
+
+void wallTwo(cairo_t* cr) {
+    wallAndFloor(cr, 345);
+    // A calendar between the bed and the cupboard.
+    flatBox(cr, 556, 96, 62, 78, 2, rgb(0xFFFDF7));
+    fillRect(cr, 556, 96, 62, 16, rgb(0xD6604D));
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 5; ++c) fillRect(cr, 562 + c * 11, 120 + r * 12, 7, 6, rgb(0xB8B2A6));
+    bedFromFoot(cr);
+    cornerCupboard(cr, 654, 118, 110, 272, false);
+}
+
+void wallThree(cairo_t* cr) {
+    wallAndFloor(cr, 360);
+    cornerCupboard(cr, 113, 146, 193, 213, false);
+    // The door to the next room in its frame.
+    fillRect(cr, 326, 92, 190, 268, shade(DoorWood, -0.25));
+    softBox(cr, 336, 102, 170, 258, 2, DoorWood);
+    for (double py : {118.0, 236.0})
+        roundedRect(cr, 352, py, 138, py < 200 ? 100 : 108, 3),
+            setColour(cr, shade(DoorWood, -0.3)), cairo_set_line_width(cr, 2), cairo_stroke(cr);
+    fillEllipse(cr, 487, 228, 6, 6, Brass);
+    fillRect(cr, 470, 225, 18, 6, Brass);
+    fillEllipse(cr, 487, 246, 2.2, 3.5, Ink);
+    // Light switch beside the door.
+    flatBox(cr, 534, 204, 16, 24, 2, rgb(0xFBF9F4));
+    smallChest(cr, 604, 298, 92, 86);
+    // A little potted plant on the chest.
+    flatBox(cr, 636, 276, 26, 22, 3, rgb(0xC76B45));
+    fillEllipse(cr, 642, 266, 11, 8, rgb(0x4E9A4A));
+    fillEllipse(cr, 656, 264, 10, 9, rgb(0x5DAE55));
+}
+
+}  // namespace
+
+bool drawWallViews(const std::string& imgDir) {
+    return saveView(imgDir, "053", [](cairo_t* cr) { wallZero(cr, true); }) &&
+           saveView(imgDir, "054", [](cairo_t* cr) { wallZero(cr, false); }) &&
+           saveView(imgDir, "055", wallOne) && saveView(imgDir, "052", wallTwo) &&
+           saveView(imgDir, "050", wallThree);
+}
+
+}  // namespace room_one
