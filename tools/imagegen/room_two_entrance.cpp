@@ -1,0 +1,265 @@
+// The entrance: the heavy exit door, the shoes on the stone floor in front of
+// it, the shoe cabinet beside it with its drawer and its spotless top.
+#include <array>
+#include <cmath>
+
+#include "items_art.h"
+#include "room_two_views.h"
+
+namespace roomtwo {
+
+namespace {
+
+constexpr Rgb kExitDoor = rgb(0x5E7A8C);
+constexpr Rgb kStone = rgb(0x9EA3A6);
+constexpr Rgb kStoneGrout = rgb(0x878C90);
+constexpr Rgb kCabinet = rgb(0xC9A27A);
+
+void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+}
+
+// The exit door's face in the box (x, y, w, h): steel panel, lever handle,
+// lock cylinder with a keyhole, the lock's lamp (red shut, green unlocked),
+// and a peephole.
+void exitDoorFace(cairo_t* cr, double x, double y, double w, double h, bool unlocked) {
+    const double k = w / 300.0;
+    fillRect(cr, x - 14 * k, y - 14 * k, w + 28 * k, h + 14 * k, rgb(0x8D979E));
+    roundedRect(cr, x, y, w, h, 3 * k);
+    fillGradient(cr, x, y, w, h, shade(kExitDoor, 0.15), shade(kExitDoor, -0.15));
+    outline(cr, x + 22 * k, y + 26 * k, w - 44 * k, h * 0.4, 4 * k, shade(kExitDoor, -0.4), 2 * k,
+            0.6);
+    outline(cr, x + 22 * k, y + h * 0.52, w - 44 * k, h * 0.4, 4 * k, shade(kExitDoor, -0.4), 2 * k,
+            0.6);
+    // peephole
+    cairo_arc(cr, x + w / 2, y + h * 0.2, 7 * k, 0, 2 * M_PI);
+    setColour(cr, rgb(0x2B2E33));
+    cairo_fill(cr);
+    // lever handle
+    const double hx = x + 40 * k, hy = y + h * 0.55;
+    chromeRect(cr, hx - 10 * k, hy - 30 * k, 20 * k, 80 * k, 6 * k);
+    chromeRect(cr, hx - 4 * k, hy - 6 * k, 70 * k, 14 * k, 6 * k);
+    // lock cylinder with its keyhole, and the thumb-turn mark beside it
+    const double ly = hy - 70 * k;
+    cairo_arc(cr, hx, ly, 17 * k, 0, 2 * M_PI);
+    cairo_pattern_t* p = cairo_pattern_create_radial(hx - 5 * k, ly - 5 * k, 2 * k, hx, ly, 18 * k);
+    cairo_pattern_add_color_stop_rgb(p, 0, 0.98, 0.92, 0.70);
+    cairo_pattern_add_color_stop_rgb(p, 1, 0.70, 0.58, 0.25);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    cairo_save(cr);
+    cairo_translate(cr, hx, ly);
+    if (unlocked) cairo_rotate(cr, M_PI / 2);  // the key slot turned a quarter
+    cairo_arc(cr, 0, -5 * k, 4.5 * k, 0, 2 * M_PI);
+    setColour(cr, rgb(0x1C1E22));
+    cairo_fill(cr);
+    cairo_move_to(cr, -3 * k, -4 * k);
+    cairo_line_to(cr, 3 * k, -4 * k);
+    cairo_line_to(cr, 4.5 * k, 10 * k);
+    cairo_line_to(cr, -4.5 * k, 10 * k);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    // the lock's lamp
+    const double lampX = hx + 38 * k;
+    roundedRect(cr, lampX - 11 * k, ly - 11 * k, 22 * k, 22 * k, 5 * k);
+    setColour(cr, rgb(0x2B2E33));
+    cairo_fill(cr);
+    cairo_arc(cr, lampX, ly, 7 * k, 0, 2 * M_PI);
+    setColour(cr, unlocked ? rgb(0x39E05A) : rgb(0xD8322E));
+    cairo_fill(cr);
+    if (unlocked) {
+        cairo_arc(cr, lampX, ly, 13 * k, 0, 2 * M_PI);
+        setColour(cr, rgb(0x39E05A), 0.35);
+        cairo_fill(cr);
+    }
+}
+
+// The low wooden shoe cabinet seen from the front in the box (x, y, w, h).
+void shoeCabinetFront(cairo_t* cr, double x, double y, double w, double h) {
+    softBox(cr, x, y, w, h, 4, kCabinet);
+    fillGradient(cr, x - 4, y, w + 8, h * 0.08, shade(kCabinet, 0.2), shade(kCabinet, -0.1));
+    const double dw = (w - 18) / 2;
+    cupboardDoor(cr, x + 6, y + h * 0.12, dw, h * 0.8, kCabinet, x + 6 + dw - 10, y + h * 0.3);
+    cupboardDoor(cr, x + 12 + dw, y + h * 0.12, dw, h * 0.8, kCabinet, x + 12 + dw + 10,
+                 y + h * 0.3);
+}
+
+void brush(cairo_t* cr, double x, double y, double w, double h) {
+    roundedRect(cr, x, y, w, h * 0.55, h * 0.2);
+    fillGradient(cr, x, y, w, h * 0.55, rgb(0x8B5A2B), rgb(0x6B4220));
+    fillRect(cr, x + w * 0.05, y + h * 0.55, w * 0.9, h * 0.45, rgb(0x2E2A26));
+}
+
+void polishTin(cairo_t* cr, double cx, double cy, double r) {
+    ellipse(cr, cx, cy + r * 0.25, r, r * 0.45);
+    setColour(cr, rgb(0x7A4B1F));
+    cairo_fill(cr);
+    ellipse(cr, cx, cy, r, r * 0.42);
+    setColour(cr, rgb(0xD9A441));
+    cairo_fill(cr);
+    ellipse(cr, cx, cy, r * 0.6, r * 0.24);
+    setColour(cr, rgb(0xA8702A));
+    cairo_fill(cr);
+}
+
+}  // namespace
+
+void paintEntranceWall(cairo_t* cr, const Switches&) {
+    wallBackdrop(cr);
+    // the sunken stone floor of the entrance in front of the door
+    cairo_save(cr);
+    cairo_rectangle(cr, 150, 300, 350, 100);
+    cairo_clip(cr);
+    tiledFloor(cr, 300, 400, 320, kStone, kStoneGrout);
+    cairo_restore(cr);
+    fillRect(cr, 150, 384, 350, 16, rgb(0xB58A5E));
+    exitDoorFace(cr, 206, 34, 230, 266, false);
+    sneakers(cr, 286, 320, 78, 38);
+    // a slim shoe cabinet beside the door
+    softBox(cr, 466, 200, 30, 100, 3, kCabinet);
+    // around the corner on the right: the kitchen counter
+    cairo_move_to(cr, 510, 14);
+    cairo_line_to(cr, 510, 300);
+    setColour(cr, shade(kWall, -0.2));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    kitchenCounter(cr, 530, 800, false);
+    chromeRect(cr, 600, 150, 60, 10, 4);  // a towel rail on the kitchen side
+    roundedRect(cr, 610, 158, 40, 44, 4);
+    setColour(cr, rgb(0xF4C87A));
+    cairo_fill(cr);
+    // the passage to the toilet on the left, seen in perspective
+    cairo_move_to(cr, 0, 0);
+    cairo_line_to(cr, 140, 24);
+    cairo_line_to(cr, 140, 300);
+    cairo_line_to(cr, 0, 380);
+    cairo_close_path(cr);
+    setColour(cr, shade(kWall, -0.1));
+    cairo_fill(cr);
+    cairo_move_to(cr, 44, 60);
+    cairo_line_to(cr, 110, 64);
+    cairo_line_to(cr, 110, 300);
+    cairo_line_to(cr, 44, 330);
+    cairo_close_path(cr);
+    setColour(cr, rgb(0xF1EEE6));
+    cairo_fill_preserve(cr);
+    setColour(cr, kLine, 0.4);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    greenPadlock(cr, 100, 200, 0.55);
+    cairo_move_to(cr, 140, 300);
+    cairo_line_to(cr, 0, 380);
+    setColour(cr, shade(kWall, -0.35));
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+}
+
+void paintShoes(cairo_t* cr, const Switches&) {
+    // the raised wooden floor at the back, the stone entrance floor in front
+    fillGradient(cr, 0, 0, 800, 80, rgb(0xC89B6C), rgb(0xA8784C));
+    fillGradient(cr, 0, 80, 800, 24, rgb(0x8E6440), rgb(0x6E4C30));
+    tiledFloor(cr, 104, 400, 400, kStone, kStoneGrout);
+    sneakers(cr, 284, 124, 240, 200);
+}
+
+void paintExitDoor(cairo_t* cr, const Switches& s) {
+    fillGradient(cr, 0, 0, 800, 330, shade(kWall, 0.1), shade(kWall, -0.05));
+    tiledFloor(cr, 330, 400, 400, kStone, kStoneGrout);
+    exitDoorFace(cr, 240, 0, 320, 360, s.open);
+    // an umbrella stand at the left
+    floorShadow(cr, 120, 352, 44, 8, 0.3);
+    softBox(cr, 90, 270, 60, 80, 6, rgb(0x6F8FA8));
+    cairo_move_to(cr, 108, 272);
+    cairo_line_to(cr, 96, 170);
+    cairo_move_to(cr, 130, 272);
+    cairo_line_to(cr, 142, 180);
+    setColour(cr, rgb(0x2E3B47));
+    cairo_set_line_width(cr, 6);
+    cairo_stroke(cr);
+    // the shoe cabinet at the right edge
+    floorShadow(cr, 740, 372, 80, 10, 0.3);
+    shoeCabinetFront(cr, 684, 238, 140, 132);
+}
+
+void paintShoeCabinet(cairo_t* cr, const Switches&) {
+    fillGradient(cr, 0, 0, 800, 400, shade(kWall, 0.05), shade(kWall, -0.1));
+    // the top of the cabinet across the top of the picture
+    fillGradient(cr, 200, 0, 450, 50, shade(kCabinet, 0.3), shade(kCabinet, 0.05));
+    fillGradient(cr, 196, 50, 458, 12, shade(kCabinet, -0.05), shade(kCabinet, -0.3));
+    fillGradient(cr, 200, 62, 450, 338, shade(kCabinet, 0.05), shade(kCabinet, -0.15));
+    // the right door shut, the left one open on the shelf of small things
+    cupboardDoor(cr, 572, 76, 74, 290, kCabinet, 584, 180);
+    fillGradient(cr, 204, 76, 364, 290, rgb(0x5C4532), rgb(0x3C2C20));
+    fillGradient(cr, 204, 250, 364, 14, shade(kCabinet, 0.1), shade(kCabinet, -0.2));
+    // the drawer pulled out at the bottom, things inside only glimpsed
+    cairo_move_to(cr, 196, 264);
+    cairo_line_to(cr, 576, 264);
+    cairo_line_to(cr, 566, 300);
+    cairo_line_to(cr, 206, 300);
+    cairo_close_path(cr);
+    setColour(cr, rgb(0x6E5440));
+    cairo_fill(cr);
+    brush(cr, 240, 270, 70, 24);
+    polishTin(cr, 500, 284, 20);
+    softBox(cr, 192, 298, 388, 64, 4, kCabinet);
+    chromeRect(cr, 356, 322, 60, 12, 5);
+    // shoes on the shelf above the drawer
+    sneakers(cr, 260, 150, 110, 96);
+    roundedRect(cr, 420, 190, 110, 56, 20);
+    fillGradient(cr, 420, 190, 110, 56, rgb(0x4A4F55), rgb(0x2B2E33));
+    fillRect(cr, 0, 0, 200, 400, shade(kWall, -0.02));
+    fillRect(cr, 650, 0, 150, 400, shade(kWall, -0.02));
+    tiledFloor(cr, 362, 400, 400, kStone, kStoneGrout);
+    fillRect(cr, 200, 362, 450, 8, rgb(0x3C2C20));
+}
+
+void paintShoeDrawer(cairo_t* cr, const Switches& s) {
+    // looking down into the drawer: its wooden floor and walls
+    fillGradient(cr, 0, 0, 800, 400, shade(kCabinet, -0.3), shade(kCabinet, -0.45));
+    roundedRect(cr, 90, 60, 620, 320, 10);
+    fillGradient(cr, 90, 60, 620, 320, shade(kCabinet, 0.1), shade(kCabinet, -0.1));
+    outline(cr, 90, 60, 620, 320, 10, kLine, 2, 0.5);
+    brush(cr, 140, 110, 130, 50);
+    polishTin(cr, 620, 140, 40);
+    roundedRect(cr, 560, 270, 110, 70, 8);
+    fillGradient(cr, 560, 270, 110, 70, rgb(0xF2EEE4), rgb(0xD8D2C4));
+    roundedRect(cr, 130, 300, 120, 40, 6);
+    setColour(cr, rgb(0xD84E4E));
+    cairo_fill(cr);
+    if (!s.taken) {
+        floorShadow(cr, 400, 276, 80, 10, 0.35);
+        placeItemForm(cr, ItemForm::Hammer, 397, 262, 0.62, 0);
+    }
+}
+
+void paintCabinetTop(cairo_t* cr, const Switches&) {
+    // the bare, polished top of the shoe cabinet, with the wall behind
+    fillGradient(cr, 0, 0, 800, 120, shade(kWall, 0.1), shade(kWall, -0.05));
+    fillGradient(cr, 0, 120, 800, 280, shade(kCabinet, 0.25), shade(kCabinet, -0.05));
+    cairo_move_to(cr, 120, 180);
+    cairo_line_to(cr, 420, 160);
+    cairo_line_to(cr, 480, 240);
+    cairo_line_to(cr, 160, 270);
+    cairo_close_path(cr);
+    setColour(cr, rgb(0xFFFFFF), 0.22);
+    cairo_fill(cr);
+    // a few sparkles of the fresh polish
+    for (auto [x, y, r] : {std::array<double, 3>{260, 200, 14}, {520, 250, 10}, {640, 180, 8}}) {
+        cairo_move_to(cr, x - r, y);
+        cairo_line_to(cr, x + r, y);
+        cairo_move_to(cr, x, y - r);
+        cairo_line_to(cr, x, y + r);
+        setColour(cr, rgb(0xFFFFFF), 0.9);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+    }
+}
+
+}  // namespace roomtwo

@@ -1,0 +1,233 @@
+// The wall with the door back to the bedroom, the toilet door with its green
+// padlock, and the toilet behind it: the bowl, the shelf above the cistern
+// and the cistern lid where the pliers were left.
+#include <cmath>
+
+#include "items_art.h"
+#include "room_two_views.h"
+
+namespace roomtwo {
+
+namespace {
+
+constexpr Rgb kToiletTile = rgb(0xE3ECF3);
+constexpr Rgb kPorcelain = rgb(0xFAFAF8);
+constexpr Rgb kDoorWood = rgb(0xB68458);
+constexpr Rgb kToiletDoor = rgb(0xF1EEE6);
+constexpr Rgb kShelfWood = rgb(0xCBA57C);
+
+void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+}
+
+void doorFrame(cairo_t* cr, double x, double y, double w, double h) {
+    fillRect(cr, x - 10, y - 10, w + 20, h + 10, rgb(0xF7F5EF));
+    outline(cr, x - 10, y - 10, w + 20, h + 10, 1, kLine, 1.5, 0.4);
+}
+
+void leverHandle(cairo_t* cr, double x, double y, double scale) {
+    chromeRect(cr, x - 6 * scale, y - 14 * scale, 12 * scale, 40 * scale, 4 * scale);
+    chromeRect(cr, x - 2 * scale, y - 4 * scale, 34 * scale, 9 * scale, 4 * scale);
+}
+
+// A toilet seen from the front: cistern on top, bowl and lid below.
+void toilet(cairo_t* cr, double cx, double top, double scale) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, top);
+    cairo_scale(cr, scale, scale);
+    floorShadow(cr, 6, 300, 120, 16, 0.3);
+    softBox(cr, -95, 0, 190, 92, 12, kPorcelain);
+    outline(cr, -95, 0, 190, 92, 12, kLine, 1.5, 0.35);
+    fillGradient(cr, -100, -8, 200, 14, rgb(0xFFFFFF), rgb(0xE4E6E8));
+    chromeRect(cr, -84, 18, 26, 10, 4);
+    // pedestal and bowl
+    cairo_move_to(cr, -46, 190);
+    cairo_line_to(cr, -40, 300);
+    cairo_line_to(cr, 40, 300);
+    cairo_line_to(cr, 46, 190);
+    cairo_close_path(cr);
+    fillGradient(cr, -46, 190, 92, 110, kPorcelain, rgb(0xDADCDE));
+    ellipse(cr, 0, 150, 110, 70);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 80, 0, 220);
+    cairo_pattern_add_color_stop_rgb(p, 0, 1, 1, 1);
+    cairo_pattern_add_color_stop_rgb(p, 1, 0.86, 0.87, 0.88);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    // closed lid
+    ellipse(cr, 0, 138, 100, 56);
+    setColour(cr, rgb(0xF0F1F2));
+    cairo_fill_preserve(cr);
+    setColour(cr, kLine, 0.3);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    ellipse(cr, -30, 120, 40, 12);
+    setColour(cr, rgb(0xFFFFFF), 0.7);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+// The shelf board above the cistern with rolls and a few small things on it;
+// the board's top is at y, from x0 to x1, things scaled by k.
+void toiletShelf(cairo_t* cr, double x0, double x1, double y, double k) {
+    const double w = x1 - x0;
+    toiletRoll(cr, x0 + w * 0.16, y, 20 * k);
+    toiletRoll(cr, x0 + w * 0.16 + 44 * k, y, 20 * k);
+    toiletRoll(cr, x0 + w * 0.16 + 22 * k, y - 42 * k, 20 * k);
+    // air freshener
+    roundedRect(cr, x0 + w * 0.5 - 14 * k, y - 52 * k, 28 * k, 52 * k, 8 * k);
+    fillGradient(cr, x0 + w * 0.5 - 14 * k, y - 52 * k, 28 * k, 52 * k, rgb(0xF7B6D2),
+                 rgb(0xD9799F));
+    // a small potted plant
+    const double px = x0 + w * 0.8;
+    roundedRect(cr, px - 16 * k, y - 28 * k, 32 * k, 28 * k, 4 * k);
+    setColour(cr, rgb(0xD7875A));
+    cairo_fill(cr);
+    for (int i = -2; i <= 2; ++i) {
+        ellipse(cr, px + i * 8 * k, y - 40 * k - std::abs(i) * -4 * k, 7 * k, 16 * k);
+        setColour(cr, rgb(0x4F9D5B));
+        cairo_fill(cr);
+    }
+    fillGradient(cr, x0, y, w, 12 * k, shade(kShelfWood, 0.15), shade(kShelfWood, -0.2));
+    outline(cr, x0, y, w, 12 * k, 1, kLine, 1, 0.4);
+}
+
+}  // namespace
+
+void paintBedroomDoorWall(cairo_t* cr, const Switches&) {
+    wallBackdrop(cr);
+    // the door back to the bedroom, a warm wooden door with a doormat
+    doorFrame(cr, 272, 52, 186, 248);
+    roundedRect(cr, 272, 52, 186, 248, 2);
+    fillGradient(cr, 272, 52, 186, 248, shade(kDoorWood, 0.12), shade(kDoorWood, -0.12));
+    outline(cr, 288, 70, 154, 92, 3, shade(kDoorWood, -0.4), 2, 0.6);
+    outline(cr, 288, 180, 154, 104, 3, shade(kDoorWood, -0.4), 2, 0.6);
+    leverHandle(cr, 434, 178, 0.8);
+    floorShadow(cr, 366, 352, 100, 18, 0.25);
+    cairo_move_to(cr, 292, 326);
+    cairo_line_to(cr, 440, 326);
+    cairo_line_to(cr, 456, 378);
+    cairo_line_to(cr, 276, 378);
+    cairo_close_path(cr);
+    setColour(cr, rgb(0x8C6D9E));
+    cairo_fill(cr);
+    // a wall clock and a coat hook, for company
+    cairo_arc(cr, 640, 110, 42, 0, 2 * M_PI);
+    setColour(cr, rgb(0xFFFFFF));
+    cairo_fill_preserve(cr);
+    setColour(cr, rgb(0x5A6470));
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 640, 110);
+    cairo_line_to(cr, 640, 80);
+    cairo_move_to(cr, 640, 110);
+    cairo_line_to(cr, 662, 118);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    chromeRect(cr, 120, 90, 60, 10, 4);
+    roundedRect(cr, 126, 98, 48, 120, 10);
+    fillGradient(cr, 126, 98, 48, 120, rgb(0x7A9CC6), rgb(0x55779F));
+}
+
+void paintToiletWall(cairo_t* cr, const Switches& s) {
+    wallBackdrop(cr);
+    doorFrame(cr, 290, 20, 200, 280);
+    if (!s.open) {
+        roundedRect(cr, 290, 20, 200, 280, 2);
+        fillGradient(cr, 290, 20, 200, 280, shade(kToiletDoor, 0.05), shade(kToiletDoor, -0.1));
+        outline(cr, 290, 20, 200, 280, 2, kLine, 1.5, 0.4);
+        // the toilet sign
+        roundedRect(cr, 350, 44, 80, 34, 6);
+        setColour(cr, rgb(0x3D6FB5));
+        cairo_fill(cr);
+        drawLabel(cr, "WC", "Noto Sans CJK JP Bold 18px", 390, 61, rgb(0xFFFFFF), true);
+        leverHandle(cr, 464, 176, 0.8);
+        // a hasp on the door edge, held shut by the green padlock
+        chromeRect(cr, 452, 212, 46, 12, 3);
+        greenPadlock(cr, 475, 240, 1.3);
+    } else {
+        // inside the cubicle: the shelf at the very top, the toilet below
+        wallTiles(cr, 290, 20, 200, 280, 25, kToiletTile);
+        toiletShelf(cr, 296, 484, 32, 0.55);
+        toilet(cr, 390, 150, 0.5);
+        fillGradient(cr, 290, 285, 200, 15, shade(kToiletTile, -0.1), shade(kToiletTile, -0.2));
+        // the door swung inwards, seen edge-on at the left of the opening
+        cairo_move_to(cr, 290, 20);
+        cairo_line_to(cr, 326, 34);
+        cairo_line_to(cr, 326, 292);
+        cairo_line_to(cr, 290, 300);
+        cairo_close_path(cr);
+        setColour(cr, shade(kToiletDoor, -0.12));
+        cairo_fill(cr);
+    }
+    floorShadow(cr, 390, 352, 90, 16, 0.2);
+    ellipse(cr, 390, 350, 90, 22);
+    setColour(cr, rgb(0x9CC9B4));
+    cairo_fill(cr);
+    // a potted plant at the right
+    floorShadow(cr, 640, 336, 50, 10, 0.3);
+    softBox(cr, 612, 270, 56, 64, 8, rgb(0xE0E0DA));
+    for (int i = -2; i <= 2; ++i) {
+        ellipse(cr, 640 + i * 14, 236 + std::abs(i) * 8, 12, 36);
+        setColour(cr, rgb(0x4F9D5B));
+        cairo_fill(cr);
+    }
+}
+
+void paintToilet(cairo_t* cr, const Switches&) {
+    wallTiles(cr, 0, 0, 800, 330, 50, kToiletTile);
+    tiledFloor(cr, 330, 400, 400, rgb(0xD8DEE3), rgb(0xBCC4CB));
+    toilet(cr, 400, 46, 1.0);
+    // the paper holder on the right
+    chromeRect(cr, 600, 190, 80, 12, 4);
+    toiletRoll(cr, 640, 250, 26);
+}
+
+void paintToiletShelf(cairo_t* cr, const Switches& s) {
+    wallTiles(cr, 0, 0, 800, 400, 60, kToiletTile);
+    // the top of the cistern lid along the bottom (down to the lid itself)
+    fillGradient(cr, 90, 312, 620, 40, rgb(0xFFFFFF), rgb(0xDADCDE));
+    outline(cr, 90, 312, 620, 40, 10, kLine, 1.5, 0.35);
+    fillGradient(cr, 0, 352, 800, 48, shade(kToiletTile, -0.05), shade(kToiletTile, -0.2));
+    if (!s.detail) {
+        fillGradient(cr, 0, 0, 800, 40, rgb(0xFFFFFF), rgb(0xF0F0F0));
+        toiletShelf(cr, 80, 705, 250, 1.5);
+        chromeRect(cr, 90, 262, 18, 40, 4);
+        chromeRect(cr, 680, 262, 18, 40, 4);
+        return;
+    }
+    // up close: just the rolls and the freshener; the side walls of the
+    // cubicle frame the picture
+    toiletShelf(cr, -300, 1100, 300, 3.0);
+    for (int side : {0, 1}) {
+        double x = side ? 700 : 0;
+        fillGradient(cr, x, 0, 100, 314, shade(kToiletTile, -0.22), shade(kToiletTile, -0.3));
+        cairo_move_to(cr, side ? 700 : 100, 0);
+        cairo_line_to(cr, side ? 700 : 100, 314);
+        setColour(cr, kLine, 0.4);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    }
+}
+
+void paintCisternLid(cairo_t* cr, const Switches& s) {
+    // looking down at the cistern lid with its little hand basin at the back
+    wallTiles(cr, 0, 0, 800, 120, 50, kToiletTile);
+    roundedRect(cr, 90, 100, 620, 330, 40);
+    fillGradient(cr, 90, 100, 620, 330, rgb(0xFFFFFF), rgb(0xE0E2E4));
+    outline(cr, 90, 100, 620, 330, 40, kLine, 1.5, 0.35);
+    ellipse(cr, 400, 140, 130, 26);
+    fillGradient(cr, 270, 114, 260, 52, rgb(0xD4D8DC), rgb(0xF4F5F6));
+    chromeRect(cr, 388, 96, 24, 40, 8);
+    if (!s.taken) {
+        floorShadow(cr, 370, 232, 52, 13, 0.35);
+        placeItemForm(cr, ItemForm::Pliers, 372, 225, 0.54, 0);
+    }
+}
+
+}  // namespace roomtwo
