@@ -187,7 +187,7 @@ void bedClose(cairo_t* cr, const BedLook& look) {
     cairo_stroke(cr);
     cairo_restore(cr);
     for (double mx : {214.0, 386.0}) strokeLine(cr, mx, 112, mx, 124, rgb(0x888888), 2);
-    if (look.batteryThere) battery(cr, 238, 160, 52, 20);
+    if (look.batteryThere) battery(cr, 241, 162, 44, 18);
 }
 
 // ---- The other close views of the bed. ----

@@ -150,7 +150,7 @@ void penStand(cairo_t* cr, bool pencil) {
     floorShadow(cr, 610, 246, 40, 7, 0.35);
     if (pencil) {
         cairo_save(cr);
-        cairo_translate(cr, 600, 200);
+        cairo_translate(cr, 600, 208);
         cairo_rotate(cr, -0.12);
         fillRect(cr, -5, -82, 10, 90, PencilYellow);
         fillRect(cr, -5, -82, 3, 90, shade(PencilYellow, 0.3));

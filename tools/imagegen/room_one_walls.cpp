@@ -28,12 +28,16 @@ void desk(cairo_t* cr, bool penStand) {
     strokeLine(cr, 288, 196, 310, 178, rgb(0x3F6E8C), 3.5);
     fillPolygon(cr, rgb(0x4F86A8), {298, 170, 322, 166, 332, 188, 306, 194});
 
-    // The box with the digit lock, its front in the chest's pattern.
+    // The dark box with the digit lock on its lid and the chest's pattern
+    // inlaid in its front.
     floorShadow(cr, 374, 251, 48, 4, 0.35);
-    fillPolygon(cr, shade(PatternTeal, 0.3), {330, 206, 338, 198, 420, 198, 412, 206});
-    patternPanel(cr, 330, 206, 82, 45, 9);
-    fillRect(cr, 356, 212, 30, 13, rgb(0x3A3F47));
-    for (int i = 0; i < 4; ++i) fillRect(cr, 359 + i * 7, 215, 5, 7, rgb(0xE6E6E6));
+    fillPolygon(cr, rgb(0x8C6A55), {330, 206, 338, 198, 420, 198, 412, 206});
+    fillPolygon(cr, rgb(0x45301F), {412, 206, 420, 198, 420, 243, 412, 251});
+    fillRect(cr, 330, 206, 82, 45, rgb(0x6B4A35));
+    strokeLine(cr, 330, 223, 412, 223, rgb(0x3A281C), 1.2);
+    fillRect(cr, 355, 209, 32, 12, rgb(0x3A3F47));
+    for (int i = 0; i < 4; ++i) fillRect(cr, 358 + i * 7, 211, 5, 8, rgb(0xE6E6E6));
+    patternPanel(cr, 345, 227, 52, 20, 7);
 
     if (penStand) {
         floorShadow(cr, 478, 251, 18, 3, 0.35);
