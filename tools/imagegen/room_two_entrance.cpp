@@ -31,7 +31,7 @@ void exitDoorFace(cairo_t* cr, double x, double y, double w, double h, bool unlo
     const double k = w / 300.0;
     fillRect(cr, x - 14 * k, y - 14 * k, w + 28 * k, h + 14 * k, rgb(0x8D979E));
     roundedRect(cr, x, y, w, h, 3 * k);
-    fillGradient(cr, x, y, w, h, shade(kExitDoor, 0.15), shade(kExitDoor, -0.15));
+    fillPathGradient(cr, y, y + h, shade(kExitDoor, 0.15), shade(kExitDoor, -0.15));
     outline(cr, x + 22 * k, y + 26 * k, w - 44 * k, h * 0.4, 4 * k, shade(kExitDoor, -0.4), 2 * k,
             0.6);
     outline(cr, x + 22 * k, y + h * 0.52, w - 44 * k, h * 0.4, 4 * k, shade(kExitDoor, -0.4), 2 * k,
@@ -93,7 +93,7 @@ void shoeCabinetFront(cairo_t* cr, double x, double y, double w, double h) {
 
 void brush(cairo_t* cr, double x, double y, double w, double h) {
     roundedRect(cr, x, y, w, h * 0.55, h * 0.2);
-    fillGradient(cr, x, y, w, h * 0.55, rgb(0x8B5A2B), rgb(0x6B4220));
+    fillPathGradient(cr, y, y + h * 0.55, rgb(0x8B5A2B), rgb(0x6B4220));
     fillRect(cr, x + w * 0.05, y + h * 0.55, w * 0.9, h * 0.45, rgb(0x2E2A26));
 }
 
@@ -190,52 +190,51 @@ void paintExitDoor(cairo_t* cr, const Switches& s) {
 
 void paintShoeCabinet(cairo_t* cr, const Switches&) {
     fillGradient(cr, 0, 0, 800, 400, shade(kWall, 0.05), shade(kWall, -0.1));
+    tiledFloor(cr, 366, 400, 400, kStone, kStoneGrout);
     // the top of the cabinet across the top of the picture
-    fillGradient(cr, 200, 0, 450, 50, shade(kCabinet, 0.3), shade(kCabinet, 0.05));
+    fillGradient(cr, 200, 0, 450, 50, shade(kCabinet, 0.3), shade(kCabinet, 0.08));
     fillGradient(cr, 196, 50, 458, 12, shade(kCabinet, -0.05), shade(kCabinet, -0.3));
-    fillGradient(cr, 200, 62, 450, 338, shade(kCabinet, 0.05), shade(kCabinet, -0.15));
-    // the right door shut, the left one open on the shelf of small things
-    cupboardDoor(cr, 572, 76, 74, 290, kCabinet, 584, 180);
-    fillGradient(cr, 204, 76, 364, 290, rgb(0x5C4532), rgb(0x3C2C20));
-    fillGradient(cr, 204, 250, 364, 14, shade(kCabinet, 0.1), shade(kCabinet, -0.2));
-    // the drawer pulled out at the bottom, things inside only glimpsed
-    cairo_move_to(cr, 196, 264);
-    cairo_line_to(cr, 576, 264);
-    cairo_line_to(cr, 566, 300);
-    cairo_line_to(cr, 206, 300);
+    floorShadow(cr, 425, 368, 240, 10, 0.3);
+    fillGradient(cr, 200, 62, 450, 304, shade(kCabinet, 0.05), shade(kCabinet, -0.15));
+    // an upper drawer shut, and a narrow door at the right
+    cupboardDoor(cr, 208, 72, 434, 84, kCabinet, 425, 114);
+    cupboardDoor(cr, 584, 166, 58, 192, kCabinet, 596, 260);
+    // the lower drawer pulled out: its inside seen from above, then its front
+    cairo_move_to(cr, 212, 168);
+    cairo_line_to(cr, 572, 168);
+    cairo_line_to(cr, 576, 292);
+    cairo_line_to(cr, 196, 292);
     cairo_close_path(cr);
-    setColour(cr, rgb(0x6E5440));
-    cairo_fill(cr);
-    brush(cr, 240, 270, 70, 24);
-    polishTin(cr, 500, 284, 20);
-    softBox(cr, 192, 298, 388, 64, 4, kCabinet);
-    chromeRect(cr, 356, 322, 60, 12, 5);
-    // shoes on the shelf above the drawer
-    sneakers(cr, 260, 150, 110, 96);
-    roundedRect(cr, 420, 190, 110, 56, 20);
-    fillGradient(cr, 420, 190, 110, 56, rgb(0x4A4F55), rgb(0x2B2E33));
-    fillRect(cr, 0, 0, 200, 400, shade(kWall, -0.02));
-    fillRect(cr, 650, 0, 150, 400, shade(kWall, -0.02));
-    tiledFloor(cr, 362, 400, 400, kStone, kStoneGrout);
-    fillRect(cr, 200, 362, 450, 8, rgb(0x3C2C20));
+    fillPathGradient(cr, 168, 292, rgb(0x4A3728), rgb(0x7A5E46));
+    cairo_move_to(cr, 222, 176);
+    cairo_line_to(cr, 562, 176);
+    cairo_line_to(cr, 566, 288);
+    cairo_line_to(cr, 206, 288);
+    cairo_close_path(cr);
+    fillPathGradient(cr, 176, 288, shade(kCabinet, -0.3), shade(kCabinet, -0.05));
+    brush(cr, 236, 196, 70, 26);
+    polishTin(cr, 510, 214, 22);
+    softBox(cr, 190, 290, 392, 72, 4, kCabinet);
+    outline(cr, 190, 290, 392, 72, 4, shade(kCabinet, -0.5), 1.5, 0.8);
+    chromeRect(cr, 356, 318, 60, 12, 5);
 }
 
 void paintShoeDrawer(cairo_t* cr, const Switches& s) {
     // looking down into the drawer: its wooden floor and walls
     fillGradient(cr, 0, 0, 800, 400, shade(kCabinet, -0.3), shade(kCabinet, -0.45));
     roundedRect(cr, 90, 60, 620, 320, 10);
-    fillGradient(cr, 90, 60, 620, 320, shade(kCabinet, 0.1), shade(kCabinet, -0.1));
+    fillPathGradient(cr, 60, 60 + 320, shade(kCabinet, 0.1), shade(kCabinet, -0.1));
     outline(cr, 90, 60, 620, 320, 10, kLine, 2, 0.5);
     brush(cr, 140, 110, 130, 50);
     polishTin(cr, 620, 140, 40);
     roundedRect(cr, 560, 270, 110, 70, 8);
-    fillGradient(cr, 560, 270, 110, 70, rgb(0xF2EEE4), rgb(0xD8D2C4));
+    fillPathGradient(cr, 270, 270 + 70, rgb(0xF2EEE4), rgb(0xD8D2C4));
     roundedRect(cr, 130, 300, 120, 40, 6);
     setColour(cr, rgb(0xD84E4E));
     cairo_fill(cr);
     if (!s.taken) {
         floorShadow(cr, 400, 276, 80, 10, 0.35);
-        placeItemForm(cr, ItemForm::Hammer, 397, 262, 0.62, 0);
+        placeItemForm(cr, ItemForm::Hammer, 398, 262, 0.64, 0);
     }
 }
 

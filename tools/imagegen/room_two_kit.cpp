@@ -38,6 +38,15 @@ void tiledFloor(cairo_t* cr, double y0, double y1, double vanishX, Rgb tile, Rgb
     cairo_restore(cr);
 }
 
+void fillPathGradient(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
+    cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
+    cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+}
+
 void wallTiles(cairo_t* cr, double x, double y, double w, double h, double size, Rgb tile) {
     fillGradient(cr, x, y, w, h, shade(tile, 0.08), shade(tile, -0.04));
     cairo_save(cr);
@@ -68,7 +77,7 @@ void outline(cairo_t* cr, double x, double y, double w, double h, double radius,
 void cupboardDoor(cairo_t* cr, double x, double y, double w, double h, Rgb c, double handleX,
                   double handleY) {
     roundedRect(cr, x, y, w, h, 4);
-    fillGradient(cr, x, y, w, h, shade(c, 0.1), shade(c, -0.08));
+    fillPathGradient(cr, y, y + h, shade(c, 0.1), shade(c, -0.08));
     outline(cr, x, y, w, h, 4, shade(c, -0.45), 1.5, 0.8);
     outline(cr, x + 8, y + 8, w - 16, h - 16, 3, shade(c, -0.25), 1.5, 0.6);
     chromeRect(cr, handleX - 4, handleY - 16, 8, 32, 4);

@@ -155,7 +155,7 @@ void washBasin(cairo_t* cr, double cx, double rimY, double rx, double ry) {
     cairo_move_to(cr, cx - rx, rimY);
     cairo_curve_to(cr, cx - rx, rimY + ry * 2.4, cx + rx, rimY + ry * 2.4, cx + rx, rimY);
     cairo_close_path(cr);
-    fillGradient(cr, cx - rx, rimY, 2 * rx, ry * 2, kPorcelain, shade(kPorcelain, -0.15));
+    fillPathGradient(cr, rimY, rimY + ry * 2, kPorcelain, shade(kPorcelain, -0.15));
     cairo_new_path(cr);
     ellipse(cr, cx, rimY, rx, ry);
     setColour(cr, kPorcelain);
@@ -285,7 +285,7 @@ void paintKitchenWall(cairo_t* cr, const Switches&) {
     // a towel on a rail under the basin
     chromeRect(cr, 560, 190, 60, 6, 3);
     roundedRect(cr, 568, 192, 44, 64, 4);
-    fillGradient(cr, 568, 192, 44, 64, rgb(0xF4C87A), rgb(0xE3A94E));
+    fillPathGradient(cr, 192, 192 + 64, rgb(0xF4C87A), rgb(0xE3A94E));
 }
 
 void paintStove(cairo_t* cr, const Switches&) {
@@ -341,7 +341,7 @@ void paintRangeHood(cairo_t* cr, const Switches&) {
         chromeRect(cr, x + 120, 275, 30, 12, 4);
     }
     roundedRect(cr, 690, 120, 60, 120, 10);
-    fillGradient(cr, 690, 120, 60, 120, rgb(0xFFF8DC), rgb(0xF3E3A8));
+    fillPathGradient(cr, 120, 120 + 120, rgb(0xFFF8DC), rgb(0xF3E3A8));
     outline(cr, 690, 120, 60, 120, 10, kLine, 1.5, 0.5);
     fillRect(cr, 0, 320, 800, 80, rgb(0xC4C9CE));
     for (int i = 0; i < 3; ++i) {
@@ -400,7 +400,7 @@ void paintStoveCupboard(cairo_t* cr, const Switches& s) {
         // the plastic basket of small tools on the cupboard floor
         floorShadow(cr, 385, 322, 110, 12, 0.3);
         roundedRect(cr, 282, 262, 200, 58, 8);
-        fillGradient(cr, 282, 262, 200, 58, rgb(0x9FCBE0), rgb(0x6FA7C4));
+        fillPathGradient(cr, 262, 262 + 58, rgb(0x9FCBE0), rgb(0x6FA7C4));
         for (int i = 1; i < 8; ++i) fillRect(cr, 282 + i * 25, 270, 4, 44, rgb(0x5E94B0));
         fillRect(cr, 300, 250, 60, 12, rgb(0xE8E0C8));
         fillRect(cr, 390, 254, 70, 8, rgb(0xC9CDD3));
@@ -425,13 +425,13 @@ void paintStoveCupboard(cairo_t* cr, const Switches& s) {
     fillGradient(cr, 0, 0, 800, 110, rgb(0xF4F1EA), rgb(0xCFC9BE));
     floorShadow(cr, 410, 352, 280, 26, 0.3);
     roundedRect(cr, 230, 160, 520, 190, 16);
-    fillGradient(cr, 230, 160, 520, 190, rgb(0x9FCBE0), rgb(0x6FA7C4));
+    fillPathGradient(cr, 160, 160 + 190, rgb(0x9FCBE0), rgb(0x6FA7C4));
     roundedRect(cr, 250, 176, 480, 160, 10);
     setColour(cr, rgb(0x5E94B0), 0.55);
     cairo_fill(cr);
     // things in the basket that stay: a roll of foil, rubber bands, a peeler
     roundedRect(cr, 540, 190, 170, 40, 18);
-    fillGradient(cr, 540, 190, 170, 40, rgb(0xF2F2F2), rgb(0xB8BDC2));
+    fillPathGradient(cr, 190, 190 + 40, rgb(0xF2F2F2), rgb(0xB8BDC2));
     for (int i = 0; i < 3; ++i) {
         ellipse(cr, 520 + i * 40, 300, 16, 9);
         setColour(cr, rgb(0xE6A23C));
@@ -489,7 +489,7 @@ void paintDishCabinet(cairo_t* cr, const Switches& s) {
     // the glass door standing open on the left, and the cabinet's side
     fillGradient(cr, 30, 0, 200, 400, shade(kWood, 0.05), shade(kWood, -0.15));
     roundedRect(cr, 60, 120, 140, 240, 4);
-    fillGradient(cr, 60, 120, 140, 240, rgb(0xEAF2F4), rgb(0xCAD8DC));
+    fillPathGradient(cr, 120, 120 + 240, rgb(0xEAF2F4), rgb(0xCAD8DC));
     outline(cr, 60, 120, 140, 240, 4, shade(kWood, -0.5), 4, 0.9);
     cairo_move_to(cr, 80, 140);
     cairo_line_to(cr, 66, 190);

@@ -46,13 +46,17 @@ void toilet(cairo_t* cr, double cx, double top, double scale) {
     fillGradient(cr, -100, -8, 200, 14, rgb(0xFFFFFF), rgb(0xE4E6E8));
     chromeRect(cr, -84, 18, 26, 10, 4);
     // pedestal and bowl
-    cairo_move_to(cr, -46, 190);
-    cairo_line_to(cr, -40, 300);
-    cairo_line_to(cr, 40, 300);
-    cairo_line_to(cr, 46, 190);
+    cairo_move_to(cr, -58, 170);
+    cairo_curve_to(cr, -60, 240, -52, 280, -50, 300);
+    cairo_line_to(cr, 50, 300);
+    cairo_curve_to(cr, 52, 280, 60, 240, 58, 170);
     cairo_close_path(cr);
-    fillGradient(cr, -46, 190, 92, 110, kPorcelain, rgb(0xDADCDE));
-    ellipse(cr, 0, 150, 110, 70);
+    fillPathGradient(cr, 170, 300, kPorcelain, rgb(0xCFD2D5));
+    cairo_move_to(cr, -110, 150);
+    cairo_curve_to(cr, -110, 230, 110, 230, 110, 150);
+    cairo_close_path(cr);
+    fillPathGradient(cr, 150, 210, rgb(0xF4F5F6), rgb(0xD6D9DC));
+    ellipse(cr, 0, 150, 110, 62);
     cairo_pattern_t* p = cairo_pattern_create_linear(0, 80, 0, 220);
     cairo_pattern_add_color_stop_rgb(p, 0, 1, 1, 1);
     cairo_pattern_add_color_stop_rgb(p, 1, 0.86, 0.87, 0.88);
@@ -81,8 +85,7 @@ void toiletShelf(cairo_t* cr, double x0, double x1, double y, double k) {
     toiletRoll(cr, x0 + w * 0.16 + 22 * k, y - 42 * k, 20 * k);
     // air freshener
     roundedRect(cr, x0 + w * 0.5 - 14 * k, y - 52 * k, 28 * k, 52 * k, 8 * k);
-    fillGradient(cr, x0 + w * 0.5 - 14 * k, y - 52 * k, 28 * k, 52 * k, rgb(0xF7B6D2),
-                 rgb(0xD9799F));
+    fillPathGradient(cr, y - 52 * k, y - 52 * k + 52 * k, rgb(0xF7B6D2), rgb(0xD9799F));
     // a small potted plant
     const double px = x0 + w * 0.8;
     roundedRect(cr, px - 16 * k, y - 28 * k, 32 * k, 28 * k, 4 * k);
@@ -104,7 +107,7 @@ void paintBedroomDoorWall(cairo_t* cr, const Switches&) {
     // the door back to the bedroom, a warm wooden door with a doormat
     doorFrame(cr, 272, 52, 186, 248);
     roundedRect(cr, 272, 52, 186, 248, 2);
-    fillGradient(cr, 272, 52, 186, 248, shade(kDoorWood, 0.12), shade(kDoorWood, -0.12));
+    fillPathGradient(cr, 52, 52 + 248, shade(kDoorWood, 0.12), shade(kDoorWood, -0.12));
     outline(cr, 288, 70, 154, 92, 3, shade(kDoorWood, -0.4), 2, 0.6);
     outline(cr, 288, 180, 154, 104, 3, shade(kDoorWood, -0.4), 2, 0.6);
     leverHandle(cr, 434, 178, 0.8);
@@ -131,7 +134,7 @@ void paintBedroomDoorWall(cairo_t* cr, const Switches&) {
     cairo_stroke(cr);
     chromeRect(cr, 120, 90, 60, 10, 4);
     roundedRect(cr, 126, 98, 48, 120, 10);
-    fillGradient(cr, 126, 98, 48, 120, rgb(0x7A9CC6), rgb(0x55779F));
+    fillPathGradient(cr, 98, 98 + 120, rgb(0x7A9CC6), rgb(0x55779F));
 }
 
 void paintToiletWall(cairo_t* cr, const Switches& s) {
@@ -139,7 +142,7 @@ void paintToiletWall(cairo_t* cr, const Switches& s) {
     doorFrame(cr, 290, 20, 200, 280);
     if (!s.open) {
         roundedRect(cr, 290, 20, 200, 280, 2);
-        fillGradient(cr, 290, 20, 200, 280, shade(kToiletDoor, 0.05), shade(kToiletDoor, -0.1));
+        fillPathGradient(cr, 20, 20 + 280, shade(kToiletDoor, 0.05), shade(kToiletDoor, -0.1));
         outline(cr, 290, 20, 200, 280, 2, kLine, 1.5, 0.4);
         // the toilet sign
         roundedRect(cr, 350, 44, 80, 34, 6);
@@ -203,7 +206,7 @@ void paintToiletShelf(cairo_t* cr, const Switches& s) {
     }
     // up close: just the rolls and the freshener; the side walls of the
     // cubicle frame the picture
-    toiletShelf(cr, -300, 1100, 300, 3.0);
+    toiletShelf(cr, -20, 820, 272, 2.2);
     for (int side : {0, 1}) {
         double x = side ? 700 : 0;
         fillGradient(cr, x, 0, 100, 314, shade(kToiletTile, -0.22), shade(kToiletTile, -0.3));
@@ -217,9 +220,10 @@ void paintToiletShelf(cairo_t* cr, const Switches& s) {
 
 void paintCisternLid(cairo_t* cr, const Switches& s) {
     // looking down at the cistern lid with its little hand basin at the back
+    fillGradient(cr, 0, 0, 800, 400, rgb(0xD8DEE3), rgb(0xB9C1C8));
     wallTiles(cr, 0, 0, 800, 120, 50, kToiletTile);
     roundedRect(cr, 90, 100, 620, 330, 40);
-    fillGradient(cr, 90, 100, 620, 330, rgb(0xFFFFFF), rgb(0xE0E2E4));
+    fillPathGradient(cr, 100, 100 + 330, rgb(0xFFFFFF), rgb(0xE0E2E4));
     outline(cr, 90, 100, 620, 330, 40, kLine, 1.5, 0.35);
     ellipse(cr, 400, 140, 130, 26);
     fillGradient(cr, 270, 114, 260, 52, rgb(0xD4D8DC), rgb(0xF4F5F6));

@@ -1,3 +1,0 @@
-// Temporary stand-in until this family is drawn; delete this file then.
-#include "pictures.h"
-bool drawTitlePictures(const std::string&) { return true; }
