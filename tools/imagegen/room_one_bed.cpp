@@ -3,7 +3,9 @@
 // behind it with the capsule, and on the headboard shelf the sound machine
 // and the small box with the kana lock.
 #include <cmath>
+#include <string>
 
+#include "interactions/lock_combinations.h"
 #include "room_one.h"
 
 namespace room_one {
@@ -230,8 +232,12 @@ void behindBed(cairo_t* cr, bool capsule) {
     fillRect(cr, 0, 0, 800, 400, rgb(0x2B1E14));
     fillPolygon(cr, rgb(0x5A4330), {230, 0, 440, 0, 470, 400, 210, 400});
     fillPolygon(cr, shade(WallLow, -0.3), {0, 0, 230, 0, 210, 400, 0, 400});
-    fillRect(cr, 196, 300, 16, 100, shade(Skirting, -0.3));
+    fillPolygon(cr, shade(Skirting, -0.3), {222, 0, 230, 0, 210, 400, 196, 400});
+    // The bed's side: sheet and duvet hanging over its wooden frame, a leg.
     fillPolygon(cr, shade(BedWood, -0.45), {440, 0, 800, 0, 800, 400, 470, 400});
+    fillPolygon(cr, shade(Sheet, -0.25), {430, 0, 800, 0, 800, 70, 438, 96});
+    fillPolygon(cr, shade(Duvet, -0.3), {438, 96, 800, 70, 800, 150, 446, 178});
+    fillPolygon(cr, shade(BedWood, -0.6), {452, 300, 500, 300, 506, 400, 456, 400});
     for (int i = 0; i < 5; ++i)
         fillEllipse(cr, 260 + i * 36, 120 + i * 55, 12, 5, rgb(0x9A8C7C), 0.5);  // dust
     if (!capsule) return;
@@ -270,9 +276,18 @@ void kanaBoxOpen(cairo_t* cr, bool dye) {
     fillPolygon(cr, shade(KanaBoxPlum, 0.25), {214, 106, 240, 24, 560, 24, 586, 106});
     fillPolygon(cr, shade(KanaBoxPlum, -0.2), {200, 112, 600, 112, 600, 300, 200, 300});
     fillPolygon(cr, rgb(0x5C1E33), {216, 120, 584, 120, 584, 296, 216, 296});  // velvet inside
+    fillPolygon(cr, rgb(0x45142A), {216, 120, 584, 120, 560, 150, 240, 150});
+    fillPolygon(cr, rgb(0x4E1930), {216, 120, 240, 150, 240, 296, 216, 296});
+    fillPolygon(cr, rgb(0x4E1930), {584, 120, 560, 150, 560, 296, 584, 296});
+    fillRect(cr, 240, 150, 320, 146, rgb(0x6E2740));
     softBox(cr, 190, 292, 420, 54, 5, KanaBoxPlum);
     // The lock hangs open on the front.
     flatBox(cr, 346, 300, 108, 36, 4, Brass);
+    for (int i = 0; i < 4; ++i) {  // its wheels still stand at the combination
+        fillRect(cr, 352 + i * 25.5, 306, 20, 24, rgb(0xFAFAFA));
+        drawLabel(cr, std::string(kanaSymbols[KanaCombination[i]]), kanaFont(15), 362 + i * 25.5,
+                  318, Ink, true);
+    }
     cairo_new_path(cr);
     cairo_arc(cr, 372, 300, 12, M_PI, 0);
     setColour(cr, Metal);

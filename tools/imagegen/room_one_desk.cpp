@@ -205,8 +205,8 @@ void deskTop(cairo_t* cr, const DeskLook& look) {
     fillRect(cr, 0, 100, 800, 3, shade(DeskWood, -0.4));
     fillGradient(cr, 0, 368, 800, 32, shade(DeskWood, -0.1), shade(DeskWood, -0.35));
     // The lamp's foot at the far left, the box with the digit lock.
-    fillEllipse(cr, 50, 130, 36, 10, rgb(0x3F6E8C));
-    fillRect(cr, 44, 0, 11, 128, rgb(0x3F6E8C));
+    fillEllipse(cr, 58, 132, 40, 11, rgb(0x3F6E8C));
+    strokeLine(cr, 58, 128, 92, 0, rgb(0x3F6E8C), 9);
     lockBox(cr, 124, 112, 226, 160);
     if (look.penStand) penStand(cr, look.pencil);
     if (look.wire) wireCoil(cr);
