@@ -112,11 +112,15 @@ void bedFromFoot(cairo_t* cr) {
     floorShadow(cr, 276, 392, 250, 10, 0.35);
     softBox(cr, 80, 226, 392, 80, 5, BedWood);  // headboard with its shelf
     fillRect(cr, 76, 222, 400, 8, shade(BedWood, 0.25));
-    // The sound machine and the small box standing on the shelf.
-    flatBox(cr, 118, 198, 42, 25, 4, rgb(0x6FA8A0));
-    fillEllipse(cr, 130, 210, 7, 7, rgb(0x3E5F5A));
+    // The tall end of the headboard with the sound machine in its niche, and
+    // the small box standing on the lower shelf.
+    softBox(cr, 80, 186, 92, 120, 4, BedWood);
+    fillRect(cr, 88, 194, 76, 32, shade(BedWood, -0.5));
+    flatBox(cr, 98, 200, 50, 26, 4, rgb(0x6FA8A0));
+    fillEllipse(cr, 111, 213, 7, 7, rgb(0x3E5F5A));
+    fillRect(cr, 126, 205, 16, 6, rgb(0xF4E9C8));
     flatBox(cr, 228, 205, 30, 18, 2, rgb(0x9C4A6A));
-    fillRect(cr, 236, 210, 14, 6, rgb(0xD9C9A0));
+    fillRect(cr, 234, 207, 18, 7, rgb(0xD4AA4A));
     fillPolygon(cr, Sheet, {92, 272, 460, 272, 506, 334, 46, 334});
     fillRect(cr, 150, 258, 252, 22, rgb(0xFFFDF6));  // pillow
     fillPolygon(cr, Duvet, {86, 292, 466, 292, 508, 346, 44, 346});
