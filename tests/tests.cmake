@@ -6,6 +6,7 @@ include(GoogleTest)
 file(GLOB UNIT_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/unit/*.cpp)
 add_executable(escape_tests ${UNIT_SOURCES})
 target_link_libraries(escape_tests PRIVATE escape_game GTest::gtest)
+target_link_libraries(escape_tests PRIVATE jpeg)
 target_include_directories(escape_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/unit)
 add_dependencies(escape_tests assets)
 gtest_discover_tests(escape_tests

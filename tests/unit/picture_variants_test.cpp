@@ -1,0 +1,169 @@
+// Two pictures of one view that differ by one taken item must differ only
+// where that item lay: inside the rectangle that takes it, plus a small
+// margin for its shadow and JPEG's ringing. A picture that changes elsewhere
+// would show the player a room that shifts when something is picked up.
+#include <gtest/gtest.h>
+#include <jpeglib.h>
+
+#include <array>
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Rect {
+    int x0, x1, y0, y1;  // x ∈ [x0, x1), y ∈ [y0, y1)
+};
+
+struct VariantPair {
+    const char* item;
+    int withItem;     // picture number while the item is there
+    int withoutItem;  // picture number once it is taken
+    Rect rect;        // the rectangle that takes the item
+};
+
+constexpr Rect kCapsule{279, 365, 252, 336};
+constexpr Rect kNumberMemo{305, 472, 210, 345};
+constexpr Rect kRedMemo{301, 487, 254, 360};
+constexpr Rect kWire{317, 528, 309, 366};
+constexpr Rect kPenStand{557, 655, 103, 255};  // the pencil stands in the cup
+constexpr Rect kBattery{232, 294, 145, 198};
+constexpr Rect kKey{175, 362, 129, 204};
+constexpr Rect kGreenKey{401, 478, 77, 125};
+constexpr Rect kDye{288, 448, 120, 283};
+constexpr Rect kScissors{290, 466, 196, 263};
+constexpr Rect kPliers{311, 424, 203, 248};
+constexpr Rect kHammer{294, 498, 233, 294};
+constexpr Rect kDeskTop{251, 535, 146, 256};  // the pen stand seen on the bedroom wall
+
+constexpr std::array<VariantPair, 17> kPairs{{
+    {"Capsule", 29, 30, kCapsule},
+    {"NumberMemo", 14, 15, kNumberMemo},
+    {"RedMemo", 12, 13, kRedMemo},
+    {"Wire", 39, 38, kWire},
+    {"Wire", 36, 37, kWire},
+    {"Wire", 40, 41, kWire},
+    {"Pencil", 39, 36, kPenStand},
+    {"Cup", 36, 40, kPenStand},
+    {"Cup", 38, 41, kPenStand},
+    {"Battery", 24, 25, kBattery},
+    {"Key", 28, 23, kKey},
+    {"GreenKey", 56, 57, kGreenKey},
+    {"Dye", 45, 46, kDye},
+    {"Scissors", 6, 7, kScissors},
+    {"Pliers", 19, 20, kPliers},
+    {"Hammer", 31, 32, kHammer},
+    {"CupOnWall", 53, 54, kDeskTop},
+}};
+
+constexpr int kMargin = 8;       // shadow edge and JPEG ringing around the item
+constexpr int kNoise = 40;       // summed over R, G and B
+constexpr int kMinChanged = 50;  // the item must visibly go away
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgb;
+};
+
+struct JpegError {
+    jpeg_error_mgr mgr;
+    std::jmp_buf jump;
+};
+
+std::string viewPath(int number) {
+    char path[32];
+    std::snprintf(path, sizeof path, "img/view/%03d.jpg", number);
+    return path;
+}
+
+void PrintTo(const VariantPair& pair, std::ostream* os) {
+    *os << pair.item << " " << viewPath(pair.withItem) << " / " << viewPath(pair.withoutItem);
+}
+
+// Reads img/view/NNN.jpg as RGB; false if the file is missing or broken
+// (a broken file must fail the test, not end the test program).
+bool readView(int number, Picture& out) {
+    std::FILE* f = std::fopen(viewPath(number).c_str(), "rb");
+    if (!f) return false;
+    jpeg_decompress_struct info{};
+    JpegError err{};
+    info.err = jpeg_std_error(&err.mgr);
+    err.mgr.error_exit = [](j_common_ptr c) {
+        std::longjmp(reinterpret_cast<JpegError*>(c->err)->jump, 1);
+    };
+    if (setjmp(err.jump)) {
+        jpeg_destroy_decompress(&info);
+        std::fclose(f);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_stdio_src(&info, f);
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&info);
+    out.width = static_cast<int>(info.output_width);
+    out.height = static_cast<int>(info.output_height);
+    out.rgb.assign(static_cast<std::size_t>(out.width) * out.height * 3, 0);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row =
+            out.rgb.data() + static_cast<std::size_t>(info.output_scanline) * out.width * 3;
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    std::fclose(f);
+    return true;
+}
+
+class PictureVariants : public testing::TestWithParam<VariantPair> {};
+
+TEST_P(PictureVariants, DifferOnlyWhereTheItemLay) {
+    const VariantPair& pair = GetParam();
+    Picture with, without;
+    ASSERT_TRUE(readView(pair.withItem, with))
+        << viewPath(pair.withItem) << " is missing or unreadable; the tests run in the "
+        << "build folder after the pictures have been drawn";
+    ASSERT_TRUE(readView(pair.withoutItem, without))
+        << viewPath(pair.withoutItem) << " is missing or unreadable";
+    ASSERT_EQ(with.width, 800);
+    ASSERT_EQ(with.height, 400);
+    ASSERT_EQ(without.width, 800);
+    ASSERT_EQ(without.height, 400);
+
+    const Rect r = pair.rect;
+    int inside = 0, outside = 0, firstX = -1, firstY = -1;
+    for (int y = 0; y < 400; ++y) {
+        for (int x = 0; x < 800; ++x) {
+            std::size_t i = (static_cast<std::size_t>(y) * 800 + x) * 3;
+            int diff = std::abs(with.rgb[i] - without.rgb[i]) +
+                       std::abs(with.rgb[i + 1] - without.rgb[i + 1]) +
+                       std::abs(with.rgb[i + 2] - without.rgb[i + 2]);
+            if (diff <= kNoise) continue;
+            bool near = x >= r.x0 - kMargin && x < r.x1 + kMargin && y >= r.y0 - kMargin &&
+                        y < r.y1 + kMargin;
+            if (near) {
+                ++inside;
+            } else if (outside++ == 0) {
+                firstX = x;
+                firstY = y;
+            }
+        }
+    }
+    EXPECT_EQ(outside, 0) << pair.item << ": " << outside << " pixels changed outside its "
+                          << "rectangle, the first at (" << firstX << ", " << firstY << ")";
+    EXPECT_GE(inside, kMinChanged) << pair.item << " does not visibly go away";
+}
+
+INSTANTIATE_TEST_SUITE_P(TakenItems, PictureVariants, testing::ValuesIn(kPairs),
+                         [](const testing::TestParamInfo<VariantPair>& info) {
+                             char name[64];
+                             std::snprintf(name, sizeof name, "%s_%03d_%03d", info.param.item,
+                                           info.param.withItem, info.param.withoutItem);
+                             return std::string(name);
+                         });
+
+}  // namespace
