@@ -205,6 +205,17 @@ void bedFoot(cairo_t* cr) {
     setColour(cr, shade(BedWood, -0.3));
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
+    // The duvet's end hangs over the top of the footboard.
+    fillRect(cr, 100, 52, 600, 12, Sheet);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 100, 62);
+    cairo_line_to(cr, 700, 62);
+    cairo_line_to(cr, 700, 138);
+    for (int i = 5; i >= 0; --i)
+        cairo_curve_to(cr, 170 + i * 100, 158, 130 + i * 100, 158, 100 + i * 100, 138);
+    cairo_close_path(cr);
+    setColour(cr, shade(Duvet, -0.05));
+    cairo_fill(cr);
 }
 
 void underBed(cairo_t* cr) {
