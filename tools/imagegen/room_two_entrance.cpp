@@ -234,7 +234,7 @@ void paintShoeDrawer(cairo_t* cr, const Switches& s) {
     cairo_fill(cr);
     if (!s.taken) {
         floorShadow(cr, 400, 276, 80, 10, 0.35);
-        placeItemForm(cr, ItemForm::Hammer, 398, 262, 0.64, 0);
+        placeItemForm(cr, ItemForm::Hammer, 398, 262, 0.66, 0);
     }
 }
 

@@ -167,7 +167,6 @@ void washBasin(cairo_t* cr, double cx, double rimY, double rx, double ry) {
     cairo_set_source(cr, p);
     cairo_fill(cr);
     cairo_pattern_destroy(p);
-    outline(cr, cx - rx, rimY - ry, 2 * rx, 2 * ry, ry, kLine, 1.2, 0.3);
 }
 
 void dishStack(cairo_t* cr, double cx, double baseY, double r, int count) {
