@@ -12,6 +12,7 @@
 #include <string_view>
 #include <utility>
 
+#include "interactions/handler_tables.h"
 #include "interactions/lock_combinations.h"
 #include "interactions/remarks.h"
 #include "platform/headless.h"
@@ -91,6 +92,11 @@ TEST(DialLocks, EachClickTurnsTheDialUnderThePointerOnly) {
             expectRemark(-1);
         }
     }
+}
+
+TEST(DialLocks, ClicksOnViews8And23ReachTheLocks) {
+    EXPECT_EQ(viewClickHandlers[8], &clickDigitLock);
+    EXPECT_EQ(viewClickHandlers[23], &clickKanaLock);
 }
 
 TEST(DialLocks, TenClicksBringADialRoundAgain) {
