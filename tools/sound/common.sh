@@ -16,21 +16,31 @@ die() {
 }
 
 need_tools() {
-  local tool
+  local tool package
   for tool in "$@"; do
-    command -v "$tool" >/dev/null 2>&1 ||
-      die "the tool '$tool' is missing (install the Debian package that provides it)"
+    if ! command -v "$tool" >/dev/null 2>&1; then
+      case $tool in
+        sox | soxi) package=sox ;;
+        oggenc) package=vorbis-tools ;;
+        abc2midi) package=abcmidi ;;
+        *) package=$tool ;;
+      esac
+      die "the tool '$tool' is missing (Debian package $package)"
+    fi
   done
 }
 
-# Private scratch directory, removed on exit whatever happens.
+# Private scratch directory and the half-written output, both removed on
+# exit whatever happens (an interrupted build included).
+PART=
 make_scratch() {
   SCRATCH=$(mktemp -d "${TMPDIR:-/tmp}/sound.XXXXXX") || die "cannot make a scratch directory"
-  trap 'rm -rf "$SCRATCH"' EXIT
+  trap 'rm -rf "$SCRATCH"; [[ -z $PART ]] || rm -f "$PART"' EXIT
+  trap 'exit 1' INT TERM HUP
 }
 
-# loudness_gain FILE NAME: the gain in dB that brings FILE to the target loudness without letting
-# its peak pass the cap.
+# loudness_gain FILE NAME: the gain in dB that brings FILE to the target
+# loudness without letting its peak pass the cap.
 loudness_gain() {
   local stats rms peak
   # `sox stats` prints the overall level first, then one per channel.
@@ -50,12 +60,10 @@ duration() {
 # encode_ogg WAV OUT: Ogg Vorbis at quality 4, written under a temporary name
 # beside OUT and renamed into place, so a failed run leaves no half file.
 encode_ogg() {
-  local wav=$1 out=$2 tmp
-  tmp="$out.part$$"
+  local wav=$1 out=$2
   mkdir -p "$(dirname "$out")" || die "cannot make the folder of $out"
-  if ! oggenc -Q -q 4 -o "$tmp" "$wav"; then
-    rm -f "$tmp"
-    die "oggenc failed on $out"
-  fi
-  mv -f "$tmp" "$out" || { rm -f "$tmp"; die "cannot rename into $out"; }
+  PART="$out.part$$"
+  oggenc -Q -q 4 -o "$PART" "$wav" || die "oggenc failed on $out"
+  mv -f "$PART" "$out" || die "cannot rename into $out"
+  PART=
 }

@@ -34,6 +34,12 @@ done <"$conf"
 [[ -n $voice && $pitch =~ ^[0-9]+$ && $speed =~ ^[0-9]+$ && $amplitude =~ ^[0-9]+$ ]] ||
   die "$conf: voice, pitch, speed and amplitude must all be set"
 
+# espeak-ng quietly falls back to its plain voice when a variant is unknown.
+if [[ $voice == *+* ]] &&
+  ! espeak-ng --voices=variant | awk -v f="!v/${voice#*+}" '$5 == f { found = 1 } END { exit !found }'; then
+  die "$conf: espeak-ng has no voice variant '${voice#*+}'"
+fi
+
 text=$(sed -n 1p "$line")
 reading=$(sed -n 2p "$line")
 [[ -n $text ]] || die "voice line $name: the text (line 1 of $line) is empty"
