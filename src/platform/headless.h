@@ -40,7 +40,7 @@ void observeStartedSounds(SoundObserver observer);
 // answers there).
 std::int64_t headlessClockMs();
 
-// Font lookups for the tests: the file that createFont / the default font
-// would use for a size and thickness, and whether that font has a glyph for
-// every character of a UTF-8 text.
+// Font lookup for the tests: whether the face that createFont gives for a
+// thickness (0..9; -1 the default 6) has a glyph for every character of a
+// UTF-8 text. False for a broken UTF-8 sequence or when no face is found.
 bool fontHasGlyphs(int thickness, const char* utf8Text);

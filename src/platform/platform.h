@@ -24,8 +24,9 @@ void setGraphicsMode(int width, int height, int bits, int hz);
 // Title bar text, UTF-8.
 void setWindowTitle(const char* title);
 // Opens the window (or the headless surface) and the sound device.
-// 0 on success, -1 on failure. A missing sound device is not a failure:
-// sounds then load and count time as usual but are not heard.
+// 0 on success, -1 on failure (no display to show the window on). A missing
+// sound device is not a failure: sounds then load and count time as usual
+// but are not heard.
 int initPlatform();
 // The game keeps running while its window is inactive.
 void setRunInBackground(bool on);
@@ -40,13 +41,16 @@ void shutdownPlatform();
 // been closed, 0 otherwise.
 int pumpMessages();
 // Milliseconds as a 31-bit count (wraps from 2147483647 to 0); -1 before
-// initPlatform. The headless host counts virtual milliseconds.
+// initPlatform. The headless host counts virtual milliseconds, which move
+// only through sleepMs: a wait must sleep, never just read the clock.
 int nowMs();
 // Sleeps about `ms` milliseconds (0: just yields the processor). The frame
 // loop's wait sleeps most of its 17 ms and polls only the last moment. The
 // headless host advances its virtual clock by max(ms, 1) instead.
 void sleepMs(int ms);
-// Buttons held now: bit 0 left, bit 1 right, bit 2 middle.
+// Buttons held now: bit 0 left, bit 1 right, bit 2 middle. On the window host
+// a button pressed since the previous call counts as held once even if it
+// was already released, so a click quicker than a pass is not lost.
 int mouseButtons();
 // The pointer in logical window pixels (the window host maps a scaled or
 // letterboxed window back to 800 x 600 here); may lie outside 0..799, 0..599.
