@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "platform/font_choice.h"
@@ -19,13 +20,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A scratch folder for the pictures and sounds the tests make.
-fs::path scratchDir() {
-    static const fs::path dir = [] {
+// A scratch folder for the pictures and sounds the tests make, removed when
+// the test program ends.
+struct Scratch {
+    fs::path dir;
+    Scratch() {
         std::string pattern = (fs::temp_directory_path() / "platform_test_XXXXXX").string();
-        return fs::path(mkdtemp(pattern.data()) ? pattern : "");
-    }();
-    return dir;
+        if (mkdtemp(pattern.data())) dir = pattern;
+    }
+    ~Scratch() {
+        std::error_code ignored;
+        if (!dir.empty()) fs::remove_all(dir, ignored);
+    }
+};
+
+fs::path scratchDir() {
+    static const Scratch scratch;
+    return scratch.dir;
 }
 
 // Renders a tone of `seconds` into an Ogg Vorbis file with sox; white noise
