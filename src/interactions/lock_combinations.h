@@ -12,7 +12,7 @@ constexpr std::string_view NumberMemoDigits = "5736";
 
 // The kana dials, position 0 to 9.
 constexpr std::array<std::string_view, 10> kanaSymbols{"あ", "か", "た", "な", "は",
-                                                        "ふ", "ま", "や", "ら", "わ"};
+                                                       "ふ", "ま", "や", "ら", "わ"};
 
 // や ま か わ, "mountain and river": four toy letter blocks on the sill of the
 // bedroom window, whose view is a mountain and a river, spell it dial by dial.

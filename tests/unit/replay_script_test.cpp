@@ -1,15 +1,14 @@
 // The replay tool's script reader, its field table and the way it spends
-// passes. The tool is an executable, not a library, so its sources are
-// compiled into this test directly.
+// passes.
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "../../tools/replay/fields.cpp"
-#include "../../tools/replay/runner.cpp"
-#include "../../tools/replay/script.cpp"
+#include "fields.h"
 #include "presentation/speech.h"
 #include "room/game_state.h"
+#include "runner.h"
+#include "script.h"
 #include "shell/scenes.h"
 
 namespace {

@@ -1,11 +1,11 @@
 #include "paint.h"
 
+#include <jpeglib.h>
 #include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <jpeglib.h>
 #include <vector>
 
 Rgb shade(Rgb c, double amount) {
@@ -15,7 +15,9 @@ Rgb shade(Rgb c, double amount) {
     return {mix(c.r), mix(c.g), mix(c.b)};
 }
 
-void setColour(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
+void setColour(cairo_t* cr, Rgb c, double alpha) {
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
+}
 
 void fillRect(cairo_t* cr, double x, double y, double w, double h, Rgb c) {
     setColour(cr, c);
