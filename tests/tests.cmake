@@ -7,12 +7,12 @@ file(GLOB UNIT_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/unit/*.cpp)
 add_executable(escape_tests ${UNIT_SOURCES})
 target_link_libraries(escape_tests PRIVATE escape_game escape_replay GTest::gtest jpeg)
 target_include_directories(escape_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/unit)
+target_compile_definitions(escape_tests PRIVATE ESCAPE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 add_dependencies(escape_tests assets)
 gtest_discover_tests(escape_tests
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
   DISCOVERY_TIMEOUT 60
-  PROPERTIES ENVIRONMENT
-    "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy;ESCAPE_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 
 # Every script in tests/scenarios is one test, run by escape-replay against
 # the built img/ and sound/.

@@ -40,10 +40,9 @@ TEST(Texts, TheDialsHaveTheirGlyphsInTheDialFont) {
 }
 
 // assets/voice/NNN.txt holds on its first line the text its voice line
-// speaks. ESCAPE_SOURCE_DIR names the source tree.
+// speaks. ESCAPE_SOURCE_DIR names the source tree (set by the build).
 TEST(Texts, EachVoiceLineSpeaksItsRemarksText) {
-    const char* source = std::getenv("ESCAPE_SOURCE_DIR");
-    if (source == nullptr) GTEST_SKIP() << "ESCAPE_SOURCE_DIR is not set";
+    const char* source = ESCAPE_SOURCE_DIR;
     for (const RemarkLine& line : remarkLines) {
         char name[16];
         std::snprintf(name, sizeof name, "%03d.txt", line.number);
