@@ -174,6 +174,8 @@ for _ in $(seq 40); do
 done
 at_least "$(brightness "$SHOTS/title.png")" 0.02 ||
     fail "the window is still (nearly) black 20 s after start: no title picture (see $SHOTS/title.png)"
+sleep 1.5
+shot title  # once more after the fade-in, for the record
 note "the title shows"
 close_and_expect_zero
 note "closed through the close control, exit code 0"
