@@ -1,29 +1,9 @@
 // The close-up window: a click on the shown item with another item (or the
 // same one) selected, and what it does to the items, the selection, the
 // close-up and the message line.
-#include <gtest/gtest.h>
-
-#include <cstring>
-#include <string_view>
-
-#include "interactions/handler_tables.h"
-#include "interactions/remarks.h"
-#include "presentation/speech.h"
-#include "room/game_state.h"
-#include "shell/shell_state.h"
+#include "view_clicks.h"
 
 namespace {
-
-using enum ItemId;
-using enum ItemState;
-
-GameState before;
-
-std::string_view textOf(int number) {
-    for (const RemarkLine& line : remarkLines)
-        if (line.number == number) return line.text;
-    return "(no such remark)";
-}
 
 struct CloseUpClick {
     const char* what;

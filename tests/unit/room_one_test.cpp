@@ -1,76 +1,8 @@
 // Room one's hotspots: one click on a view from a given state, and what the
 // click does to the view, the items, the flags, the voice and the message.
-#include <gtest/gtest.h>
-
-#include <cstring>
-#include <string_view>
-
-#include "interactions/handler_tables.h"
-#include "interactions/remarks.h"
-#include "presentation/speech.h"
-#include "room/game_state.h"
-#include "shell/scenes.h"
-#include "shell/shell_state.h"
+#include "view_clicks.h"
 
 namespace {
-
-using enum ItemId;
-using enum ItemState;
-
-GameState before;
-
-std::string_view textOf(int number) {
-    for (const RemarkLine& line : remarkLines)
-        if (line.number == number) return line.text;
-    return "(no such remark)";
-}
-
-struct Given {
-    ItemId selected = NoItem;  // made Held if it was not found yet
-    void (*given)() = nullptr;
-};
-
-struct Expected {
-    int viewAfter = -1;  // -1: stays
-    int voice = -1;      // -1: no remark at all, the message line stays empty
-    void (*then)() = nullptr;
-};
-
-struct Click {
-    const char* what;
-    int view;
-    int x, y;
-    Given start;
-    Expected expect;
-};
-
-void nothingElseChanged() { EXPECT_EQ(std::memcmp(&before, &game, sizeof game), 0); }
-
-void play(const Click& c) {
-    SCOPED_TRACE(c.what);
-    resetGameState();
-    scenes.playPhase = ScenePhase::Active;
-    speech.currentVoice = speech.pendingVoice = -1;
-    clearMessage();
-    game.currentView = static_cast<ViewId>(c.view);
-    if (c.start.given != nullptr) c.start.given();
-    if (c.start.selected != NoItem) {
-        if (game.itemState[c.start.selected] == None) game.itemState[c.start.selected] = Held;
-        game.selectedItem = c.start.selected;
-    }
-    std::memcpy(&before, &game, sizeof game);
-    if (c.expect.viewAfter >= 0) before.currentView = static_cast<ViewId>(c.expect.viewAfter);
-
-    shell.mouseX = c.x;
-    shell.mouseY = c.y;
-    viewClickHandlers[static_cast<std::size_t>(c.view)]();
-
-    const Expected& e = c.expect;
-    EXPECT_EQ(game.currentView, e.viewAfter >= 0 ? e.viewAfter : c.view);
-    EXPECT_EQ(speech.pendingVoice, e.voice);
-    EXPECT_EQ(std::string_view(speech.messageText), e.voice >= 0 ? textOf(e.voice) : "");
-    if (e.then != nullptr) e.then();
-}
 
 void zoom4On() { game.zoom4 = 1; }
 void zoom10On() { game.zoom10 = 1; }
@@ -80,10 +12,10 @@ void stringCutDetail() { game.stringCut = game.zoom16 = 1; }
 
 // clang-format off
 const Click walls[] = {
-    {"view 0: the desk", 0, 102, 290, {}, {.viewAfter = 4, .then = nothingElseChanged}},
-    {"view 0: the desk's far corner", 0, 182, 373, {}, {.viewAfter = 4}},
-    {"view 0: the shelf", 0, 251, 146, {}, {.viewAfter = 6}},
-    {"view 0: the cupboard", 0, 519, 399, {}, {.viewAfter = 9}},
+    {"view 0: the chest of drawers", 0, 102, 290, {}, {.viewAfter = 4, .then = nothingElseChanged}},
+    {"view 0: the chest's far corner", 0, 182, 373, {}, {.viewAfter = 4}},
+    {"view 0: the desk top", 0, 251, 146, {}, {.viewAfter = 6}},
+    {"view 0: under the desk", 0, 519, 399, {}, {.viewAfter = 9}},
     {"view 0: the ceiling band", 0, 500, 4, {}, {.viewAfter = 20}},
     {"view 0: just below the ceiling band", 0, 500, 5, {}, {.then = nothingElseChanged}},
     {"view 0: right of the ceiling band", 0, 650, 0, {}, {.then = nothingElseChanged}},
@@ -93,12 +25,12 @@ const Click walls[] = {
     {"view 1: the ceiling band", 1, 299, 4, {}, {.viewAfter = 20}},
     {"view 1: beside the ceiling band", 1, 300, 4, {}, {.then = nothingElseChanged}},
     {"view 2: the bed, down to y = 400", 2, 38, 400, {}, {.viewAfter = 10}},
-    {"view 2: the string", 2, 700, 237, {}, {.viewAfter = 16}},
+    {"view 2: the cupboard's string", 2, 700, 237, {}, {.viewAfter = 16}},
     {"view 2: under the string", 2, 700, 238, {}, {.viewAfter = 17}},
     {"view 3: the string", 3, 111, 144, {}, {.viewAfter = 16}},
     {"view 3: under the string", 3, 115, 242, {}, {.viewAfter = 17}},
     {"view 3: the door", 3, 400, 200, {}, {.viewAfter = 19}},
-    {"view 3: the desk", 3, 600, 293, {}, {.viewAfter = 4}},
+    {"view 3: the chest of drawers", 3, 600, 293, {}, {.viewAfter = 4}},
 };
 // clang-format on
 
@@ -123,7 +55,7 @@ const Click desk[] = {
      {.then = nothingElseChanged}},
     {"view 5: the number memo", 5, 400, 300, {},
      {.voice = 2, .then = [] { EXPECT_EQ(game.itemState[NumberMemo], Held); }}},
-    {"view 5: the empty drawer", 5, 400, 300, {.given = [] { game.itemState[NumberMemo] = Stage2; }},
+    {"view 5: the chest top, memo taken", 5, 400, 300, {.given = [] { game.itemState[NumberMemo] = Stage2; }},
      {.voice = 65, .then = nothingElseChanged}},
 };
 // clang-format on
@@ -171,7 +103,7 @@ const Click bed[] = {
     {"view 10: just right of it, with the scissors", 10, 98, 230, {.selected = Scissors},
      {.voice = 93, .then = nothingElseChanged}},
     {"view 10: the sound machine", 10, 100, 110, {}, {.viewAfter = 21}},
-    {"view 10: the shelf", 10, 220, 80, {}, {.viewAfter = 22}},
+    {"view 10: the box on the headboard", 10, 220, 80, {}, {.viewAfter = 22}},
     {"view 10 detail: closed from above", 10, 300, 50, {.given = zoom10On},
      {.then = [] { EXPECT_EQ(game.zoom10, 0); }}},
     {"view 10 detail: the battery", 10, 250, 160, {.given = zoom10On},
@@ -200,8 +132,8 @@ TEST(RoomOne, BedDetailKeyBatteryAndCommonRules) {
 
 // clang-format off
 const Click windowAndString[] = {
-    {"view 14: the flowers win the overlap", 14, 200, 300, {}, {.voice = 13}},
-    {"view 14: the flowers, with the hammer", 14, 200, 300, {.selected = Hammer},
+    {"view 14: the window wins the overlap", 14, 200, 300, {}, {.voice = 13}},
+    {"view 14: the window, with the hammer", 14, 200, 300, {.selected = Hammer},
      {.voice = 90, .then = nothingElseChanged}},
     {"view 14: the corner", 14, 190, 300, {}, {.viewAfter = 15}},
     {"view 15: anywhere", 15, 10, 10, {}, {.voice = 14}},

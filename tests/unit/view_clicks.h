@@ -1,0 +1,78 @@
+// One click on a view from a given state, and the checks of what it did to
+// the view, the items, the flags, the voice and the message line. Shared by
+// the tests of both rooms and of the close-ups.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string_view>
+
+#include "interactions/handler_tables.h"
+#include "interactions/remarks.h"
+#include "presentation/speech.h"
+#include "room/game_state.h"
+#include "shell/scenes.h"
+#include "shell/shell_state.h"
+
+namespace {
+
+using enum ItemId;
+using enum ItemState;
+
+GameState before;
+
+std::string_view textOf(int number) {
+    for (const RemarkLine& line : remarkLines)
+        if (line.number == number) return line.text;
+    return "(no such remark)";
+}
+
+struct Given {
+    ItemId selected = NoItem;  // made Held if it was not found yet
+    void (*given)() = nullptr;
+};
+
+struct Expected {
+    int viewAfter = -1;  // -1: stays
+    int voice = -1;      // -1: no remark at all, the message line stays empty
+    void (*then)() = nullptr;
+};
+
+struct Click {
+    const char* what;
+    int view;
+    int x, y;
+    Given start;
+    Expected expect;
+};
+
+void nothingElseChanged() { EXPECT_EQ(std::memcmp(&before, &game, sizeof game), 0); }
+
+void play(const Click& c) {
+    SCOPED_TRACE(c.what);
+    resetGameState();
+    scenes.playPhase = ScenePhase::Active;
+    speech.currentVoice = speech.pendingVoice = -1;
+    clearMessage();
+    game.currentView = static_cast<ViewId>(c.view);
+    if (c.start.given != nullptr) c.start.given();
+    if (c.start.selected != NoItem) {
+        if (game.itemState[c.start.selected] == None) game.itemState[c.start.selected] = Held;
+        game.selectedItem = c.start.selected;
+    }
+    std::memcpy(&before, &game, sizeof game);
+    if (c.expect.viewAfter >= 0) before.currentView = static_cast<ViewId>(c.expect.viewAfter);
+
+    shell.mouseX = c.x;
+    shell.mouseY = c.y;
+    viewClickHandlers[static_cast<std::size_t>(c.view)]();
+
+    const Expected& e = c.expect;
+    EXPECT_EQ(game.currentView, e.viewAfter >= 0 ? e.viewAfter : c.view);
+    EXPECT_EQ(speech.pendingVoice, e.voice);
+    EXPECT_EQ(std::string_view(speech.messageText), e.voice >= 0 ? textOf(e.voice) : "");
+    if (e.then != nullptr) e.then();
+}
+
+}  // namespace
