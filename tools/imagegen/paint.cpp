@@ -45,6 +45,15 @@ void roundedRect(cairo_t* cr, double x, double y, double w, double h, double rad
     cairo_close_path(cr);
 }
 
+void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+}
+
 void softBox(cairo_t* cr, double x, double y, double w, double h, double radius, Rgb c) {
     for (int i = 6; i >= 1; --i) {  // layered shadow, offset down-right
         roundedRect(cr, x + i, y + i * 1.5, w, h, radius);

@@ -24,6 +24,8 @@ void fillRect(cairo_t* cr, double x, double y, double w, double h, Rgb c);
 void fillGradient(cairo_t* cr, double x, double y, double w, double h, Rgb top, Rgb bottom);
 // Rounded rectangle path (no fill).
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double radius);
+// Ellipse path centred on (cx, cy) as a new sub-path (no fill).
+void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
 // A rounded, gradient-filled box with a soft drop shadow: the basic piece of
 // furniture in this style.
 void softBox(cairo_t* cr, double x, double y, double w, double h, double radius, Rgb c);

@@ -41,12 +41,8 @@ void strokeLine(cairo_t* cr, double x1, double y1, double x2, double y2, Rgb col
 
 void fillEllipse(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb colour,
                  double alpha) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
     cairo_new_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
+    ellipsePath(cr, cx, cy, rx, ry);
     setColour(cr, colour, alpha);
     cairo_fill(cr);
 }

@@ -15,15 +15,6 @@ constexpr Rgb kStone = rgb(0x9EA3A6);
 constexpr Rgb kStoneGrout = rgb(0x878C90);
 constexpr Rgb kCabinet = rgb(0xC9A27A);
 
-void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
-}
-
 // The exit door's face in the box (x, y, w, h): steel panel, lever handle,
 // lock cylinder with a keyhole, the lock's lamp (red shut, green unlocked),
 // and a peephole.
@@ -98,13 +89,13 @@ void brush(cairo_t* cr, double x, double y, double w, double h) {
 }
 
 void polishTin(cairo_t* cr, double cx, double cy, double r) {
-    ellipse(cr, cx, cy + r * 0.25, r, r * 0.45);
+    ellipsePath(cr, cx, cy + r * 0.25, r, r * 0.45);
     setColour(cr, rgb(0x7A4B1F));
     cairo_fill(cr);
-    ellipse(cr, cx, cy, r, r * 0.42);
+    ellipsePath(cr, cx, cy, r, r * 0.42);
     setColour(cr, rgb(0xD9A441));
     cairo_fill(cr);
-    ellipse(cr, cx, cy, r * 0.6, r * 0.24);
+    ellipsePath(cr, cx, cy, r * 0.6, r * 0.24);
     setColour(cr, rgb(0xA8702A));
     cairo_fill(cr);
 }

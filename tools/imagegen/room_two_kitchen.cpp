@@ -15,20 +15,11 @@ constexpr Rgb kPorcelain = rgb(0xF6F7F8);
 constexpr Rgb kSplashTile = rgb(0xF3F5F2);
 constexpr Rgb kWater = rgb(0x9FD3F0);
 
-void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
-}
-
 void burner(cairo_t* cr, double cx, double cy, double r) {
-    ellipse(cr, cx, cy, r, r * 0.32);
+    ellipsePath(cr, cx, cy, r, r * 0.32);
     setColour(cr, rgb(0x55595F));
     cairo_fill(cr);
-    ellipse(cr, cx, cy - r * 0.05, r * 0.55, r * 0.18);
+    ellipsePath(cr, cx, cy - r * 0.05, r * 0.55, r * 0.18);
     setColour(cr, rgb(0x1C1E22));
     cairo_fill(cr);
     cairo_set_line_width(cr, std::max(1.0, r * 0.08));
@@ -67,7 +58,7 @@ void kettle(cairo_t* cr, double cx, double baseY, double r) {
     cairo_set_line_width(cr, r * 0.12);
     setColour(cr, rgb(0x2B2E33));
     cairo_stroke(cr);
-    ellipse(cr, cx, baseY - r * 0.88, r * 0.14, r * 0.06);
+    ellipsePath(cr, cx, baseY - r * 0.88, r * 0.14, r * 0.06);
     setColour(cr, rgb(0x2B2E33));
     cairo_fill(cr);
 }
@@ -78,10 +69,10 @@ void frypan(cairo_t* cr, double cx, double cy, double r) {
     cairo_set_line_width(cr, r * 0.16);
     setColour(cr, rgb(0x2B2E33));
     cairo_stroke(cr);
-    ellipse(cr, cx, cy, r, r * 0.3);
+    ellipsePath(cr, cx, cy, r, r * 0.3);
     setColour(cr, rgb(0x3A3E44));
     cairo_fill(cr);
-    ellipse(cr, cx, cy - r * 0.03, r * 0.85, r * 0.24);
+    ellipsePath(cr, cx, cy - r * 0.03, r * 0.85, r * 0.24);
     setColour(cr, rgb(0x1F2125));
     cairo_fill(cr);
 }
@@ -98,7 +89,7 @@ void pot(cairo_t* cr, double x, double baseY, double w, double h, Rgb c) {
     cairo_pattern_destroy(p);
     fillRect(cr, x - 6, baseY - h + 8, 6, 6, shade(c, -0.4));
     fillRect(cr, x + w, baseY - h + 8, 6, 6, shade(c, -0.4));
-    ellipse(cr, x + w / 2, baseY - h, w / 2, w * 0.1);
+    ellipsePath(cr, x + w / 2, baseY - h, w / 2, w * 0.1);
     setColour(cr, shade(c, -0.5));
     cairo_fill(cr);
 }
@@ -149,7 +140,7 @@ void tapBody(cairo_t* cr, double x, double y, double scale, bool running) {
 }
 
 void washBasin(cairo_t* cr, double cx, double rimY, double rx, double ry) {
-    ellipse(cr, cx + 4, rimY + ry * 0.9, rx * 0.95, ry * 0.7);
+    ellipsePath(cr, cx + 4, rimY + ry * 0.9, rx * 0.95, ry * 0.7);
     setColour(cr, rgb(0x000000), 0.12);
     cairo_fill(cr);
     cairo_move_to(cr, cx - rx, rimY);
@@ -157,10 +148,10 @@ void washBasin(cairo_t* cr, double cx, double rimY, double rx, double ry) {
     cairo_close_path(cr);
     fillPathGradient(cr, rimY, rimY + ry * 2, kPorcelain, shade(kPorcelain, -0.15));
     cairo_new_path(cr);
-    ellipse(cr, cx, rimY, rx, ry);
+    ellipsePath(cr, cx, rimY, rx, ry);
     setColour(cr, kPorcelain);
     cairo_fill(cr);
-    ellipse(cr, cx, rimY + ry * 0.12, rx * 0.88, ry * 0.78);
+    ellipsePath(cr, cx, rimY + ry * 0.12, rx * 0.88, ry * 0.78);
     cairo_pattern_t* p = cairo_pattern_create_linear(0, rimY - ry, 0, rimY + ry);
     cairo_pattern_add_color_stop_rgb(p, 0, 0.78, 0.80, 0.82);
     cairo_pattern_add_color_stop_rgb(p, 1, 0.95, 0.96, 0.97);
@@ -172,7 +163,7 @@ void washBasin(cairo_t* cr, double cx, double rimY, double rx, double ry) {
 void dishStack(cairo_t* cr, double cx, double baseY, double r, int count) {
     for (int i = 0; i < count; ++i) {
         double y = baseY - i * r * 0.16;
-        ellipse(cr, cx, y, r, r * 0.22);
+        ellipsePath(cr, cx, y, r, r * 0.22);
         setColour(cr, i % 2 ? rgb(0xFFFFFF) : rgb(0xEEF1F4));
         cairo_fill_preserve(cr);
         setColour(cr, rgb(0x8FA3B8), 0.7);
@@ -187,7 +178,7 @@ void teacup(cairo_t* cr, double cx, double baseY, double r, Rgb c) {
     cairo_close_path(cr);
     setColour(cr, c);
     cairo_fill(cr);
-    ellipse(cr, cx, baseY - r * 1.2, r, r * 0.25);
+    ellipsePath(cr, cx, baseY - r * 1.2, r, r * 0.25);
     setColour(cr, shade(c, -0.3));
     cairo_fill(cr);
     cairo_arc(cr, cx + r * 1.1, baseY - r * 0.75, r * 0.3, -M_PI / 2, M_PI / 2);
@@ -355,7 +346,7 @@ void paintTap(cairo_t* cr, const Switches& s) {
     fillGradient(cr, 0, 230, 800, 170, shade(kWall, 0.05), shade(kWall, -0.1));
     washBasin(cr, 380, 235, 300, 62);
     // drain under the stream
-    ellipse(cr, 289, 282, 16, 5);
+    ellipsePath(cr, 289, 282, 16, 5);
     setColour(cr, rgb(0x7C8289));
     cairo_fill(cr);
     tapBody(cr, 192, 12, 1.0, s.running);
@@ -373,7 +364,7 @@ void paintTap(cairo_t* cr, const Switches& s) {
         cairo_set_source(cr, p);
         cairo_fill(cr);
         cairo_pattern_destroy(p);
-        ellipse(cr, 289, 272, 24, 5);
+        ellipsePath(cr, 289, 272, 24, 5);
         setColour(cr, rgb(0xFFFFFF), 0.8);
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
@@ -432,7 +423,7 @@ void paintStoveCupboard(cairo_t* cr, const Switches& s) {
     roundedRect(cr, 540, 190, 170, 40, 18);
     fillPathGradient(cr, 190, 190 + 40, rgb(0xF2F2F2), rgb(0xB8BDC2));
     for (int i = 0; i < 3; ++i) {
-        ellipse(cr, 520 + i * 40, 300, 16, 9);
+        ellipsePath(cr, 520 + i * 40, 300, 16, 9);
         setColour(cr, rgb(0xE6A23C));
         cairo_set_line_width(cr, 3);
         cairo_stroke(cr);
@@ -474,10 +465,10 @@ void paintDishCabinet(cairo_t* cr, const Switches& s) {
     teacup(cr, 590, 328, 40, rgb(0xE9D8A6));
     teacup(cr, 680, 328, 40, rgb(0xF2F2F2));
     // teapot
-    ellipse(cr, 300, 270, 60, 55);
+    ellipsePath(cr, 300, 270, 60, 55);
     setColour(cr, rgb(0x5B8C6A));
     cairo_fill(cr);
-    ellipse(cr, 300, 215, 24, 8);
+    ellipsePath(cr, 300, 215, 24, 8);
     setColour(cr, rgb(0x3F6B4C));
     cairo_fill(cr);
     cairo_move_to(cr, 350, 270);

@@ -16,15 +16,6 @@ constexpr Rgb kDoorWood = rgb(0xB68458);
 constexpr Rgb kToiletDoor = rgb(0xF1EEE6);
 constexpr Rgb kShelfWood = rgb(0xCBA57C);
 
-void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
-}
-
 void doorFrame(cairo_t* cr, double x, double y, double w, double h) {
     fillRect(cr, x - 10, y - 10, w + 20, h + 10, rgb(0xF7F5EF));
     outline(cr, x - 10, y - 10, w + 20, h + 10, 1, kLine, 1.5, 0.4);
@@ -56,7 +47,7 @@ void toilet(cairo_t* cr, double cx, double top, double scale) {
     cairo_curve_to(cr, -110, 230, 110, 230, 110, 150);
     cairo_close_path(cr);
     fillPathGradient(cr, 150, 210, rgb(0xF4F5F6), rgb(0xD6D9DC));
-    ellipse(cr, 0, 150, 110, 62);
+    ellipsePath(cr, 0, 150, 110, 62);
     cairo_pattern_t* p = cairo_pattern_create_linear(0, 80, 0, 220);
     cairo_pattern_add_color_stop_rgb(p, 0, 1, 1, 1);
     cairo_pattern_add_color_stop_rgb(p, 1, 0.86, 0.87, 0.88);
@@ -64,13 +55,13 @@ void toilet(cairo_t* cr, double cx, double top, double scale) {
     cairo_fill(cr);
     cairo_pattern_destroy(p);
     // closed lid
-    ellipse(cr, 0, 138, 100, 56);
+    ellipsePath(cr, 0, 138, 100, 56);
     setColour(cr, rgb(0xF0F1F2));
     cairo_fill_preserve(cr);
     setColour(cr, kLine, 0.3);
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
-    ellipse(cr, -30, 120, 40, 12);
+    ellipsePath(cr, -30, 120, 40, 12);
     setColour(cr, rgb(0xFFFFFF), 0.7);
     cairo_fill(cr);
     cairo_restore(cr);
@@ -92,7 +83,7 @@ void toiletShelf(cairo_t* cr, double x0, double x1, double y, double k) {
     setColour(cr, rgb(0xD7875A));
     cairo_fill(cr);
     for (int i = -2; i <= 2; ++i) {
-        ellipse(cr, px + i * 8 * k, y - 40 * k - std::abs(i) * -4 * k, 7 * k, 16 * k);
+        ellipsePath(cr, px + i * 8 * k, y - 40 * k - std::abs(i) * -4 * k, 7 * k, 16 * k);
         setColour(cr, rgb(0x4F9D5B));
         cairo_fill(cr);
     }
@@ -169,14 +160,14 @@ void paintToiletWall(cairo_t* cr, const Switches& s) {
         cairo_fill(cr);
     }
     floorShadow(cr, 390, 352, 90, 16, 0.2);
-    ellipse(cr, 390, 350, 90, 22);
+    ellipsePath(cr, 390, 350, 90, 22);
     setColour(cr, rgb(0x9CC9B4));
     cairo_fill(cr);
     // a potted plant at the right
     floorShadow(cr, 640, 336, 50, 10, 0.3);
     softBox(cr, 612, 270, 56, 64, 8, rgb(0xE0E0DA));
     for (int i = -2; i <= 2; ++i) {
-        ellipse(cr, 640 + i * 14, 236 + std::abs(i) * 8, 12, 36);
+        ellipsePath(cr, 640 + i * 14, 236 + std::abs(i) * 8, 12, 36);
         setColour(cr, rgb(0x4F9D5B));
         cairo_fill(cr);
     }
@@ -225,7 +216,7 @@ void paintCisternLid(cairo_t* cr, const Switches& s) {
     roundedRect(cr, 90, 100, 620, 330, 40);
     fillPathGradient(cr, 100, 100 + 330, rgb(0xFFFFFF), rgb(0xE0E2E4));
     outline(cr, 90, 100, 620, 330, 40, kLine, 1.5, 0.35);
-    ellipse(cr, 400, 140, 130, 26);
+    ellipsePath(cr, 400, 140, 130, 26);
     fillGradient(cr, 270, 114, 260, 52, rgb(0xD4D8DC), rgb(0xF4F5F6));
     chromeRect(cr, 388, 96, 24, 40, 8);
     if (!s.taken) {
