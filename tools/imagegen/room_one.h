@@ -28,6 +28,10 @@ inline constexpr Rgb Duvet = rgb(0x8DB3DA);
 inline constexpr Rgb Sheet = rgb(0xF5F1E8);
 inline constexpr Rgb DoorWood = rgb(0xA87249);
 inline constexpr Rgb Metal = rgb(0xB9BEC4);
+// The items keep the colours of their inventory icons.
+inline constexpr Rgb PenStandBlue = rgb(0x3D6FB5);
+inline constexpr Rgb BatteryGreen = rgb(0x2E7D4F);
+inline constexpr Rgb BatteryCap = rgb(0xCFB53B);
 inline constexpr Rgb Brass = rgb(0xD4AA4A);
 inline constexpr Rgb Ink = rgb(0x2B2B2B);
 inline constexpr Rgb Shadow = rgb(0x1E140C);

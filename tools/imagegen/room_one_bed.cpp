@@ -33,8 +33,8 @@ void brassKey(cairo_t* cr, double x, double y, double len, double angle) {
 // An AA battery lying on its side.
 void battery(cairo_t* cr, double x, double y, double w, double h) {
     floorShadow(cr, x + w / 2 + 2, y + h, w * 0.55, h * 0.3, 0.3);
-    flatBox(cr, x, y, w * 0.94, h, h * 0.3, rgb(0x2E2E33));
-    fillRect(cr, x + w * 0.62, y + 1, w * 0.3, h - 2, rgb(0xE5A92B));
+    flatBox(cr, x, y, w * 0.94, h, h * 0.3, BatteryGreen);
+    fillRect(cr, x + w * 0.62, y + 1, w * 0.3, h - 2, BatteryCap);
     fillRect(cr, x + w * 0.94, y + h * 0.3, w * 0.06, h * 0.4, Metal);
     drawLabel(cr, "+", "Noto Sans Bold 11px", x + w * 0.8, y + h / 2, Ink, true);
 }

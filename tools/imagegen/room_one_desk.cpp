@@ -11,7 +11,6 @@ namespace room_one {
 namespace {
 
 constexpr Rgb BoxWood = rgb(0x6B4A35);
-constexpr Rgb MugRed = rgb(0xD8624B);
 constexpr Rgb PencilYellow = rgb(0xF0C03A);
 
 // Wood grain lines over a flat surface.
@@ -158,18 +157,18 @@ void penStand(cairo_t* cr, bool pencil) {
         fillPolygon(cr, Ink, {-1.6, -93, 1.6, -93, 0, -98});
         cairo_restore(cr);
     }
-    fillEllipse(cr, 606, 182, 30, 8, shade(MugRed, -0.45));
+    fillEllipse(cr, 606, 182, 30, 8, shade(PenStandBlue, -0.45));
     roundedRect(cr, 576, 182, 60, 64, 6);
     cairo_pattern_t* p = cairo_pattern_create_linear(576, 0, 636, 0);
-    Rgb a = shade(MugRed, 0.2), b = shade(MugRed, -0.2);
+    Rgb a = shade(PenStandBlue, 0.2), b = shade(PenStandBlue, -0.2);
     cairo_pattern_add_color_stop_rgb(p, 0, a.r, a.g, a.b);
     cairo_pattern_add_color_stop_rgb(p, 1, b.r, b.g, b.b);
     cairo_set_source(cr, p);
     cairo_fill(cr);
     cairo_pattern_destroy(p);
-    fillRect(cr, 576, 196, 60, 6, shade(MugRed, 0.4));
-    fillEllipse(cr, 606, 182, 30, 7, shade(MugRed, 0.1));
-    fillEllipse(cr, 606, 183, 25, 5, shade(MugRed, -0.55));
+    fillRect(cr, 576, 196, 60, 6, shade(PenStandBlue, 0.85));  // its white band
+    fillEllipse(cr, 606, 182, 30, 7, shade(PenStandBlue, 0.1));
+    fillEllipse(cr, 606, 183, 25, 5, shade(PenStandBlue, -0.55));
 }
 
 // A coil of thin wire lying on the desk.

@@ -43,8 +43,8 @@ void desk(cairo_t* cr, bool penStand) {
         floorShadow(cr, 478, 251, 18, 3, 0.35);
         strokeLine(cr, 474, 222, 466, 186, rgb(0xF0C03A), 4);  // pencil
         fillPolygon(cr, rgb(0xE9C89A), {464.2, 186, 467.8, 186, 465, 179});
-        flatBox(cr, 466, 218, 24, 33, 3, rgb(0xD8624B));
-        fillRect(cr, 466, 226, 24, 3, shade(rgb(0xD8624B), 0.35));
+        flatBox(cr, 466, 218, 24, 33, 3, PenStandBlue);
+        fillRect(cr, 466, 226, 24, 3, shade(PenStandBlue, 0.85));
     }
 }
 
