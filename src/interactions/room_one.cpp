@@ -12,8 +12,9 @@ namespace {
 using enum ItemId;
 using enum ItemState;
 
-// Wall 0: the desk, the shelf, the cupboard, the window; the ceiling above is
-// reached only through a band five pixels high along the top.
+// Wall 0: the chest of drawers, the desk top, the space under the desk, the
+// window; the ceiling above is reached only through a band five pixels high
+// along the top.
 constexpr std::array view0{
     Rule{Always, {102, 183, 290, 374}, [] { goTo(4); }},
     Rule{Always, {251, 535, 146, 256}, [] { goTo(6); }},
@@ -42,7 +43,7 @@ constexpr std::array view3{
     Rule{Always, {600, 699, 293, 389}, [] { goTo(4); }},
 };
 
-// The desk; its detail picture holds the red memo.
+// The chest of drawers; its open drawer (the detail picture) holds the red memo.
 constexpr std::array view4{
     Rule{[] { return game.zoom4 == 0; }, {248, 527, 115, 248}, [] { goTo(5); }},
     Rule{[] { return game.zoom4 == 0; }, {266, 507, 274, 382}, [] { game.zoom4 = 1; }},
@@ -166,7 +167,7 @@ void flowers() {
     }
 }
 
-// Where the flowers and the corner overlap, the flowers win.
+// Where the window and the corner under it overlap, the window wins.
 constexpr std::array view14{
     Rule{Always, {191, 538, 0, 400}, flowers},
     Rule{Always, {105, 228, 273, 400}, [] { goTo(15); }},
@@ -186,7 +187,8 @@ void uncutString() {
     }
 }
 
-// The string; once cut, its detail opens, and only the side bands close it.
+// The cupboard's string; once cut, its detail opens, and only the side bands
+// close it.
 constexpr std::array view16{
     Rule{[] { return game.stringCut == 0; }, {114, 679, 67, 341}, uncutString},
     Rule{[] { return game.stringCut != 0 && game.zoom16 == 0; },
