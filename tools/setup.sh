@@ -12,7 +12,7 @@ packages=(
   libgtest-dev
   libcairo2-dev libpango1.0-dev libjpeg62-turbo-dev libvorbis-dev
   espeak-ng vorbis-tools sox libsox-fmt-all abcmidi fluidsynth fluid-soundfont-gm
-  xvfb xauth xdotool x11-utils libx11-dev imagemagick
+  xvfb xauth xdotool x11-utils libx11-dev imagemagick bc time
 )
 
 missing=()

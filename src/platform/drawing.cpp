@@ -49,6 +49,10 @@ void fillSpan(int x1, int x2, int y, std::uint32_t colour) {
     x1 = std::max(x1, 0);
     x2 = std::min(x2, target->w);
     std::uint32_t* pixels = row(target, y);
+    if (host.blendAlpha >= 255) {
+        std::fill(pixels + x1, pixels + std::max(x2, x1), colour | Opaque);
+        return;
+    }
     for (int x = x1; x < x2; ++x) pixels[x] = mix(colour, pixels[x], host.blendAlpha);
 }
 
@@ -87,6 +91,12 @@ Handle loadImage(const char* path, int) {
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
     if (!converted) return NoHandle;
+    // Pictures cover their whole rectangle: their own alpha is not used, so it
+    // is made opaque once here and an opaque draw is a plain copy.
+    for (int y = 0; y < converted->h; ++y) {
+        std::uint32_t* pixels = row(converted, y);
+        for (int x = 0; x < converted->w; ++x) pixels[x] |= Opaque;
+    }
     images.push_back(converted);
     return makeHandle(HandleKind::Image, static_cast<int>(images.size()) - 1);
 }
@@ -106,10 +116,11 @@ void drawImage(int x, int y, Handle image, int) {
     for (int ty = std::max(y, 0); ty < std::min(y + picture->h, target->h); ++ty) {
         const std::uint32_t* from = row(picture, ty - y);
         std::uint32_t* to = row(target, ty);
-        // Pictures cover their whole rectangle: their own alpha is not used.
-        for (int tx = left; tx < right; ++tx) {
-            to[tx] = mix(from[tx - x] & 0xFFFFFF, to[tx], host.blendAlpha);
+        if (host.blendAlpha >= 255) {
+            if (right > left) std::copy(from + (left - x), from + (right - x), to + left);
+            continue;
         }
+        for (int tx = left; tx < right; ++tx) to[tx] = mix(from[tx - x], to[tx], host.blendAlpha);
     }
 }
 
