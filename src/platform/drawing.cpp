@@ -143,11 +143,18 @@ void drawCoverage(const SDL_Surface* coverage, int x, int y, std::uint32_t colou
 
 void flipScreen() {
     if (!host.backBuffer || !host.presented) return;
+    const std::size_t rowBytes = static_cast<std::size_t>(host.backBuffer->w) * 4;
+    bool changed = false;
     for (int y = 0; y < host.backBuffer->h; ++y) {
-        std::memcpy(row(host.presented, y), row(host.backBuffer, y),
-                    static_cast<std::size_t>(host.backBuffer->w) * 4);
+        if (std::memcmp(row(host.presented, y), row(host.backBuffer, y), rowBytes) == 0) continue;
+        std::memcpy(row(host.presented, y), row(host.backBuffer, y), rowBytes);
+        changed = true;
     }
-    if (!host.headless) presentWindow();
+    // Most frames of the game repeat the one before (a room waiting for a
+    // click): the window keeps showing it, and only a new frame is uploaded
+    // and presented. Exposed or resized windows are presented again by the
+    // message pump.
+    if (!host.headless && changed) presentWindow();
 }
 
 void presentWindow() {
