@@ -51,12 +51,4 @@ done
 sox -m "${inputs[@]}" "$SCRATCH/mixed.wav" reverse silence 1 0.01 0.05% reverse ||
   die "chime: sox failed to mix the strikes"
 
-gain=$(loudness_gain "$SCRATCH/mixed.wav" "the wind chime")
-sox "$SCRATCH/mixed.wav" -c 1 -b 16 "$SCRATCH/final.wav" gain "$gain" fade 0 -0 0.05 ||
-  die "chime: sox failed to level the chime"
-
-length=$(duration "$SCRATCH/final.wav")
-awk -v d="$length" 'BEGIN { exit !(d >= 2 && d <= 5) }' ||
-  die "the wind chime lasts $length s; it must last 2 to 5 s"
-
-encode_ogg "$SCRATCH/final.wav" "$out"
+finish_sound "$SCRATCH/mixed.wav" "$out" 1 2 5 "the wind chime" fade 0 -0 0.05

@@ -67,3 +67,18 @@ encode_ogg() {
   mv -f "$PART" "$out" || die "cannot rename into $out"
   PART=
 }
+
+# finish_sound IN OUT CHANNELS MIN_S MAX_S WHAT [SOX EFFECTS...]: levels IN to
+# the common loudness as 16-bit CHANNELS, applies the effects, checks that it
+# lasts MIN_S to MAX_S seconds and encodes it to OUT.
+finish_sound() {
+  local in=$1 out=$2 channels=$3 min=$4 max=$5 what=$6 gain length
+  shift 6
+  gain=$(loudness_gain "$in" "$what")
+  sox "$in" -c "$channels" -b 16 "$SCRATCH/final.wav" gain "$gain" "$@" ||
+    die "$what: sox failed to level it"
+  length=$(duration "$SCRATCH/final.wav")
+  awk -v d="$length" -v lo="$min" -v hi="$max" 'BEGIN { exit !(d >= lo && d <= hi) }' ||
+    die "$what lasts $length s; it must last $min to $max s"
+  encode_ogg "$SCRATCH/final.wav" "$out"
+}

@@ -39,12 +39,4 @@ sox "$SCRATCH/rendered.wav" "$SCRATCH/trimmed.wav" \
 sox "$SCRATCH/trimmed.wav" "$SCRATCH/faded.wav" fade q 0.02 -0 4 ||
   die "music track $name: sox failed to fade"
 
-gain=$(loudness_gain "$SCRATCH/faded.wav" "music track $name")
-sox "$SCRATCH/faded.wav" -c 2 -b 16 "$SCRATCH/final.wav" gain "$gain" rate -v 44100 ||
-  die "music track $name: sox failed to level"
-
-length=$(duration "$SCRATCH/final.wav")
-awk -v d="$length" 'BEGIN { exit !(d >= 60 && d <= 150) }' ||
-  die "music track $name lasts $length s; a track must last 60 to 150 s"
-
-encode_ogg "$SCRATCH/final.wav" "$out"
+finish_sound "$SCRATCH/faded.wav" "$out" 2 60 150 "music track $name" rate -v 44100

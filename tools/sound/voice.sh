@@ -61,12 +61,4 @@ sox "$SCRATCH/spoken.wav" "$SCRATCH/trimmed.wav" \
   silence 1 0.01 0.2% reverse silence 1 0.01 0.2% reverse pad 0.03 0.08 ||
   die "voice line $name: sox failed to trim"
 
-gain=$(loudness_gain "$SCRATCH/trimmed.wav" "voice line $name")
-sox "$SCRATCH/trimmed.wav" -c 1 -b 16 "$SCRATCH/final.wav" gain "$gain" rate -v 44100 ||
-  die "voice line $name: sox failed to level and resample"
-
-length=$(duration "$SCRATCH/final.wav")
-awk -v d="$length" 'BEGIN { exit !(d >= 0.3 && d <= 8) }' ||
-  die "voice line $name lasts $length s; a line must last 0.3 to 8 s"
-
-encode_ogg "$SCRATCH/final.wav" "$out"
+finish_sound "$SCRATCH/trimmed.wav" "$out" 1 0.3 8 "voice line $name" rate -v 44100
