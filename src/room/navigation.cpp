@@ -1,6 +1,7 @@
 #include "room/navigation.h"
 
 #include "interactions/handler_tables.h"
+#include "room/rect.h"
 #include "shell/scenes.h"
 #include "shell/shell_state.h"
 
@@ -58,19 +59,14 @@ const std::array<Neighbours, ViewCount> navigationTable{{
 
 namespace {
 
-struct Area {
-    int x1, y1, x2, y2;  // x1 <= x < x2, y1 <= y < y2
-    bool contains(int x, int y) const { return x1 <= x && x < x2 && y1 <= y && y < y2; }
-};
-
-constexpr Area TopStrip{0, 0, 800, 30};
-constexpr Area BottomStrip{0, 370, 800, 400};
-constexpr Area LeftStrip{0, 0, 30, 400};
-constexpr Area RightStrip{770, 0, 800, 400};
-constexpr Area DeadCell{700, 500, 800, 600};
-constexpr Area CloseBox{550, 0, 600, 50};
-constexpr Area CloseUpWindow{200, 0, 600, 400};
-constexpr Area InventoryBar{0, 400, 800, 600};
+constexpr Rect TopStrip{0, 800, 0, 30};
+constexpr Rect BottomStrip{0, 800, 370, 400};
+constexpr Rect LeftStrip{0, 30, 0, 400};
+constexpr Rect RightStrip{770, 800, 0, 400};
+constexpr Rect DeadCell{700, 800, 500, 600};
+constexpr Rect CloseBox{550, 600, 0, 50};
+constexpr Rect CloseUpWindow{200, 600, 0, 400};
+constexpr Rect InventoryBar{0, 800, 400, 600};
 
 bool closeUpOpen() { return game.closeUpItem != ItemId::NoItem; }
 
@@ -78,7 +74,7 @@ bool closeUpOpen() { return game.closeUpItem != ItemId::NoItem; }
 bool walkThroughStrip(int x, int y) {
     const Neighbours& n = navigationTable[static_cast<std::size_t>(game.currentView)];
     const struct {
-        const Area& area;
+        const Rect& area;
         std::int32_t to;
     } strips[] = {
         {TopStrip, n.up}, {BottomStrip, n.down}, {LeftStrip, n.left}, {RightStrip, n.right}};
