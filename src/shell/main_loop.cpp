@@ -1,3 +1,5 @@
+// The frame loop: start-up, the loading line, then one pass per frame until
+// the window is closed.
 #include <cstdint>
 
 #include "platform/platform.h"
