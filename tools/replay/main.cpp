@@ -3,8 +3,8 @@
 // Runs the game on the headless host and feeds it the script: one line for
 // each failed expectation, then "N passed, N failed". Exit code 0 when
 // nothing failed, 1 when an expectation failed, 2 when the script cannot be
-// read (not a regular file, larger than 4 MB, or not a valid script) or the
-// game cannot be run.
+// read (not a regular file, larger than 4 MB, or not a valid script), the
+// assets folder holds neither img/ nor sound/, or the game cannot be run.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -103,9 +103,20 @@ int main(int argc, char** argv) {
     replay.commands = std::move(script.commands);
     replay.shotsFolder = std::filesystem::absolute(shotsFolder);
     replay.out = &std::cout;
-    if (!assetsFolder.empty() && chdir(assetsFolder.c_str()) != 0) {
-        std::cerr << assetsFolder << ": " << std::strerror(errno) << '\n';
-        return ExitUnreadable;
+    if (!assetsFolder.empty()) {
+        if (chdir(assetsFolder.c_str()) != 0) {
+            std::cerr << assetsFolder << ": " << std::strerror(errno) << '\n';
+            return ExitUnreadable;
+        }
+        // A mistyped folder would otherwise run the game without any picture
+        // or sound, and only the pixel expectations would notice.
+        std::error_code ec;
+        if (!std::filesystem::is_directory("img", ec) &&
+            !std::filesystem::is_directory("sound", ec)) {
+            std::cerr << assetsFolder
+                      << ": not an assets folder: it holds neither img/ nor sound/\n";
+            return ExitUnreadable;
+        }
     }
 
     observeStartedSounds(noteStartedSound);
