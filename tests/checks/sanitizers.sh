@@ -42,6 +42,8 @@ run() {
     if [ "$code" != 0 ] || grep -qE "Sanitizer|runtime error" "$work/out"; then
         echo "== $name: exit code $code"
         cat "$work/out"
+        grep -q "LeakSanitizer has encountered a fatal error" "$work/out" &&
+            echo "LeakSanitizer could not stop the process to scan it: it needs ptrace, which this sandbox denies"
         problems=$((problems + 1))
     fi
 }
