@@ -213,6 +213,9 @@ void releaseFonts() {
     for (const Font& font : fonts) TTF_CloseFont(font.ttf);
     fonts.clear();
     platform.defaultFont = NoHandle;
+    // The font search loaded fontconfig's configuration; free it with the
+    // fonts (a later search loads it again).
+    FcFini();
 }
 
 void drawText(int x, int y, const char* text, std::uint32_t colour, std::uint32_t) {

@@ -29,7 +29,7 @@ run() {
 says() {
     if ! grep -qxF -- "$2" "$work/$1.out"; then
         echo "$1: no line '$2' in:"
-        cat "$work/$1.out"
+        head -c 2000 "$work/$1.out"
         problems=$((problems + 1))
     fi
 }
@@ -49,15 +49,45 @@ ends() {
 code=$?
 [ "$code" = 2 ] || { echo "missing script: exit code $code, expected 2"; problems=$((problems + 1)); }
 grep -q "missing.txt" "$work/missing.out" || { echo "missing script: the path is not named"; problems=$((problems + 1)); }
-"$tool" "$work" >/dev/null 2>&1
-code=$?
-[ "$code" = 2 ] || { echo "folder as script: exit code $code, expected 2"; problems=$((problems + 1)); }
 "$tool" >/dev/null 2>&1
 code=$?
 [ "$code" = 2 ] || { echo "no script: exit code $code, expected 2"; problems=$((problems + 1)); }
 "$tool" --fast "$work/none.txt" >/dev/null 2>&1
 code=$?
 [ "$code" = 2 ] || { echo "unknown option: exit code $code, expected 2"; problems=$((problems + 1)); }
+
+# What is not a regular file, or is larger than 4 MB, is refused before it
+# is read: a FIFO without a writer does not hold the tool up.
+# refused NAME PATH REASON: the tool exits with 2 at once, naming the reason.
+refused() {
+    timeout 20 "$tool" --assets "$build" "$2" >"$work/$1.out" 2>&1
+    local got=$?
+    [ "$got" = 2 ] || { echo "$1: exit code $got, expected 2"; problems=$((problems + 1)); }
+    says "$1" "$2: cannot be read: $3"
+}
+mkfifo "$work/fifo.txt"
+refused fifo "$work/fifo.txt" "it is not a regular file"
+refused folder "$work" "it is a folder"
+head -c 5000000 /dev/zero | tr '\0' '#' >"$work/large.txt"
+refused large "$work/large.txt" "it is larger than 4 MB"
+
+# A byte-order mark at the start is no part of the first command.
+run bom 0 $'\xEF\xBB\xBFwait 1\nexpect frameCounter 1\n'
+ends bom "1 passed, 0 failed"
+
+# A long word is quoted by its start only, with control bytes escaped; the
+# terminal gets no escape sequence from the script.
+{ printf 'wait 1\n\033[31m'; head -c 2000000 /dev/zero | tr '\0' 'x'; printf '\n'; } >"$work/long.txt"
+(cd "$work" && "$tool" --assets "$build" long.txt) >"$work/long.out" 2>&1
+code=$?
+[ "$code" = 2 ] || { echo "long word: exit code $code, expected 2"; problems=$((problems + 1)); }
+# Forty characters: the escaped ESC, "[31m" and 35 x.
+says long "long.txt:2: unknown command '\x1B[31m$(printf 'x%.0s' $(seq 35))...'"
+[ "$(wc -c <"$work/long.out")" -lt 200 ] || { echo "long word: $(wc -c <"$work/long.out") bytes of error"; problems=$((problems + 1)); }
+
+# Waits are capped at 10 minutes of game time.
+run long_wait 2 $'wait 35296\n'
+says long_wait "long_wait.txt:1: bad number of passes '35296': 0..35295 (10 minutes of game time)"
 
 # Errors are found before anything runs: the shot on line 1 is never taken.
 run command 2 $'shot before\n# the next line is wrong\njump 3 4\n'

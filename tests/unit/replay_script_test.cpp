@@ -51,6 +51,9 @@ TEST(ReplayScript, RejectsBadLinesWithTheirLineNumber) {
         {"expect frameCounter 1 2", "unexpected '2'"},
         {"until scene Play 10 20", "unexpected '20'"},
         {"until scene Play -1", "bad number of passes"},
+        {"until scene Play 35296", "bad number of passes '35296': 0..35295 (10 minutes of game"},
+        {"wait 35296", "bad number of passes '35296': 0..35295 (10 minutes of game time)"},
+        {"wait 2147483648", "bad number of passes"},
         {"wait", "usage: wait N"},
         {"wait -3", "bad number of passes"},
         {"click 10", "usage: click X Y"},
@@ -67,6 +70,52 @@ TEST(ReplayScript, RejectsBadLinesWithTheirLineNumber) {
         EXPECT_NE(s.error->reason.find(c.reason), std::string::npos)
             << c.line << " -> " << s.error->reason;
     }
+}
+
+TEST(ReplayScript, ErrorLinesQuoteAFewDozenCharactersWithInvisibleBytesEscaped) {
+    const std::string longWord(50'000, 'x');
+    std::string japanese;
+    for (int i = 0; i < 50; ++i) japanese += "あ";
+    std::string fortyKana;
+    for (int i = 0; i < 40; ++i) fortyKana += "あ";
+    struct Case {
+        std::string line;
+        std::string reason;  // the whole reason
+    };
+    const Case cases[] = {
+        {longWord, "unknown command '" + std::string(40, 'x') + "...'"},
+        {"expect " + longWord + " 1", "unknown field '" + std::string(40, 'x') + "...'"},
+        {"wait " + longWord, "bad number of passes '" + std::string(40, 'x') +
+                                 "...': 0..35295 (10 minutes of game time)"},
+        {japanese, "unknown command '" + fortyKana + "...'"},
+        {"ジャンプ", "unknown command 'ジャンプ'"},
+        {"jump\x01\x7f\x1b[31m", "unknown command 'jump\\x01\\x7F\\x1B[31m'"},
+        {"jump\xff\xe3\x81", "unknown command 'jump\\xFF\\xE3\\x81'"},
+        {"a\\x41", "unknown command 'a\\\\x41'"},
+        // Only the first line may start with a byte-order mark; a zero-width
+        // or direction mark shows as its bytes.
+        {"\xEF\xBB\xBFwait 1", "unknown command '\\xEF\\xBB\\xBFwait'"},
+        {"wait\xE2\x80\xAE 1", "unknown command 'wait\\xE2\\x80\\xAE'"},
+        {"expect scene \xC2\x85", "bad value '\\xC2\\x85' for scene"},
+    };
+    for (const Case& c : cases) {
+        Script s = parseScript("wait 1\n" + c.line + "\n");
+        ASSERT_TRUE(s.error) << c.reason;
+        EXPECT_EQ(s.error->line, 2) << c.reason;
+        EXPECT_EQ(s.error->reason.substr(0, c.reason.size()), c.reason);
+        EXPECT_LT(s.error->reason.size(), 400u) << c.reason;
+    }
+}
+
+TEST(ReplayScript, AcceptsAByteOrderMarkAtTheStart) {
+    Script s = parseScript("\xEF\xBB\xBFwait 35295\nuntil scene Play 35295\nwait 1\n");
+    ASSERT_FALSE(s.error) << s.error->reason;
+    ASSERT_EQ(s.commands.size(), 3u);
+    EXPECT_EQ(s.commands[0].line, 1);
+    EXPECT_EQ(s.commands[0].x, MaxPasses);
+    EXPECT_EQ(s.commands[1].x, MaxPasses);
+    EXPECT_FALSE(parseScript("\xEF\xBB\xBF").error);
+    EXPECT_FALSE(parseScript("\xEF\xBB\xBF# a comment\n").error);
 }
 
 TEST(ReplayScript, NothingMayFollowClose) {

@@ -3,15 +3,16 @@
 // Runs the game on the headless host and feeds it the script: one line for
 // each failed expectation, then "N passed, N failed". Exit code 0 when
 // nothing failed, 1 when an expectation failed, 2 when the script cannot be
-// read or the game cannot be run.
+// read (not a regular file, larger than 4 MB, or not a valid script), the
+// assets folder holds neither img/ nor sound/, or the game cannot be run.
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <string>
 
 #include "fields.h"
@@ -25,9 +26,45 @@ namespace {
 constexpr int ExitFailed = 1;
 constexpr int ExitUnreadable = 2;
 
+// The longest script read; the whole game's walkthrough is a few KB.
+constexpr off_t MaxScriptBytes = 4 << 20;
+
 int usage() {
     std::cerr << "usage: escape-replay [--assets DIR] [--shots DIR] SCRIPT\n";
     return ExitUnreadable;
+}
+
+// Reads a script whole into `text`, or says why it cannot. Only a regular
+// file of at most MaxScriptBytes is read; it is opened without blocking, so
+// that a FIFO is refused instead of waiting for a writer, and checked after
+// opening, so that what is read is what was checked.
+const char* readScript(const std::string& path, std::string& text) {
+    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return std::strerror(errno);
+    struct stat info {};
+    const char* problem = nullptr;
+    if (fstat(fd, &info) != 0)
+        problem = std::strerror(errno);
+    else if (S_ISDIR(info.st_mode))
+        problem = "it is a folder";
+    else if (!S_ISREG(info.st_mode))
+        problem = "it is not a regular file";
+    else if (info.st_size > MaxScriptBytes)
+        problem = "it is larger than 4 MB";
+    // Read at most one byte more than allowed, in case it grew since fstat.
+    text.clear();
+    char buffer[65536];
+    while (!problem) {
+        ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) problem = std::strerror(errno);
+        if (n <= 0) break;
+        text.append(buffer, static_cast<std::size_t>(n));
+        if (text.size() > static_cast<std::size_t>(MaxScriptBytes))
+            problem = "it is larger than 4 MB";
+    }
+    close(fd);
+    return problem;
 }
 
 }  // namespace
@@ -48,15 +85,11 @@ int main(int argc, char** argv) {
     }
     if (scriptPath.empty()) return usage();
 
-    // A folder opens like a file but cannot be read as one.
-    std::error_code ec;
-    std::ifstream file(scriptPath, std::ios::binary);
-    if (!file.is_open() || std::filesystem::is_directory(scriptPath, ec)) {
-        std::cerr << scriptPath << ": cannot be read: "
-                  << (file.is_open() ? "it is a folder" : std::strerror(errno)) << '\n';
+    std::string text;
+    if (const char* problem = readScript(scriptPath, text)) {
+        std::cerr << scriptPath << ": cannot be read: " << problem << '\n';
         return ExitUnreadable;
     }
-    std::string text{std::istreambuf_iterator<char>(file), {}};
     Script script = parseScript(text);
     if (script.error) {
         std::cerr << scriptPath << ':' << script.error->line << ": " << script.error->reason
@@ -70,9 +103,20 @@ int main(int argc, char** argv) {
     replay.commands = std::move(script.commands);
     replay.shotsFolder = std::filesystem::absolute(shotsFolder);
     replay.out = &std::cout;
-    if (!assetsFolder.empty() && chdir(assetsFolder.c_str()) != 0) {
-        std::cerr << assetsFolder << ": " << std::strerror(errno) << '\n';
-        return ExitUnreadable;
+    if (!assetsFolder.empty()) {
+        if (chdir(assetsFolder.c_str()) != 0) {
+            std::cerr << assetsFolder << ": " << std::strerror(errno) << '\n';
+            return ExitUnreadable;
+        }
+        // A mistyped folder would otherwise run the game without any picture
+        // or sound, and only the pixel expectations would notice.
+        std::error_code ec;
+        if (!std::filesystem::is_directory("img", ec) &&
+            !std::filesystem::is_directory("sound", ec)) {
+            std::cerr << assetsFolder
+                      << ": not an assets folder: it holds neither img/ nor sound/\n";
+            return ExitUnreadable;
+        }
     }
 
     observeStartedSounds(noteStartedSound);

@@ -3,7 +3,6 @@
 #include <array>
 #include <charconv>
 #include <cstdio>
-#include <limits>
 #include <span>
 #include <utility>
 
@@ -131,6 +130,51 @@ std::optional<std::string> tokenize(std::string_view line, std::vector<Token>& t
     return std::nullopt;
 }
 
+// A word as an error line shows it: at most QuoteLimit characters, with the
+// bytes that would not show or would upset a terminal written as \xNN.
+constexpr std::size_t QuoteLimit = 40;
+
+bool isInvisible(std::uint32_t code) {
+    return code < 0x20 || (code >= 0x7F && code < 0xA0) || (code >= 0x200B && code <= 0x200F) ||
+           (code >= 0x2028 && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069) ||
+           code == 0xFEFF;
+}
+
+std::string quoted(std::string_view word) {
+    std::string s = "'";
+    std::size_t shown = 0;
+    for (std::size_t i = 0; i < word.size(); ++shown) {
+        if (shown == QuoteLimit) {
+            s += "...";
+            break;
+        }
+        auto c = static_cast<unsigned char>(word[i]);
+        std::size_t length = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : 4;
+        std::string_view sequence = word.substr(i, length);
+        std::uint32_t code = c;
+        if (length > 1 && isUtf8(sequence)) {
+            code = c & (0x7Fu >> length);
+            for (char d : sequence.substr(1))
+                code = (code << 6) | (static_cast<unsigned char>(d) & 0x3Fu);
+        } else {
+            sequence = word.substr(i, 1);
+        }
+        if (isInvisible(code) || (c >= 0x80 && sequence.size() == 1)) {
+            for (char b : sequence) {
+                char hex[5];
+                std::snprintf(hex, sizeof hex, "\\x%02X", static_cast<unsigned char>(b));
+                s += hex;
+            }
+        } else if (c == '\\') {
+            s += "\\\\";
+        } else {
+            s += sequence;
+        }
+        i += sequence.size();
+    }
+    return s + "'";
+}
+
 // --- Values --------------------------------------------------------------------
 
 std::optional<std::int64_t> parseNumber(const Token& t) {
@@ -179,7 +223,7 @@ std::optional<std::string> parseValue(const FieldRow& row, const std::vector<Tok
     const Token& first = tokens[pos];
     switch (row.format) {
         case Format::Text: {
-            if (!first.quoted) return bad("'" + first.text + "'");
+            if (!first.quoted) return bad(quoted(first.text));
             if (first.text.size() >= sizeof speech.messageText)
                 return "the text is too long for " + std::string(row.name);
             value.text = first.text;
@@ -188,13 +232,13 @@ std::optional<std::string> parseValue(const FieldRow& row, const std::vector<Tok
         }
         case Format::Colour: {
             auto colour = parseColour(first);
-            if (!colour) return bad("'" + first.text + "'");
+            if (!colour) return bad(quoted(first.text));
             value.numbers[0] = *colour;
             ++pos;
             if (pos < tokens.size()) {
                 auto tolerance = parseNumber(tokens[pos]);
                 if (!tolerance || *tolerance < 0 || *tolerance > 255)
-                    return bad("'" + tokens[pos].text + "' as tolerance");
+                    return bad(quoted(tokens[pos].text) + " as tolerance");
                 value.numbers[1] = *tolerance;
                 ++pos;
             }
@@ -204,7 +248,7 @@ std::optional<std::string> parseValue(const FieldRow& row, const std::vector<Tok
             if (tokens.size() - pos < 4) return bad("(four numbers needed)");
             for (std::size_t i = 0; i < 4; ++i) {
                 auto n = parseNumber(tokens[pos]);
-                if (!n || *n < row.min || *n > row.max) return bad("'" + tokens[pos].text + "'");
+                if (!n || *n < row.min || *n > row.max) return bad(quoted(tokens[pos].text));
                 value.numbers[i] = *n;
                 ++pos;
             }
@@ -213,7 +257,7 @@ std::optional<std::string> parseValue(const FieldRow& row, const std::vector<Tok
         default: {
             auto n = parseNumber(first);
             if (!n && !first.quoted) n = numberOfName(namesOf(row.format), first.text);
-            if (!n || *n < row.min || *n > row.max) return bad("'" + first.text + "'");
+            if (!n || *n < row.min || *n > row.max) return bad(quoted(first.text));
             value.numbers[0] = *n;
             ++pos;
             return std::nullopt;
@@ -231,14 +275,14 @@ std::optional<std::string> parseField(const std::vector<Token>& tokens, std::siz
     if (!t.quoted && name.starts_with(itemPrefix) && name.ends_with("]")) {
         auto item = numberOfName(
             itemNames, name.substr(itemPrefix.size(), name.size() - itemPrefix.size() - 1));
-        if (!item || *item < 0) return "unknown item in field '" + t.text + "'";
+        if (!item || *item < 0) return "unknown item in field " + quoted(t.text);
         field.row = findField("itemState");
         field.args.item = static_cast<int>(*item);
     } else {
         // itemState is always named with its item: itemState[Cup].
         field.row = t.quoted ? nullptr : findField(name);
         if (!field.row || field.row->params == FieldParams::Item)
-            return "unknown field '" + t.text + "'";
+            return "unknown field " + quoted(t.text);
     }
     field.spelling = t.text;
     ++pos;
@@ -280,6 +324,11 @@ constexpr std::array commandNames{
     CommandName{"shot", CommandKind::Shot},       CommandName{"close", CommandKind::Close},
 };
 
+std::string badPasses(const Token& t) {
+    return "bad number of passes " + quoted(t.text) + ": 0.." + std::to_string(MaxPasses) +
+           " (10 minutes of game time)";
+}
+
 // The largest coordinate a script may give the pointer.
 constexpr std::int64_t PointerLimit = 100000;
 
@@ -288,7 +337,7 @@ std::optional<std::string> parseCommand(const std::vector<Token>& tokens, Comman
     const CommandName* found = nullptr;
     for (const CommandName& c : commandNames)
         if (!tokens[0].quoted && c.text == word) found = &c;
-    if (!found) return "unknown command '" + word + "'";
+    if (!found) return "unknown command " + quoted(word);
     cmd.kind = found->kind;
     std::size_t argc = tokens.size() - 1;
     auto usage = [&](std::string_view form) { return "usage: " + std::string(form); };
@@ -297,8 +346,7 @@ std::optional<std::string> parseCommand(const std::vector<Token>& tokens, Comman
         case CommandKind::Wait: {
             if (argc != 1) return usage("wait N");
             auto n = parseNumber(tokens[1]);
-            if (!n || *n < 0 || *n > std::numeric_limits<std::int32_t>::max())
-                return "bad number of passes '" + tokens[1].text + "'";
+            if (!n || *n < 0 || *n > MaxPasses) return badPasses(tokens[1]);
             cmd.x = *n;
             return std::nullopt;
         }
@@ -310,7 +358,7 @@ std::optional<std::string> parseCommand(const std::vector<Token>& tokens, Comman
             auto y = parseNumber(tokens[2]);
             if (!x || !y || *x < -PointerLimit || *x > PointerLimit || *y < -PointerLimit ||
                 *y > PointerLimit)
-                return "bad point '" + tokens[1].text + " " + tokens[2].text + "'";
+                return "bad point " + quoted(tokens[1].text) + " " + quoted(tokens[2].text);
             cmd.x = *x;
             cmd.y = *y;
             return std::nullopt;
@@ -322,8 +370,8 @@ std::optional<std::string> parseCommand(const std::vector<Token>& tokens, Comman
         case CommandKind::Shot:
             if (argc != 1) return usage("shot NAME");
             if (tokens[1].quoted || !isPlainFileName(tokens[1].text))
-                return "bad shot name '" + tokens[1].text +
-                       "': letters, digits, '_', '-' and '.', not starting with '.'";
+                return "bad shot name " + quoted(tokens[1].text) +
+                       ": letters, digits, '_', '-' and '.', not starting with '.'";
             cmd.name = tokens[1].text;
             return std::nullopt;
         case CommandKind::Until:
@@ -337,23 +385,24 @@ std::optional<std::string> parseCommand(const std::vector<Token>& tokens, Comman
             cmd.x = DefaultUntilPasses;
             if (cmd.kind == CommandKind::Until && pos < tokens.size()) {
                 auto max = parseNumber(tokens[pos]);
-                if (!max || *max < 0 || *max > std::numeric_limits<std::int32_t>::max())
-                    return "bad number of passes '" + tokens[pos].text + "'";
+                if (!max || *max < 0 || *max > MaxPasses) return badPasses(tokens[pos]);
                 cmd.x = *max;
                 ++pos;
             }
             if (pos != tokens.size())
-                return "unexpected '" + tokens[pos].text + "' after the value";
+                return "unexpected " + quoted(tokens[pos].text) + " after the value";
             return std::nullopt;
         }
     }
-    return "unknown command '" + word + "'";
+    return "unknown command " + quoted(word);
 }
 
 }  // namespace
 
 Script parseScript(std::string_view text) {
     Script script;
+    // Editors on some systems start a UTF-8 file with a byte-order mark.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     int line = 0;
     bool closed = false;
     while (!text.empty()) {

@@ -24,6 +24,9 @@ enum class CommandKind : std::uint8_t {
 };
 
 constexpr std::int64_t DefaultUntilPasses = 5000;
+// The most passes one wait or until may take: 10 minutes of game time at
+// 17 ms a pass. A larger count is a typing error, not a test.
+constexpr std::int64_t MaxPasses = 35295;
 
 // A field as a script names it.
 struct FieldRef {
