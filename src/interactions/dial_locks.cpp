@@ -10,29 +10,16 @@
 #include "interactions/lock_combinations.h"
 #include "interactions/rules.h"
 #include "platform/platform.h"
+#include "presentation/areas.h"
 #include "presentation/speech.h"
+#include "room/layout.h"
 #include "shell/assets.h"
 
 namespace {
 
 using Dials = std::array<std::int8_t, 4>;
 using DialCells = std::array<Rect, 4>;
-
-// Each dial is drawn exactly over the rectangle that turns it; the cells do
-// not touch, so a click turns at most one dial.
-constexpr DialCells digitCells{{
-    {140, 240, 120, 280},
-    {280, 380, 120, 280},
-    {420, 520, 120, 280},
-    {560, 660, 120, 280},
-}};
-constexpr DialCells kanaCells{{
-    {20, 180, 120, 280},
-    {220, 380, 120, 280},
-    {420, 580, 120, 280},
-    {620, 780, 120, 280},
-}};
-static_assert(digitCells[3].x1 == 140 + 140 * 3 && kanaCells[3].x1 == 20 + 200 * 3);
+using layout::DigitDials, layout::KanaDials, layout::DyePlace;
 
 // The memo's number read backwards: its last digit sets the leftmost dial.
 constexpr bool memoReadBackwards() {
@@ -41,9 +28,6 @@ constexpr bool memoReadBackwards() {
     return true;
 }
 static_assert(NumberMemoDigits.size() == 4 && memoReadBackwards());
-
-// Where the dye stands in the opened kana lock.
-constexpr Rect dyePlace{288, 448, 120, 283};
 
 constexpr std::uint32_t Black = 0x000000;
 constexpr std::uint32_t White = 0xFFFFFF;
@@ -62,8 +46,8 @@ bool standsAt(const Dials& dials, const std::array<int, 4>& combination) {
 }
 
 void drawFaceAndCells(std::uint32_t face, const DialCells& cells) {
-    drawRect(0, 0, 800, 400, face, 1);
-    for (const Rect& cell : cells) drawRect(cell.x1, cell.y1, cell.x2, cell.y2, White, 1);
+    fillArea(layout::ViewArea, face);
+    for (const Rect& cell : cells) fillArea(cell, White);
 }
 
 }  // namespace
@@ -75,7 +59,7 @@ void clickDigitLock() {
         say(6);
         return;
     }
-    turnDialUnderPointer(game.digitDial, digitCells);
+    turnDialUnderPointer(game.digitDial, DigitDials);
     if (standsAt(game.digitDial, DigitCombination)) {
         game.digitLockSolved = 1;
         // View 10 next shows the bed itself, with the key on it.
@@ -86,13 +70,13 @@ void clickDigitLock() {
 
 void clickKanaLock() {
     if (game.kanaLockSolved != 0) {
-        if (notFound(ItemId::Dye) && pointerIn(dyePlace)) {
+        if (!taken(ItemId::Dye) && pointerIn(DyePlace)) {
             take(ItemId::Dye);
             say(36);
         }
         return;
     }
-    turnDialUnderPointer(game.kanaDial, kanaCells);
+    turnDialUnderPointer(game.kanaDial, KanaDials);
     if (standsAt(game.kanaDial, KanaCombination)) {
         game.kanaLockSolved = 1;
         say(22);
@@ -101,22 +85,22 @@ void clickKanaLock() {
 
 // The solved lock keeps showing its dials, standing at the combination.
 void drawDigitLock() {
-    drawFaceAndCells(DigitLockFace, digitCells);
-    for (std::size_t i = 0; i < digitCells.size(); ++i)
-        drawTextWithFont(digitCells[i].x1, digitCells[i].y1, Black, assets.dialFont, "%d",
+    drawFaceAndCells(DigitLockFace, DigitDials);
+    for (std::size_t i = 0; i < DigitDials.size(); ++i)
+        drawTextWithFont(DigitDials[i].x1, DigitDials[i].y1, Black, assets.dialFont, "%d",
                          game.digitDial[i]);
 }
 
 // Opened, the lock is a picture: with the dye inside, then without it.
 void drawKanaLock() {
     if (game.kanaLockSolved != 0) {
-        drawImage(0, 0, assets.viewImage[notFound(ItemId::Dye) ? 45 : 46], 0);
+        drawImage(0, 0, assets.viewImage[!taken(ItemId::Dye) ? 45 : 46], 0);
         return;
     }
-    drawFaceAndCells(KanaLockFace, kanaCells);
-    for (std::size_t i = 0; i < kanaCells.size(); ++i) {
+    drawFaceAndCells(KanaLockFace, KanaDials);
+    for (std::size_t i = 0; i < KanaDials.size(); ++i) {
         std::string_view kana = kanaSymbols[static_cast<std::size_t>(game.kanaDial[i])];
-        drawTextWithFont(kanaCells[i].x1, kanaCells[i].y1, Black, assets.dialFont, "%.*s",
+        drawTextWithFont(KanaDials[i].x1, KanaDials[i].y1, Black, assets.dialFont, "%.*s",
                          static_cast<int>(kana.size()), kana.data());
     }
 }

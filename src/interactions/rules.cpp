@@ -3,7 +3,7 @@
 
 #include "presentation/speech.h"
 
-void runRules(std::span<const Rule> rules) {
+void runRules(RuleSet rules) {
     for (const Rule& rule : rules) {
         if (rule.when != nullptr && !rule.when()) continue;
         if (!pointerIn(rule.area) && !pointerIn(rule.orArea)) continue;

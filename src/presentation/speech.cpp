@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "presentation/outlined_text.h"
 #include "presentation/sjis.h"
+#include "room/layout.h"
 #include "shell/assets.h"
 
 SpeechState speech;
@@ -63,6 +64,6 @@ void countDownMessage() {
 void drawMessageLine() {
     if (speech.messageTimer == 0) return;
     for (const TextCopy& c : outlinedTextCopies)
-        drawTextWithFont(40 + c.dx, 320 + c.dy, c.colour, assets.messageFont, "%s",
-                         speech.messageText);
+        drawTextWithFont(layout::MessageLine.x + c.dx, layout::MessageLine.y + c.dy, c.colour,
+                         assets.messageFont, "%s", speech.messageText);
 }

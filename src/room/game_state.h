@@ -1,4 +1,4 @@
-// The one record of a play-through's progress. Handlers read and write its
+// The one record of a play-through's progress. The rules read and write its
 // fields directly; the drawing code only reads them.
 #pragma once
 

@@ -6,6 +6,7 @@
 #include "presentation/inventory_bar.h"
 #include "presentation/speech.h"
 #include "presentation/view_pictures.h"
+#include "room/layout.h"
 #include "shell/assets.h"
 #include "shell/scenes.h"
 #include "shell/shell_state.h"
@@ -32,7 +33,8 @@ void composeTitleFrame() {
     updateTitleScene();
     clearScreen();
     drawImage(0, 0, assets.titleImage, 0);
-    if (titlePromptVisible(shell.frameCounter)) drawText(330, 520, "Click to Start!", 0xFFFFFF, 0);
+    if (titlePromptVisible(shell.frameCounter))
+        drawText(layout::TitlePrompt.x, layout::TitlePrompt.y, "Click to Start!", 0xFFFFFF, 0);
     drawFadeOverlays();
     flipScreen();
     updateSpeech();
@@ -96,7 +98,7 @@ bool titlePromptVisible(std::uint32_t frameCounter) { return (frameCounter / 40)
 
 void runMainLoop() {
     clearScreen();
-    drawText(600, 580, "NowLoading...", 0xFFFFFF, 0);
+    drawText(layout::LoadingLine.x, layout::LoadingLine.y, "NowLoading...", 0xFFFFFF, 0);
     flipScreen();
     loadAssets();
     shell.lastFrameMs = nowMs();

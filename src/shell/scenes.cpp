@@ -1,9 +1,11 @@
 #include "shell/scenes.h"
 
 #include "platform/platform.h"
+#include "presentation/areas.h"
 #include "presentation/outlined_text.h"
 #include "presentation/speech.h"
 #include "room/game_state.h"
+#include "room/layout.h"
 #include "room/navigation.h"
 #include "shell/assets.h"
 #include "shell/shell_state.h"
@@ -150,7 +152,8 @@ void drawEndingScene() {
     drawImage(0, 0, assets.endingImage, 0);
     // The count is unsigned: printed as such, a count past 2^31 stays positive.
     for (const TextCopy& c : outlinedTextCopies)
-        drawFormattedText(600 + c.dx, 580 + c.dy, c.colour, "クリック回数 : %u回", game.clickCount);
+        drawFormattedText(layout::ClickCountLine.x + c.dx, layout::ClickCountLine.y + c.dy,
+                          c.colour, "クリック回数 : %u回", game.clickCount);
     drawFadeOverlays();
     flipScreen();
 }
@@ -158,11 +161,11 @@ void drawEndingScene() {
 void drawFadeOverlays() {
     if (scenes.blackAlpha != 0) {
         setBlend(1, scenes.blackAlpha);
-        drawRect(0, 0, 800, 600, 0x000000, 1);
+        fillArea(layout::Screen, 0x000000);
     }
     if (scenes.whiteAlpha != 0) {
         setBlend(1, scenes.whiteAlpha);
-        drawRect(0, 0, 800, 600, 0xFFFFFF, 1);
+        fillArea(layout::Screen, 0xFFFFFF);
     }
     setBlend(0, 0);
 }

@@ -12,9 +12,9 @@
 #include <string_view>
 #include <utility>
 
-#include "interactions/handler_tables.h"
 #include "interactions/lock_combinations.h"
 #include "interactions/remarks.h"
+#include "interactions/rule_tables.h"
 #include "platform/headless.h"
 #include "presentation/speech.h"
 #include "room/game_state.h"
@@ -95,8 +95,12 @@ TEST(DialLocks, EachClickTurnsTheDialUnderThePointerOnly) {
 }
 
 TEST(DialLocks, ClicksOnViews8And23ReachTheLocks) {
-    EXPECT_EQ(viewClickHandlers[8], &clickDigitLock);
-    EXPECT_EQ(viewClickHandlers[23], &clickKanaLock);
+    for (auto [view, lock] : {std::pair{8, &clickDigitLock}, std::pair{23, &clickKanaLock}}) {
+        const RuleSet rules = viewRules[static_cast<std::size_t>(view)];
+        ASSERT_EQ(rules.size(), 1u);
+        EXPECT_EQ(rules[0].when, Always);
+        EXPECT_EQ(rules[0].effect, lock);
+    }
 }
 
 TEST(DialLocks, TenClicksBringADialRoundAgain) {

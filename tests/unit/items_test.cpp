@@ -29,7 +29,7 @@ void play(const CloseUpClick& c) {
     // Where in the window the click lands does not matter.
     shell.mouseX = 200;
     shell.mouseY = 399;
-    closeUpClickHandlers[static_cast<std::size_t>(c.shown)]();
+    runRules(itemRules[static_cast<std::size_t>(c.shown)]);
 
     EXPECT_EQ(speech.pendingVoice, c.voice);
     EXPECT_EQ(std::string_view(speech.messageText), textOf(c.voice));

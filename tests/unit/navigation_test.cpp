@@ -74,10 +74,10 @@ TEST_F(Dispatch, ClicksGoToExactlyOnePlace) {
          NoItem, -1},
         {"close view: strip before the view's own rule", [] { game.currentView = 9; }, 400, 385, 0,
          NoItem, NoItem, -1},
-        {"close view: the view's handler", [] { game.currentView = 9; }, 400, 200, 9, NoItem,
+        {"close view: the view's rules", [] { game.currentView = 9; }, 400, 200, 9, NoItem, NoItem,
+         8},
+        {"close view: no side strips, the rules", [] { game.currentView = 9; }, 10, 200, 9, NoItem,
          NoItem, 8},
-        {"close view: no side strips, the handler", [] { game.currentView = 9; }, 10, 200, 9,
-         NoItem, NoItem, 8},
         {"first row of the bar",
          [] {
              game.currentView = 9;
@@ -128,7 +128,7 @@ TEST_F(Dispatch, ClicksGoToExactlyOnePlace) {
          560, 10, 0, NoItem, NoItem, -1},
         {"close box area without a close-up: the view", [] { game.currentView = 9; }, 560, 10, 9,
          NoItem, NoItem, 8},
-        {"close-up window: the item's handler",
+        {"close-up window: the item's rules",
          [] {
              hold(Key);
              game.closeUpItem = Key;

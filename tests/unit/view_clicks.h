@@ -8,8 +8,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "interactions/handler_tables.h"
 #include "interactions/remarks.h"
+#include "interactions/rule_tables.h"
 #include "presentation/speech.h"
 #include "room/game_state.h"
 #include "shell/scenes.h"
@@ -66,7 +66,7 @@ void play(const Click& c) {
 
     shell.mouseX = c.x;
     shell.mouseY = c.y;
-    viewClickHandlers[static_cast<std::size_t>(c.view)]();
+    runRules(viewRules[static_cast<std::size_t>(c.view)]);
 
     const Expected& e = c.expect;
     EXPECT_EQ(game.currentView, e.viewAfter >= 0 ? e.viewAfter : c.view);
