@@ -7,13 +7,10 @@
 #include <array>
 #include <cstdint>
 
-#include "interactions/lock_combinations.h"
 #include "interactions/rules.h"
-#include "platform/platform.h"
-#include "presentation/areas.h"
 #include "presentation/speech.h"
 #include "room/layout.h"
-#include "shell/assets.h"
+#include "room/lock_combinations.h"
 
 namespace {
 
@@ -29,11 +26,6 @@ constexpr bool memoReadBackwards() {
 }
 static_assert(NumberMemoDigits.size() == 4 && memoReadBackwards());
 
-constexpr std::uint32_t Black = 0x000000;
-constexpr std::uint32_t White = 0xFFFFFF;
-constexpr std::uint32_t DigitLockFace = 0x0000B0;
-constexpr std::uint32_t KanaLockFace = 0x404040;
-
 void turnDialUnderPointer(Dials& dials, const DialCells& cells) {
     for (std::size_t i = 0; i < dials.size(); ++i)
         if (pointerIn(cells[i])) dials[i] = static_cast<std::int8_t>((dials[i] + 1) % 10);
@@ -43,11 +35,6 @@ bool standsAt(const Dials& dials, const std::array<int, 4>& combination) {
     for (std::size_t i = 0; i < dials.size(); ++i)
         if (dials[i] != combination[i]) return false;
     return true;
-}
-
-void drawFaceAndCells(std::uint32_t face, const DialCells& cells) {
-    fillArea(layout::ViewArea, face);
-    for (const Rect& cell : cells) fillArea(cell, White);
 }
 
 }  // namespace
@@ -80,27 +67,5 @@ void clickKanaLock() {
     if (standsAt(game.kanaDial, KanaCombination)) {
         game.kanaLockSolved = 1;
         say(22);
-    }
-}
-
-// The solved lock keeps showing its dials, standing at the combination.
-void drawDigitLock() {
-    drawFaceAndCells(DigitLockFace, DigitDials);
-    for (std::size_t i = 0; i < DigitDials.size(); ++i)
-        drawTextWithFont(DigitDials[i].x1, DigitDials[i].y1, Black, assets.dialFont, "%d",
-                         game.digitDial[i]);
-}
-
-// Opened, the lock is a picture: with the dye inside, then without it.
-void drawKanaLock() {
-    if (game.kanaLockSolved != 0) {
-        drawImage(0, 0, assets.viewImage[!taken(ItemId::Dye) ? 45 : 46], 0);
-        return;
-    }
-    drawFaceAndCells(KanaLockFace, KanaDials);
-    for (std::size_t i = 0; i < KanaDials.size(); ++i) {
-        std::string_view kana = kanaSymbols[static_cast<std::size_t>(game.kanaDial[i])];
-        drawTextWithFont(KanaDials[i].x1, KanaDials[i].y1, Black, assets.dialFont, "%.*s",
-                         static_cast<int>(kana.size()), kana.data());
     }
 }

@@ -3,7 +3,6 @@
 #include "interactions/room_two.h"
 
 #include "presentation/speech.h"
-#include "shell/scenes.h"
 
 namespace room_two {
 
@@ -35,14 +34,13 @@ void runningWater() {
 }
 
 // The exit. The hammer is refused even at the open door. Unlocking with the
-// shaped wire does not end the game; the next click on the door does.
-void exitDoor() {
+// shaped wire does not end the game; the next click on the door does: the
+// play scene then fades out to the ending.
+Outcome exitDoor() {
     if (selected(Hammer)) {
         say(91);
     } else if (game.exitUnlocked != 0) {
-        scenes.playPhase = ScenePhase::FadeOut;
-        clearMessage();
-        stopVoice();
+        return Outcome::Leave;
     } else if (selected(Wire) && is(Wire, Stage3)) {
         game.exitUnlocked = 1;
         useUpSelected(Wire);
@@ -52,6 +50,7 @@ void exitDoor() {
     } else {
         say(70);
     }
+    return Outcome::Done;
 }
 
 }  // namespace room_two

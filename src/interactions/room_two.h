@@ -16,7 +16,7 @@ using enum ItemState;
 void greenLock();
 void stove();
 void runningWater();
-void exitDoor();
+Outcome exitDoor();
 
 inline constexpr std::array view24{
     Rule{Always, {60, 258, 62, 202}, GoTo<28>},

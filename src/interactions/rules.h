@@ -11,9 +11,9 @@
 
 #include "interactions/remarks.h"
 #include "room/conditions.h"
+#include "room/frame_input.h"
 #include "room/game_state.h"
 #include "room/rect.h"
-#include "shell/shell_state.h"
 
 // For the rows that answer every click the same way and for "any other
 // point".
@@ -21,12 +21,13 @@ constexpr Rect Anywhere{INT_MIN, INT_MAX, INT_MIN, INT_MAX};
 // The missing second rectangle of a one-rectangle row.
 constexpr Rect Nowhere{0, 0, 0, 0};
 
-inline bool pointerIn(const Rect& r) { return r.contains(shell.mouseX, shell.mouseY); }
+inline bool pointerIn(const Rect& r) { return r.contains(input.mouseX, input.mouseY); }
 
 using Effect = void (*)();
 // The effect of a row with cases a, b, c whose last case may hand the click
-// on to the next rows (the pen stand of view 6 once it is empty).
-enum class Outcome { Done, PassOn };
+// on to the next rows (the pen stand of view 6 once it is empty), or tell the
+// play scene that the player walks out (the open exit door).
+enum class Outcome { Done, PassOn, Leave };
 using CaseEffect = Outcome (*)();
 
 struct Rule {
@@ -50,8 +51,9 @@ struct Rule {
 // The rules of one view or one item.
 using RuleSet = std::span<const Rule>;
 
-// Applies the first rule that matches the pointer and the game.
-void runRules(RuleSet rules);
+// Applies the first rule that matches the pointer and the game: Leave when
+// its effect says so, otherwise Done (also when none matched).
+Outcome runRules(RuleSet rules);
 
 // --- The effects the tables are written in ----------------------------------
 

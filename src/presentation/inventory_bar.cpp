@@ -2,8 +2,8 @@
 
 #include "platform/platform.h"
 #include "presentation/areas.h"
+#include "presentation/asset_catalogue.h"
 #include "room/navigation.h"
-#include "shell/assets.h"
 
 int itemPicture(ItemId item) {
     const ItemPictures& p = itemPictures[static_cast<std::size_t>(item)];

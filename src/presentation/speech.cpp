@@ -3,10 +3,10 @@
 #include <cstring>
 
 #include "platform/platform.h"
+#include "presentation/asset_catalogue.h"
 #include "presentation/outlined_text.h"
 #include "presentation/sjis.h"
 #include "room/layout.h"
-#include "shell/assets.h"
 
 SpeechState speech;
 
@@ -38,6 +38,22 @@ void requestVoice(int n) {
 void stopVoice() {
     if (speech.currentVoice != -1) stopSound(voiceHandle(speech.currentVoice));
     speech.currentVoice = -1;
+}
+
+void interruptVoice(int answer) {
+    if (speech.currentVoice == -1) return;
+    // A line whose file did not load answers -1 here: it counts as playing.
+    if (isSoundPlaying(voiceHandle(speech.currentVoice)) != 0) {
+        stopSound(voiceHandle(speech.currentVoice));
+        speech.pendingVoice = answer;
+    }
+    speech.currentVoice = -1;
+}
+
+void resetSpeech() {
+    speech.currentVoice = -1;
+    speech.pendingVoice = -1;
+    clearMessage();
 }
 
 void remark(int n, std::string_view text) {

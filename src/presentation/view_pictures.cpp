@@ -1,8 +1,8 @@
 #include "presentation/view_pictures.h"
 
 #include "platform/platform.h"
+#include "presentation/asset_catalogue.h"
 #include "room/layout.h"
-#include "shell/assets.h"
 
 const PictureChoice& chosenPicture(int view) {
     const PictureRule& rule = pictureRules[static_cast<std::size_t>(view)];

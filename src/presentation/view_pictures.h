@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "interactions/dial_locks.h"
+#include "presentation/dial_faces.h"
 #include "room/conditions.h"
 #include "room/game_state.h"
 

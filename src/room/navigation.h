@@ -1,5 +1,4 @@
-// Walking between views through the edge strips, and where a click of the
-// play scene goes.
+// Walking between views through the edge strips.
 #pragma once
 
 #include <array>
@@ -74,6 +73,3 @@ constexpr std::array<Strip, 4> stripsOf(const Neighbours& n) {
              {layout::LeftStrip, n.left},
              {layout::RightStrip, n.right}}};
 }
-
-// Counts a press of the left button and sends it to one place, or to none.
-void dispatchClick();

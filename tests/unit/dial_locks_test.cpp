@@ -12,14 +12,16 @@
 #include <string_view>
 #include <utility>
 
-#include "interactions/lock_combinations.h"
 #include "interactions/remarks.h"
 #include "interactions/rule_tables.h"
 #include "platform/headless.h"
+#include "presentation/dial_faces.h"
 #include "presentation/speech.h"
+#include "presentation/view_pictures.h"
+#include "room/frame_input.h"
 #include "room/game_state.h"
+#include "room/lock_combinations.h"
 #include "shell/assets.h"
-#include "shell/shell_state.h"
 
 namespace {
 
@@ -38,8 +40,8 @@ void freshGame() {
 }
 
 void clickAt(void (*lock)(), int x, int y) {
-    shell.mouseX = x;
-    shell.mouseY = y;
+    input.mouseX = x;
+    input.mouseY = y;
     lock();
 }
 
@@ -232,7 +234,8 @@ TEST_F(LockDrawing, KanaLockIsAGreyFaceWithFourWhiteCells) {
 
 TEST_F(LockDrawing, OpenedKanaLockShowsNoDials) {
     game.kanaLockSolved = 1;
-    drawAndShow(drawKanaLock);  // its picture is not loaded here: nothing is drawn
+    game.currentView = 23;
+    drawAndShow(drawViewPicture);  // its picture is not loaded here: nothing is drawn
     EXPECT_EQ(presentedPixel(20, 120), 0u);
     EXPECT_EQ(presentedPixel(0, 0), 0u);
 }

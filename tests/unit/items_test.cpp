@@ -27,8 +27,8 @@ void play(const CloseUpClick& c) {
     std::memcpy(&before, &game, sizeof game);
 
     // Where in the window the click lands does not matter.
-    shell.mouseX = 200;
-    shell.mouseY = 399;
+    input.mouseX = 200;
+    input.mouseY = 399;
     runRules(itemRules[static_cast<std::size_t>(c.shown)]);
 
     EXPECT_EQ(speech.pendingVoice, c.voice);

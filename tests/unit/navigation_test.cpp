@@ -5,10 +5,11 @@
 
 #include <functional>
 
+#include "interactions/dispatch.h"
 #include "presentation/speech.h"
+#include "room/frame_input.h"
 #include "room/game_state.h"
 #include "shell/scenes.h"
-#include "shell/shell_state.h"
 
 TEST(NavigationTable, WallsFormTwoRingsAndCloseViewsLeadOnlyDown) {
     const int rooms[2][4] = {{0, 1, 2, 3}, {24, 25, 26, 27}};
@@ -37,10 +38,10 @@ namespace {
 
 // One click of the play scene: press at (x, y) after a pass with the button up.
 void clickAt(int x, int y) {
-    shell.prevButtons = 0;
-    shell.curButtons = 1;
-    shell.mouseX = x;
-    shell.mouseY = y;
+    input.prevButtons = 0;
+    input.curButtons = 1;
+    input.mouseX = x;
+    input.mouseY = y;
     dispatchClick();
 }
 
@@ -164,11 +165,11 @@ TEST_F(Dispatch, ClicksGoToExactlyOnePlace) {
 }
 
 TEST_F(Dispatch, OnlyThePressActsAndTheCountStopsAtItsMaximum) {
-    shell.mouseX = 790;
-    shell.mouseY = 200;
+    input.mouseX = 790;
+    input.mouseY = 200;
     for (auto [prev, cur] : {std::pair{1, 1}, {1, 0}, {0, 0}}) {
-        shell.prevButtons = prev;
-        shell.curButtons = cur;
+        input.prevButtons = prev;
+        input.curButtons = cur;
         dispatchClick();
     }
     EXPECT_EQ(game.clickCount, 0u);

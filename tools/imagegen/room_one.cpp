@@ -6,8 +6,8 @@
 #include <cmath>
 #include <string_view>
 
-#include "interactions/lock_combinations.h"
 #include "pictures.h"
+#include "room/lock_combinations.h"
 
 namespace room_one {
 

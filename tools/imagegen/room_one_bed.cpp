@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "interactions/lock_combinations.h"
+#include "room/lock_combinations.h"
 #include "room_one.h"
 
 namespace room_one {

@@ -1,9 +1,12 @@
-#include "room/navigation.h"
+// The click dispatch of the play scene: a press goes to one place, or to
+// none, in this order: the edge strips, the dead cell, the close-up window,
+// the inventory bar, the view's rules.
+#include "interactions/dispatch.h"
 
 #include "interactions/rule_tables.h"
-#include "room/rect.h"
-#include "shell/scenes.h"
-#include "shell/shell_state.h"
+#include "room/frame_input.h"
+#include "room/layout.h"
+#include "room/navigation.h"
 
 namespace {
 
@@ -35,25 +38,24 @@ void clickInventoryCell(int x, int y) {
 
 }  // namespace
 
-void dispatchClick() {
-    if (clickEdge() != ClickEdge::Pressed) return;
+Outcome dispatchClick() {
+    if (clickEdge() != ClickEdge::Pressed) return Outcome::Done;
     if (game.clickCount < UINT32_MAX) ++game.clickCount;
-    const int x = shell.mouseX, y = shell.mouseY;
-    if (!closeUpOpen() && walkThroughStrip(x, y)) return;
-    if (DeadCell.contains(x, y)) return;
+    const int x = input.mouseX, y = input.mouseY;
+    if (!closeUpOpen() && walkThroughStrip(x, y)) return Outcome::Done;
+    if (DeadCell.contains(x, y)) return Outcome::Done;
     if (closeUpOpen()) {
         if (CloseBox.contains(x, y)) {
             game.closeUpItem = ItemId::NoItem;
-            return;
+            return Outcome::Done;
         }
-        if (CloseUpWindow.contains(x, y)) {
-            runRules(itemRules[static_cast<std::size_t>(game.closeUpItem)]);
-            return;
-        }
+        if (CloseUpWindow.contains(x, y))
+            return runRules(itemRules[static_cast<std::size_t>(game.closeUpItem)]);
     }
     if (InventoryBar.contains(x, y)) {
         clickInventoryCell(x, y);
-        return;
+        return Outcome::Done;
     }
-    if (!closeUpOpen()) runRules(viewRules[static_cast<std::size_t>(game.currentView)]);
+    if (closeUpOpen()) return Outcome::Done;
+    return runRules(viewRules[static_cast<std::size_t>(game.currentView)]);
 }
