@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 
+#include "interactions/hotspots.h"
 #include "interactions/rules.h"
 #include "presentation/speech.h"
 #include "room/layout.h"
@@ -16,7 +17,7 @@ namespace {
 
 using Dials = std::array<std::int8_t, 4>;
 using DialCells = std::array<Rect, 4>;
-using layout::DigitDials, layout::KanaDials, layout::DyePlace;
+using layout::DigitDials, layout::KanaDials;
 
 // The memo's number read backwards: its last digit sets the leftmost dial.
 constexpr bool memoReadBackwards() {
@@ -57,7 +58,7 @@ void clickDigitLock() {
 
 void clickKanaLock() {
     if (game.kanaLockSolved != 0) {
-        if (!taken(ItemId::Dye) && pointerIn(DyePlace)) {
+        if (!taken(ItemId::Dye) && pointerIn(hotspot::Dye)) {
             take(ItemId::Dye);
             say(36);
         }

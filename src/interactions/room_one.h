@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "interactions/hotspots.h"
 #include "interactions/rules.h"
 
 namespace room_one {
@@ -26,7 +27,7 @@ void soundMachine();
 // window; the ceiling above is reached only through a band five pixels high
 // along the top.
 inline constexpr std::array view0{
-    Rule{Always, {102, 183, 290, 374}, GoTo<4>}, Rule{Always, {251, 535, 146, 256}, GoTo<6>},
+    Rule{Always, {102, 183, 290, 374}, GoTo<4>}, Rule{Always, hotspot::DeskTop, GoTo<6>},
     Rule{Always, {267, 520, 299, 400}, GoTo<9>}, Rule{Always, {500, 650, 0, 5}, GoTo<20>},
     Rule{Always, {671, 800, 79, 400}, GoTo<14>},
 };
@@ -55,17 +56,17 @@ inline constexpr std::array view3{
 inline constexpr std::array view4{
     Rule{Clear<&G::zoom4>, {248, 527, 115, 248}, GoTo<5>},
     Rule{Clear<&G::zoom4>, {266, 507, 274, 382}, Raise<&G::zoom4>},
-    Rule{All<Set<&G::zoom4>, NotTaken<RedMemo>>, {301, 487, 254, 360}, Pick<RedMemo, 0>},
+    Rule{All<Set<&G::zoom4>, NotTaken<RedMemo>>, hotspot::RedMemo, Pick<RedMemo, 0>},
     Rule{Set<&G::zoom4>, {251, 523, 1, 227}, Lower<&G::zoom4>},
 };
 
 inline constexpr std::array view5{
-    Rule{Always, {305, 472, 210, 345}, numberMemoDrawer},
+    Rule{Always, hotspot::NumberMemo, numberMemoDrawer},
 };
 
 inline constexpr std::array view6{
-    Rule{Always, {557, 655, 103, 255}, penStand},
-    Rule{NotTaken<Wire>, {317, 528, 309, 366}, Pick<Wire, 3>},
+    Rule{Always, hotspot::PenStand, penStand},
+    Rule{NotTaken<Wire>, hotspot::Wire, Pick<Wire, 3>},
     Rule{Always, {112, 370, 95, 280}, GoTo<7>},
 };
 
@@ -84,8 +85,8 @@ inline constexpr std::array view9{
 // wide.
 inline constexpr std::array view10{
     Rule{Set<&G::zoom10>, {197, 401, 13, 126}, Lower<&G::zoom10>},
-    Rule{All<Set<&G::zoom10>, NotTaken<Battery>>, {232, 294, 145, 198}, Pick<Battery, 9>},
-    Rule{Clear<&G::zoom10>, {175, 362, 129, 204}, bedPillow},
+    Rule{All<Set<&G::zoom10>, NotTaken<Battery>>, hotspot::Battery, Pick<Battery, 9>},
+    Rule{Clear<&G::zoom10>, hotspot::Key, bedPillow},
     Rule{Always, {627, 777, 161, 400}, GoTo<11>},
     Rule{Always, {143, 630, 222, 353}, GoTo<12>},
     Rule{Always, {93, 98, 219, 252}, GoTo<13>},
@@ -103,7 +104,7 @@ inline constexpr std::array view12{
 };
 
 inline constexpr std::array view13{
-    Rule{NotTaken<Capsule>, {279, 365, 252, 336}, Pick<Capsule, 12>},
+    Rule{NotTaken<Capsule>, hotspot::Capsule, Pick<Capsule, 12>},
 };
 
 // Where the window and the corner under it overlap, the window wins.
@@ -134,7 +135,7 @@ inline constexpr std::array view17{
 };
 
 inline constexpr std::array view18{
-    Rule{NotTaken<Banknote>, {339, 501, 134, 280}, Pick<Banknote, 17>},
+    Rule{NotTaken<Banknote>, hotspot::Banknote, Pick<Banknote, 17>},
 };
 
 inline constexpr std::array view19{
@@ -142,7 +143,7 @@ inline constexpr std::array view19{
 };
 
 inline constexpr std::array view20{
-    Rule{NotTaken<GreenKey>, {401, 478, 77, 125}, Pick<GreenKey, 19>},
+    Rule{NotTaken<GreenKey>, hotspot::GreenKey, Pick<GreenKey, 19>},
 };
 
 inline constexpr std::array view21{

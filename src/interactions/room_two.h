@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "interactions/hotspots.h"
 #include "interactions/rules.h"
 
 namespace room_two {
@@ -64,7 +65,7 @@ inline constexpr std::array view30{
 // The detail picture holds the scissors.
 inline constexpr std::array view31{
     Rule{Clear<&G::zoom31>, {172, 566, 81, 319}, Raise<&G::zoom31>},
-    Rule{All<Set<&G::zoom31>, NotTaken<Scissors>>, {290, 466, 196, 263}, Pick<Scissors, 25>},
+    Rule{All<Set<&G::zoom31>, NotTaken<Scissors>>, hotspot::Scissors, Pick<Scissors, 25>},
     Rule{Set<&G::zoom31>, {0, 203, 140, 400}, Lower<&G::zoom31>},
 };
 
@@ -87,7 +88,7 @@ inline constexpr std::array view34{
 };
 
 inline constexpr std::array view35{
-    Rule{NotTaken<Pliers>, {311, 424, 203, 248}, Pick<Pliers, 27>},
+    Rule{NotTaken<Pliers>, hotspot::Pliers, Pick<Pliers, 27>},
 };
 
 inline constexpr std::array view36{
@@ -105,7 +106,7 @@ inline constexpr std::array view38{
 };
 
 inline constexpr std::array view39{
-    Rule{NotTaken<Hammer>, {294, 498, 233, 294}, Pick<Hammer, 32>},
+    Rule{NotTaken<Hammer>, hotspot::Hammer, Pick<Hammer, 32>},
 };
 
 inline constexpr std::array view40{

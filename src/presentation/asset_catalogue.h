@@ -6,9 +6,9 @@
 #include <array>
 
 #include "platform/platform.h"
+#include "presentation/picture_numbers.h"
 
-constexpr int ViewPictureCount = 68;
-constexpr int ItemPictureCount = 21;
+constexpr int ItemPictureCount = ItemFormCount;
 constexpr int VoiceCount = 97;
 constexpr int BgmCount = 7;
 

@@ -4,11 +4,12 @@
 
 #include <array>
 
+#include "presentation/picture_numbers.h"
 #include "room/game_state.h"
 
-// The icon (and close-up picture: they share numbers) of each item per form:
-// Held, Stage2, Stage3; NoIcon where the item has no such form. A used-up
-// item keeps the icon of its last form, half transparent.
+// The form (icon and close-up picture) of each item in inventory order, per
+// state: Held, Stage2, Stage3; NoIcon where the item has no such state. A
+// used-up item keeps the icon of its last form, half transparent.
 struct ItemPictures {
     int held, stage2, stage3, usedUp;
 };
@@ -16,22 +17,22 @@ constexpr int NoIcon = -1;
 
 // clang-format off
 inline constexpr auto itemPictures = std::to_array<ItemPictures>({
-    //   Held  Stage2 Stage3 UsedUp
-    {    2,    NoIcon,  NoIcon,  2    },  // Capsule
-    {    3,    NoIcon,  NoIcon,  3    },  // Key
-    {    0,    NoIcon,  NoIcon,  0    },  // Dye
-    {    4,    NoIcon,  NoIcon,  NoIcon },  // Banknote: never used up
-    {    5,    NoIcon,  NoIcon,  5    },  // GreenKey
-    {    1,    NoIcon,  NoIcon,  1    },  // Scissors
-    {    6,    NoIcon,  NoIcon,  6    },  // Hammer
-    {    7,    NoIcon,  NoIcon,  7    },  // Pliers
-    {    8,    9,     10,    NoIcon },  // Cup: empty, water, red water
-    {    11,   NoIcon,  NoIcon,  11   },  // Pencil
-    {    14,   12,    13,    13   },  // Wire: straight, bent, shaped
-    {    15,   NoIcon,  NoIcon,  15   },  // Battery
-    {    16,   19,    NoIcon,  NoIcon },  // NumberMemo: plain, revealed
-    {    17,   20,    NoIcon,  NoIcon },  // RedMemo: plain, revealed
-    {    18,   NoIcon,  NoIcon,  18   },  // Picture
+    // Held                    Stage2                    Stage3               UsedUp
+    {form::Capsule,            NoIcon,                   NoIcon,              form::Capsule},
+    {form::Key,                NoIcon,                   NoIcon,              form::Key},
+    {form::Dye,                NoIcon,                   NoIcon,              form::Dye},
+    {form::Banknote,           NoIcon,                   NoIcon,              NoIcon},  // never used up
+    {form::GreenKey,           NoIcon,                   NoIcon,              form::GreenKey},
+    {form::Scissors,           NoIcon,                   NoIcon,              form::Scissors},
+    {form::Hammer,             NoIcon,                   NoIcon,              form::Hammer},
+    {form::Pliers,             NoIcon,                   NoIcon,              form::Pliers},
+    {form::CupEmpty,           form::CupWater,           form::CupRedWater,   NoIcon},
+    {form::Pencil,             NoIcon,                   NoIcon,              form::Pencil},
+    {form::WireStraight,       form::WireBentOnce,       form::WireShaped,    form::WireShaped},
+    {form::Battery,            NoIcon,                   NoIcon,              form::Battery},
+    {form::NumberMemo,         form::NumberMemoRevealed, NoIcon,              NoIcon},
+    {form::RedMemo,            form::RedMemoRevealed,    NoIcon,              NoIcon},
+    {form::Picture,            NoIcon,                   NoIcon,              form::Picture},
 });
 // clang-format on
 static_assert(itemPictures.size() == ItemCount);

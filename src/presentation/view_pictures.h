@@ -4,6 +4,7 @@
 #include <array>
 
 #include "presentation/dial_faces.h"
+#include "presentation/picture_numbers.h"
 #include "room/conditions.h"
 #include "room/game_state.h"
 
@@ -32,58 +33,69 @@ constexpr PictureChoice dials(Condition when, ViewDrawer face) { return {when, N
 // first choice without a condition.
 namespace view_pictures {
 using enum ItemId;
-// clang-format off
 inline constexpr auto pictureRules = std::to_array<PictureRule>({
-    /*  0 */ {show(Taken<Cup>, 54), otherwise(53)},
-    /*  1 */ {otherwise(55)},
-    /*  2 */ {otherwise(52)},
-    /*  3 */ {otherwise(50)},
-    /*  4 */ {show(Clear<&G::zoom4>, 11), show(Taken<RedMemo>, 13), otherwise(12)},
-    /*  5 */ {show(Taken<NumberMemo>, 15), otherwise(14)},
+    /*  0 */ {show(Taken<Cup>, pic::WallZeroStandTaken), otherwise(pic::WallZero)},
+    /*  1 */ {otherwise(pic::WallOne)},
+    /*  2 */ {otherwise(pic::WallTwo)},
+    /*  3 */ {otherwise(pic::WallThree)},
+    /*  4 */
+    {show(Clear<&G::zoom4>, pic::Chest), show(Taken<RedMemo>, pic::ChestOpenTaken),
+     otherwise(pic::ChestOpen)},
+    /*  5 */ {show(Taken<NumberMemo>, pic::ChestTopTaken), otherwise(pic::ChestTop)},
     // The pen stand (the Cup) holds the Pencil: the Pencil only matters
     // while the stand is still on the desk.
-    /*  6 */ {show(All<Taken<Cup>, Taken<Wire>>, 41), show(Taken<Cup>, 40),
-              show(All<Taken<Pencil>, Taken<Wire>>, 37), show(Taken<Pencil>, 36),
-              show(Taken<Wire>, 38), otherwise(39)},
-    /*  7 */ {otherwise(58)},
+    /*  6 */
+    {show(All<Taken<Cup>, Taken<Wire>>, pic::DeskStandAndWireTaken),
+     show(Taken<Cup>, pic::DeskStandTaken),
+     show(All<Taken<Pencil>, Taken<Wire>>, pic::DeskPencilAndWireTaken),
+     show(Taken<Pencil>, pic::DeskPencilTaken), show(Taken<Wire>, pic::DeskWireTaken),
+     otherwise(pic::Desk)},
+    /*  7 */ {otherwise(pic::LockBox)},
     /*  8 */ {dials(nullptr, drawDigitLock)},
-    /*  9 */ {otherwise(42)},
+    /*  9 */ {otherwise(pic::UnderDesk)},
     // The bed's detail shows the Battery; the Key lies on the bed once the
     // digit lock is solved, until it is taken.
-    /* 10 */ {show(All<Set<&G::zoom10>, Taken<Battery>>, 25), show(Set<&G::zoom10>, 24),
-              show(All<Set<&G::digitLockSolved>, NotTaken<Key>>, 28), otherwise(23)},
-    /* 11 */ {otherwise(26)},
-    /* 12 */ {otherwise(27)},
-    /* 13 */ {show(Taken<Capsule>, 30), otherwise(29)},
-    /* 14 */ {otherwise(59)},
-    /* 15 */ {otherwise(60)},
-    /* 16 */ {show(Clear<&G::stringCut>, 67), show(Set<&G::zoom16>, 63), otherwise(64)},
-    /* 17 */ {show(Set<&G::zoom17>, 61), otherwise(62)},
-    /* 18 */ {otherwise(10)},
-    /* 19 */ {show(Set<&G::innerDoorUnlocked>, 49), otherwise(51)},
-    /* 20 */ {show(Taken<GreenKey>, 57), otherwise(56)},
-    /* 21 */ {otherwise(43)},
-    /* 22 */ {otherwise(44)},
-    /* 23 */ {dials(Clear<&G::kanaLockSolved>, drawKanaLock), show(Taken<Dye>, 46), otherwise(45)},
-    /* 24 */ {otherwise(3)},
-    /* 25 */ {otherwise(2)},
-    /* 26 */ {show(Set<&G::greenLockOpen>, 16), otherwise(17)},
-    /* 27 */ {otherwise(9)},
-    /* 28 */ {otherwise(0)},
-    /* 29 */ {otherwise(1)},
-    /* 30 */ {show(Set<&G::waterRunning>, 65), otherwise(66)},
-    /* 31 */ {show(Clear<&G::zoom31>, 8), show(Taken<Scissors>, 7), otherwise(6)},
-    /* 32 */ {show(Set<&G::zoom32>, 4), otherwise(5)},
-    /* 33 */ {otherwise(18)},
-    /* 34 */ {show(Set<&G::zoom34>, 21), otherwise(22)},
-    /* 35 */ {show(Taken<Pliers>, 20), otherwise(19)},
-    /* 36 */ {otherwise(35)},
-    /* 37 */ {show(Set<&G::exitUnlocked>, 47), otherwise(48)},
-    /* 38 */ {otherwise(33)},
-    /* 39 */ {show(Taken<Hammer>, 32), otherwise(31)},
-    /* 40 */ {otherwise(34)},
+    /* 10 */
+    {show(All<Set<&G::zoom10>, Taken<Battery>>, pic::BedOpenTaken),
+     show(Set<&G::zoom10>, pic::BedOpen),
+     show(All<Set<&G::digitLockSolved>, NotTaken<Key>>, pic::BedWithKey), otherwise(pic::Bed)},
+    /* 11 */ {otherwise(pic::BedFoot)},
+    /* 12 */ {otherwise(pic::UnderBed)},
+    /* 13 */ {show(Taken<Capsule>, pic::BehindBedTaken), otherwise(pic::BehindBed)},
+    /* 14 */ {otherwise(pic::Window)},
+    /* 15 */ {otherwise(pic::MouseHole)},
+    /* 16 */
+    {show(Clear<&G::stringCut>, pic::UpperCupboardTied),
+     show(Set<&G::zoom16>, pic::UpperCupboardOpen), otherwise(pic::UpperCupboardCut)},
+    /* 17 */ {show(Set<&G::zoom17>, pic::LowerCupboardOpen), otherwise(pic::LowerCupboard)},
+    /* 18 */ {otherwise(pic::TinInside)},
+    /* 19 */ {show(Set<&G::innerDoorUnlocked>, pic::InnerDoorUnlocked), otherwise(pic::InnerDoor)},
+    /* 20 */ {show(Taken<GreenKey>, pic::CeilingTaken), otherwise(pic::Ceiling)},
+    /* 21 */ {otherwise(pic::SoundMachine)},
+    /* 22 */ {otherwise(pic::KanaBox)},
+    /* 23 */
+    {dials(Clear<&G::kanaLockSolved>, drawKanaLock), show(Taken<Dye>, pic::KanaLockOpenTaken),
+     otherwise(pic::KanaLockOpen)},
+    /* 24 */ {otherwise(pic::KitchenWall)},
+    /* 25 */ {otherwise(pic::BedroomDoorWall)},
+    /* 26 */ {show(Set<&G::greenLockOpen>, pic::ToiletWallOpen), otherwise(pic::ToiletWall)},
+    /* 27 */ {otherwise(pic::EntranceWall)},
+    /* 28 */ {otherwise(pic::Stove)},
+    /* 29 */ {otherwise(pic::RangeHood)},
+    /* 30 */ {show(Set<&G::waterRunning>, pic::TapRunning), otherwise(pic::Tap)},
+    /* 31 */
+    {show(Clear<&G::zoom31>, pic::StoveCupboard),
+     show(Taken<Scissors>, pic::StoveCupboardOpenTaken), otherwise(pic::StoveCupboardOpen)},
+    /* 32 */ {show(Set<&G::zoom32>, pic::DishCabinetOpen), otherwise(pic::DishCabinet)},
+    /* 33 */ {otherwise(pic::Toilet)},
+    /* 34 */ {show(Set<&G::zoom34>, pic::ToiletShelfOpen), otherwise(pic::ToiletShelf)},
+    /* 35 */ {show(Taken<Pliers>, pic::CisternLidTaken), otherwise(pic::CisternLid)},
+    /* 36 */ {otherwise(pic::Shoes)},
+    /* 37 */ {show(Set<&G::exitUnlocked>, pic::ExitDoorOpen), otherwise(pic::ExitDoor)},
+    /* 38 */ {otherwise(pic::ShoeCabinet)},
+    /* 39 */ {show(Taken<Hammer>, pic::ShoeDrawerTaken), otherwise(pic::ShoeDrawer)},
+    /* 40 */ {otherwise(pic::CabinetTop)},
 });
-// clang-format on
 }  // namespace view_pictures
 using view_pictures::pictureRules;
 static_assert(pictureRules.size() == ViewCount);
@@ -91,12 +103,12 @@ static_assert(pictureRules.size() == ViewCount);
 // Every row ends with a choice without condition, and every view picture is
 // shown by exactly one choice of one view.
 consteval bool everyPictureOnce() {
-    std::array<int, 68> shown{};
+    std::array<int, ViewPictureCount> shown{};
     for (const PictureRule& rule : pictureRules) {
         bool ended = false;
         for (const PictureChoice& choice : rule) {
             if (choice.face == nullptr) {
-                if (choice.picture < 0 || choice.picture >= 68) return false;
+                if (choice.picture < 0 || choice.picture >= ViewPictureCount) return false;
                 ++shown[static_cast<std::size_t>(choice.picture)];
             }
             if (choice.when == nullptr) {

@@ -64,7 +64,5 @@ constexpr std::array<Rect, 4> KanaDials{{
     {620, 780, 120, 280},
 }};
 static_assert(DigitDials[3].x1 == 140 + 140 * 3 && KanaDials[3].x1 == 20 + 200 * 3);
-// Where the dye stands in the opened kana lock.
-constexpr Rect DyePlace{288, 448, 120, 283};
 
 }  // namespace layout

@@ -6,9 +6,11 @@
 
 #include <cairo.h>
 
+#include <cstdio>
 #include <string>
 
 #include "paint.h"
+#include "presentation/picture_numbers.h"
 
 namespace room_one {
 
@@ -44,15 +46,18 @@ inline constexpr Rgb GreenKeyColour = rgb(0x27C24B);
 
 inline constexpr const char* KanaFont = "Noto Sans CJK JP Bold";
 
-// Draws one 800 x 400 view with `draw` and writes it as img/view/NNN.jpg.
+// Draws one 800 x 400 view with `draw` and writes it as img/view/NNN.jpg,
+// NNN its pic:: number.
 template <class Draw>
-bool saveView(const std::string& imgDir, const char* number, Draw&& draw) {
+bool saveView(const std::string& imgDir, int number, Draw&& draw) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 800, 400);
     cairo_t* cr = cairo_create(surface);
     fillRect(cr, 0, 0, 800, 400, Wall);
     draw(cr);
     cairo_destroy(cr);
-    bool ok = writeJpeg(surface, imgDir + "/view/" + number + ".jpg");
+    char name[32];
+    std::snprintf(name, sizeof name, "/view/%03d.jpg", number % 1000);
+    bool ok = writeJpeg(surface, imgDir + name);
     cairo_surface_destroy(surface);
     return ok;
 }

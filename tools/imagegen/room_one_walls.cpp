@@ -164,10 +164,10 @@ void wallThree(cairo_t* cr) {
 }  // namespace
 
 bool drawWallViews(const std::string& imgDir) {
-    return saveView(imgDir, "053", [](cairo_t* cr) { wallZero(cr, true); }) &&
-           saveView(imgDir, "054", [](cairo_t* cr) { wallZero(cr, false); }) &&
-           saveView(imgDir, "055", wallOne) && saveView(imgDir, "052", wallTwo) &&
-           saveView(imgDir, "050", wallThree);
+    return saveView(imgDir, pic::WallZero, [](cairo_t* cr) { wallZero(cr, true); }) &&
+           saveView(imgDir, pic::WallZeroStandTaken, [](cairo_t* cr) { wallZero(cr, false); }) &&
+           saveView(imgDir, pic::WallOne, wallOne) && saveView(imgDir, pic::WallTwo, wallTwo) &&
+           saveView(imgDir, pic::WallThree, wallThree);
 }
 
 }  // namespace room_one
