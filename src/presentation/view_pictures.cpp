@@ -4,11 +4,12 @@
 #include "presentation/asset_catalogue.h"
 #include "room/layout.h"
 
+// Every row ends with a choice without condition (checked with the table),
+// so the search stops within the row.
 const PictureChoice& chosenPicture(int view) {
-    const PictureRule& rule = pictureRules[static_cast<std::size_t>(view)];
-    for (const PictureChoice& choice : rule)
-        if (choice.when == nullptr || choice.when()) return choice;
-    return rule.back();  // every row ends with a choice without condition
+    const PictureChoice* choice = pictureRules[static_cast<std::size_t>(view)].data();
+    while (choice->when != nullptr && !choice->when()) ++choice;
+    return *choice;
 }
 
 void drawViewPicture() {

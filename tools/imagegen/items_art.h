@@ -5,7 +5,12 @@
 
 #include <cairo.h>
 
+#include "paint.h"
 #include "presentation/picture_numbers.h"
+
+// Colours the rooms share with the items that lie in them.
+inline constexpr Rgb PenStandBlue = rgb(0x3D6FB5);
+inline constexpr Rgb BatteryGreen = rgb(0x2E7D4F);
 
 // Item forms, numbered like their icon and close-up pictures: the game's
 // inventory table names the same numbers.

@@ -11,7 +11,6 @@ namespace room_one {
 namespace {
 
 constexpr Rgb BoxWood = rgb(0x6B4A35);
-constexpr Rgb PencilYellow = rgb(0xF0C03A);
 
 // Wood grain lines over a flat surface.
 void grain(cairo_t* cr, double x, double y, double w, double h, Rgb wood, int lines) {
