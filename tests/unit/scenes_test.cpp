@@ -27,7 +27,7 @@ TEST(ClickEdge, ComesFromTheLeftButtonOfTwoPasses) {
 }
 
 TEST(NewGame, ResetsThePlayAndLeavesOtherScenesMessageAndVoiceAlone) {
-    std::memset(&game, 0x5A, sizeof game);
+    std::memset(static_cast<void*>(&game), 0x5A, sizeof game);
     game.itemState.cells.fill(ItemState::UsedUp);
     scenes = {Scene::Title,
               ScenePhase::FadeOut,

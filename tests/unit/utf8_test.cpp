@@ -32,6 +32,8 @@ TEST(Utf8, DecodesAndStepsOverBrokenSequences) {
         const utf8::Char got = utf8::decode(c.text, 0);
         EXPECT_EQ(got.length, c.length) << c.text;
         EXPECT_EQ(got.valid, c.valid) << c.text;
-        if (c.point != 0) EXPECT_EQ(got.point, c.point) << c.text;
+        if (c.point != 0) {
+            EXPECT_EQ(got.point, c.point) << c.text;
+        }
     }
 }
