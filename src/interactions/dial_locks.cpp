@@ -7,32 +7,17 @@
 #include <array>
 #include <cstdint>
 
-#include "interactions/lock_combinations.h"
+#include "interactions/hotspots.h"
 #include "interactions/rules.h"
-#include "platform/platform.h"
 #include "presentation/speech.h"
-#include "shell/assets.h"
+#include "room/layout.h"
+#include "room/lock_combinations.h"
 
 namespace {
 
 using Dials = std::array<std::int8_t, 4>;
 using DialCells = std::array<Rect, 4>;
-
-// Each dial is drawn exactly over the rectangle that turns it; the cells do
-// not touch, so a click turns at most one dial.
-constexpr DialCells digitCells{{
-    {140, 240, 120, 280},
-    {280, 380, 120, 280},
-    {420, 520, 120, 280},
-    {560, 660, 120, 280},
-}};
-constexpr DialCells kanaCells{{
-    {20, 180, 120, 280},
-    {220, 380, 120, 280},
-    {420, 580, 120, 280},
-    {620, 780, 120, 280},
-}};
-static_assert(digitCells[3].x1 == 140 + 140 * 3 && kanaCells[3].x1 == 20 + 200 * 3);
+using layout::DigitDials, layout::KanaDials;
 
 // The memo's number read backwards: its last digit sets the leftmost dial.
 constexpr bool memoReadBackwards() {
@@ -41,14 +26,6 @@ constexpr bool memoReadBackwards() {
     return true;
 }
 static_assert(NumberMemoDigits.size() == 4 && memoReadBackwards());
-
-// Where the dye stands in the opened kana lock.
-constexpr Rect dyePlace{288, 448, 120, 283};
-
-constexpr std::uint32_t Black = 0x000000;
-constexpr std::uint32_t White = 0xFFFFFF;
-constexpr std::uint32_t DigitLockFace = 0x0000B0;
-constexpr std::uint32_t KanaLockFace = 0x404040;
 
 void turnDialUnderPointer(Dials& dials, const DialCells& cells) {
     for (std::size_t i = 0; i < dials.size(); ++i)
@@ -61,11 +38,6 @@ bool standsAt(const Dials& dials, const std::array<int, 4>& combination) {
     return true;
 }
 
-void drawFaceAndCells(std::uint32_t face, const DialCells& cells) {
-    drawRect(0, 0, 800, 400, face, 1);
-    for (const Rect& cell : cells) drawRect(cell.x1, cell.y1, cell.x2, cell.y2, White, 1);
-}
-
 }  // namespace
 
 // Every click that reaches the dials tests the combination, even one that
@@ -75,7 +47,7 @@ void clickDigitLock() {
         say(6);
         return;
     }
-    turnDialUnderPointer(game.digitDial, digitCells);
+    turnDialUnderPointer(game.digitDial, DigitDials);
     if (standsAt(game.digitDial, DigitCombination)) {
         game.digitLockSolved = 1;
         // View 10 next shows the bed itself, with the key on it.
@@ -86,37 +58,15 @@ void clickDigitLock() {
 
 void clickKanaLock() {
     if (game.kanaLockSolved != 0) {
-        if (notFound(ItemId::Dye) && pointerIn(dyePlace)) {
+        if (!taken(ItemId::Dye) && pointerIn(hotspot::Dye)) {
             take(ItemId::Dye);
             say(36);
         }
         return;
     }
-    turnDialUnderPointer(game.kanaDial, kanaCells);
+    turnDialUnderPointer(game.kanaDial, KanaDials);
     if (standsAt(game.kanaDial, KanaCombination)) {
         game.kanaLockSolved = 1;
         say(22);
-    }
-}
-
-// The solved lock keeps showing its dials, standing at the combination.
-void drawDigitLock() {
-    drawFaceAndCells(DigitLockFace, digitCells);
-    for (std::size_t i = 0; i < digitCells.size(); ++i)
-        drawTextWithFont(digitCells[i].x1, digitCells[i].y1, Black, assets.dialFont, "%d",
-                         game.digitDial[i]);
-}
-
-// Opened, the lock is a picture: with the dye inside, then without it.
-void drawKanaLock() {
-    if (game.kanaLockSolved != 0) {
-        drawImage(0, 0, assets.viewImage[notFound(ItemId::Dye) ? 45 : 46], 0);
-        return;
-    }
-    drawFaceAndCells(KanaLockFace, kanaCells);
-    for (std::size_t i = 0; i < kanaCells.size(); ++i) {
-        std::string_view kana = kanaSymbols[static_cast<std::size_t>(game.kanaDial[i])];
-        drawTextWithFont(kanaCells[i].x1, kanaCells[i].y1, Black, assets.dialFont, "%.*s",
-                         static_cast<int>(kana.size()), kana.data());
     }
 }

@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "interactions/lock_combinations.h"
+#include "room/lock_combinations.h"
 
 struct RemarkLine {
     int number;  // the voice line, sound/voice/NNN.ogg

@@ -3,16 +3,18 @@
 
 #include "presentation/speech.h"
 
-void runRules(std::span<const Rule> rules) {
+Outcome runRules(RuleSet rules) {
     for (const Rule& rule : rules) {
         if (rule.when != nullptr && !rule.when()) continue;
         if (!pointerIn(rule.area) && !pointerIn(rule.orArea)) continue;
         if (rule.effect != nullptr) {
             rule.effect();
-            return;
+            return Outcome::Done;
         }
-        if (rule.cases() == Outcome::Done) return;
+        const Outcome outcome = rule.cases();
+        if (outcome != Outcome::PassOn) return outcome;
     }
+    return Outcome::Done;
 }
 
 void say(RemarkNumber number) {

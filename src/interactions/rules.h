@@ -1,32 +1,33 @@
-// The shape of a view's click handler: an ordered list of rules, each a
-// condition on the game, a hit rectangle (or two) and an effect. The first
-// rule whose condition holds and whose rectangle holds the pointer is applied
-// and ends the click; a rule that hits nothing passes the click on.
+// The one rule type of the game's content. A view's rules and an item's
+// close-up rules are both an ordered list of rows, each a condition on the
+// game, a hit rectangle (or two) and an effect. The first row whose condition
+// holds and whose rectangle holds the pointer is applied and ends the click;
+// a row that hits nothing passes the click on. Item rows answer anywhere in
+// the close-up window.
 #pragma once
 
 #include <climits>
 #include <span>
 
 #include "interactions/remarks.h"
+#include "room/conditions.h"
+#include "room/frame_input.h"
 #include "room/game_state.h"
 #include "room/rect.h"
-#include "shell/shell_state.h"
 
-// For the views that answer every click the same way and for "any other
+// For the rows that answer every click the same way and for "any other
 // point".
 constexpr Rect Anywhere{INT_MIN, INT_MAX, INT_MIN, INT_MAX};
-// The missing second rectangle of a one-rectangle rule.
+// The missing second rectangle of a one-rectangle row.
 constexpr Rect Nowhere{0, 0, 0, 0};
 
-inline bool pointerIn(const Rect& r) { return r.contains(shell.mouseX, shell.mouseY); }
+inline bool pointerIn(const Rect& r) { return r.contains(input.mouseX, input.mouseY); }
 
-using Condition = bool (*)();
-// The "—" of the tables: the rectangle alone decides.
-constexpr Condition Always = nullptr;
 using Effect = void (*)();
-// The effect of a rule with cases a, b, c whose last case may hand the click
-// on to the next rules (the pen stand of view 6 once it is empty).
-enum class Outcome { Done, PassOn };
+// The effect of a row with cases a, b, c whose last case may hand the click
+// on to the next rows (the pen stand of view 6 once it is empty), or tell the
+// play scene that the player walks out (the open exit door).
+enum class Outcome { Done, PassOn, Leave };
 using CaseEffect = Outcome (*)();
 
 struct Rule {
@@ -36,6 +37,9 @@ struct Rule {
     Effect effect;
     CaseEffect cases;
 
+    // An item's row: the condition alone decides.
+    constexpr Rule(Condition c, Effect e)
+        : when(c), area(Anywhere), orArea(Nowhere), effect(e), cases(nullptr) {}
     constexpr Rule(Condition c, Rect a, Effect e)
         : when(c), area(a), orArea(Nowhere), effect(e), cases(nullptr) {}
     constexpr Rule(Condition c, Rect a, Rect b, Effect e)
@@ -44,8 +48,12 @@ struct Rule {
         : when(c), area(a), orArea(Nowhere), effect(nullptr), cases(e) {}
 };
 
-// Applies the first rule that matches the pointer and the game.
-void runRules(std::span<const Rule> rules);
+// The rules of one view or one item.
+using RuleSet = std::span<const Rule>;
+
+// Applies the first rule that matches the pointer and the game: Leave when
+// its effect says so, otherwise Done (also when none matched).
+Outcome runRules(RuleSet rules);
 
 // --- The effects the tables are written in ----------------------------------
 
@@ -61,8 +69,27 @@ inline void useUpSelected(ItemId item) {
 }
 inline void closeUpTo(ItemId item) { game.closeUpItem = item; }
 
-// --- The tests the conditions are written in --------------------------------
-
-inline bool selected(ItemId item) { return game.selectedItem == item; }
-inline bool is(ItemId item, ItemState form) { return game.itemState[item] == form; }
-inline bool notFound(ItemId item) { return is(item, ItemState::None); }
+// The same effects as table entries: GoTo<4>, Say<8>, Pick<RedMemo, 0>.
+template <ViewId V>
+void GoTo() {
+    goTo(V);
+}
+template <int N>
+void Say() {
+    say(N);
+}
+// Picked up, with a remark.
+template <ItemId I, int N>
+void Pick() {
+    take(I);
+    say(N);
+}
+// A close view's detail opened or closed.
+template <Flag G::*F>
+void Raise() {
+    game.*F = 1;
+}
+template <Flag G::*F>
+void Lower() {
+    game.*F = 0;
+}

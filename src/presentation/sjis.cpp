@@ -1,16 +1,8 @@
 #include "presentation/sjis.h"
 
-namespace {
+#include "platform/utf8.h"
 
-// Length in bytes of the UTF-8 sequence that starts with `lead` (1 for a
-// stray continuation byte, so a broken text still advances).
-int sequenceLength(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if ((lead & 0xE0) == 0xC0) return 2;
-    if ((lead & 0xF0) == 0xE0) return 3;
-    if ((lead & 0xF8) == 0xF0) return 4;
-    return 1;
-}
+namespace {
 
 // Half-width katakana U+FF61..U+FF9F are single bytes in Shift_JIS:
 // EF BD A1..EF BD BF and EF BE 80..EF BE 9F in UTF-8.
@@ -27,9 +19,7 @@ struct Character {
 };
 
 Character characterAt(std::string_view utf8, std::size_t at) {
-    std::size_t len =
-        static_cast<std::size_t>(sequenceLength(static_cast<unsigned char>(utf8[at])));
-    if (at + len > utf8.size()) len = utf8.size() - at;
+    const std::size_t len = utf8::decode(utf8, at).length;
     std::string_view seq = utf8.substr(at, len);
     return {len, seq.size() == 1 || isHalfWidthKatakana(seq) ? 1 : 2};
 }

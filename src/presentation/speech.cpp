@@ -3,9 +3,10 @@
 #include <cstring>
 
 #include "platform/platform.h"
+#include "presentation/asset_catalogue.h"
 #include "presentation/outlined_text.h"
 #include "presentation/sjis.h"
-#include "shell/assets.h"
+#include "room/layout.h"
 
 SpeechState speech;
 
@@ -39,6 +40,22 @@ void stopVoice() {
     speech.currentVoice = -1;
 }
 
+void interruptVoice(int answer) {
+    if (speech.currentVoice == -1) return;
+    // A line whose file did not load answers -1 here: it counts as playing.
+    if (isSoundPlaying(voiceHandle(speech.currentVoice)) != 0) {
+        stopSound(voiceHandle(speech.currentVoice));
+        speech.pendingVoice = answer;
+    }
+    speech.currentVoice = -1;
+}
+
+void resetSpeech() {
+    speech.currentVoice = -1;
+    speech.pendingVoice = -1;
+    clearMessage();
+}
+
 void remark(int n, std::string_view text) {
     requestVoice(n);
     showMessage(text);
@@ -63,6 +80,6 @@ void countDownMessage() {
 void drawMessageLine() {
     if (speech.messageTimer == 0) return;
     for (const TextCopy& c : outlinedTextCopies)
-        drawTextWithFont(40 + c.dx, 320 + c.dy, c.colour, assets.messageFont, "%s",
-                         speech.messageText);
+        drawTextWithFont(layout::MessageLine.x + c.dx, layout::MessageLine.y + c.dy, c.colour,
+                         assets.messageFont, "%s", speech.messageText);
 }

@@ -27,6 +27,11 @@ void clearMessage();
 void requestVoice(int n);
 // Stops the current voice line, if any; a pending request stays.
 void stopVoice();
+// Cuts the current voice line short and queues `answer` in its place; a line
+// that has already ended is only forgotten.
+void interruptVoice(int answer);
+// Start values: no voice current or pending, the message line empty.
+void resetSpeech();
 // A remark: requestVoice(n), then showMessage(text).
 void remark(int n, std::string_view text);
 

@@ -3,10 +3,12 @@
 
 #include <array>
 
+#include "presentation/dial_faces.h"
+#include "presentation/picture_numbers.h"
+#include "room/conditions.h"
 #include "room/game_state.h"
 
 using ViewDrawer = void (*)();
-using Condition = bool (*)();
 
 // One choice of a view's picture rule: when `when` holds (or, for the last
 // choice, `when` is null: otherwise), the view shows picture `picture`, or is
@@ -19,13 +21,110 @@ struct PictureChoice {
 constexpr int MaxChoices = 6;
 using PictureRule = std::array<PictureChoice, MaxChoices>;
 
+// The "picture" of a choice that draws a face.
+constexpr int NoPicture = -1;
+
+// The table is written in these.
+constexpr PictureChoice show(Condition when, int picture) { return {when, picture, nullptr}; }
+constexpr PictureChoice otherwise(int picture) { return {nullptr, picture, nullptr}; }
+constexpr PictureChoice dials(Condition when, ViewDrawer face) { return {when, NoPicture, face}; }
+
 // Per view, its choices in the order they are tested; the row ends at the
 // first choice without a condition.
-extern const std::array<PictureRule, ViewCount> pictureRules;
-// viewDrawers[v] draws view v by its rule.
-extern const std::array<ViewDrawer, ViewCount> viewDrawers;
+namespace view_pictures {
+using enum ItemId;
+inline constexpr auto pictureRules = std::to_array<PictureRule>({
+    /*  0 */ {show(Taken<Cup>, pic::WallZeroStandTaken), otherwise(pic::WallZero)},
+    /*  1 */ {otherwise(pic::WallOne)},
+    /*  2 */ {otherwise(pic::WallTwo)},
+    /*  3 */ {otherwise(pic::WallThree)},
+    /*  4 */
+    {show(Clear<&G::zoom4>, pic::Chest), show(Taken<RedMemo>, pic::ChestOpenTaken),
+     otherwise(pic::ChestOpen)},
+    /*  5 */ {show(Taken<NumberMemo>, pic::ChestTopTaken), otherwise(pic::ChestTop)},
+    // The pen stand (the Cup) holds the Pencil: the Pencil only matters
+    // while the stand is still on the desk.
+    /*  6 */
+    {show(All<Taken<Cup>, Taken<Wire>>, pic::DeskStandAndWireTaken),
+     show(Taken<Cup>, pic::DeskStandTaken),
+     show(All<Taken<Pencil>, Taken<Wire>>, pic::DeskPencilAndWireTaken),
+     show(Taken<Pencil>, pic::DeskPencilTaken), show(Taken<Wire>, pic::DeskWireTaken),
+     otherwise(pic::Desk)},
+    /*  7 */ {otherwise(pic::LockBox)},
+    /*  8 */ {dials(nullptr, drawDigitLock)},
+    /*  9 */ {otherwise(pic::UnderDesk)},
+    // The bed's detail shows the Battery; the Key lies on the bed once the
+    // digit lock is solved, until it is taken.
+    /* 10 */
+    {show(All<Set<&G::zoom10>, Taken<Battery>>, pic::BedOpenTaken),
+     show(Set<&G::zoom10>, pic::BedOpen),
+     show(All<Set<&G::digitLockSolved>, NotTaken<Key>>, pic::BedWithKey), otherwise(pic::Bed)},
+    /* 11 */ {otherwise(pic::BedFoot)},
+    /* 12 */ {otherwise(pic::UnderBed)},
+    /* 13 */ {show(Taken<Capsule>, pic::BehindBedTaken), otherwise(pic::BehindBed)},
+    /* 14 */ {otherwise(pic::Window)},
+    /* 15 */ {otherwise(pic::MouseHole)},
+    /* 16 */
+    {show(Clear<&G::stringCut>, pic::UpperCupboardTied),
+     show(Set<&G::zoom16>, pic::UpperCupboardOpen), otherwise(pic::UpperCupboardCut)},
+    /* 17 */ {show(Set<&G::zoom17>, pic::LowerCupboardOpen), otherwise(pic::LowerCupboard)},
+    /* 18 */ {otherwise(pic::TinInside)},
+    /* 19 */ {show(Set<&G::innerDoorUnlocked>, pic::InnerDoorUnlocked), otherwise(pic::InnerDoor)},
+    /* 20 */ {show(Taken<GreenKey>, pic::CeilingTaken), otherwise(pic::Ceiling)},
+    /* 21 */ {otherwise(pic::SoundMachine)},
+    /* 22 */ {otherwise(pic::KanaBox)},
+    /* 23 */
+    {dials(Clear<&G::kanaLockSolved>, drawKanaLock), show(Taken<Dye>, pic::KanaLockOpenTaken),
+     otherwise(pic::KanaLockOpen)},
+    /* 24 */ {otherwise(pic::KitchenWall)},
+    /* 25 */ {otherwise(pic::BedroomDoorWall)},
+    /* 26 */ {show(Set<&G::greenLockOpen>, pic::ToiletWallOpen), otherwise(pic::ToiletWall)},
+    /* 27 */ {otherwise(pic::EntranceWall)},
+    /* 28 */ {otherwise(pic::Stove)},
+    /* 29 */ {otherwise(pic::RangeHood)},
+    /* 30 */ {show(Set<&G::waterRunning>, pic::TapRunning), otherwise(pic::Tap)},
+    /* 31 */
+    {show(Clear<&G::zoom31>, pic::StoveCupboard),
+     show(Taken<Scissors>, pic::StoveCupboardOpenTaken), otherwise(pic::StoveCupboardOpen)},
+    /* 32 */ {show(Set<&G::zoom32>, pic::DishCabinetOpen), otherwise(pic::DishCabinet)},
+    /* 33 */ {otherwise(pic::Toilet)},
+    /* 34 */ {show(Set<&G::zoom34>, pic::ToiletShelfOpen), otherwise(pic::ToiletShelf)},
+    /* 35 */ {show(Taken<Pliers>, pic::CisternLidTaken), otherwise(pic::CisternLid)},
+    /* 36 */ {otherwise(pic::Shoes)},
+    /* 37 */ {show(Set<&G::exitUnlocked>, pic::ExitDoorOpen), otherwise(pic::ExitDoor)},
+    /* 38 */ {otherwise(pic::ShoeCabinet)},
+    /* 39 */ {show(Taken<Hammer>, pic::ShoeDrawerTaken), otherwise(pic::ShoeDrawer)},
+    /* 40 */ {otherwise(pic::CabinetTop)},
+});
+}  // namespace view_pictures
+using view_pictures::pictureRules;
+static_assert(pictureRules.size() == ViewCount);
+
+// Every row ends with a choice without condition, and every view picture is
+// shown by exactly one choice of one view.
+consteval bool everyPictureOnce() {
+    std::array<int, ViewPictureCount> shown{};
+    for (const PictureRule& rule : pictureRules) {
+        bool ended = false;
+        for (const PictureChoice& choice : rule) {
+            if (choice.face == nullptr) {
+                if (choice.picture < 0 || choice.picture >= ViewPictureCount) return false;
+                ++shown[static_cast<std::size_t>(choice.picture)];
+            }
+            if (choice.when == nullptr) {
+                ended = true;
+                break;
+            }
+        }
+        if (!ended) return false;
+    }
+    for (int n : shown)
+        if (n != 1) return false;
+    return true;
+}
+static_assert(everyPictureOnce());
 
 // The choice that view v's rule makes in the current game state.
 const PictureChoice& chosenPicture(int view);
-// Draws viewDrawers[currentView] into the view area.
+// Draws the current view's chosen picture (or face) into the view area.
 void drawViewPicture();

@@ -1,7 +1,5 @@
 #include "room/game_state.h"
 
-#include "shell/scenes.h"
-
 GameState game;
 
 void resetGameState() {
@@ -17,7 +15,4 @@ void resetGameState() {
     game.clickCount = 0;
     game.digitDial.fill(0);
     game.kanaDial.fill(0);
-    // Every game begins with the play scene's fade-in.
-    scenes.playPhase = ScenePhase::FadeIn;
-    scenes.playCounter = 0;
 }

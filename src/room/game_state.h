@@ -1,4 +1,4 @@
-// The one record of a play-through's progress. Handlers read and write its
+// The one record of a play-through's progress. The rules read and write its
 // fields directly; the drawing code only reads them.
 #pragma once
 
@@ -81,8 +81,8 @@ struct GameState {
 
 extern GameState game;
 
-// New-game values for every field above, plus the play scene's fade-in
-// (playPhase FadeIn, playCounter 0). Touches nothing else.
+// New-game values for every field above. Touches nothing else (the play
+// scene's fade-in is the scenes' startNewGame).
 void resetGameState();
 
 // "I taken": the item has been picked up, whatever its state now.

@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "presentation/speech.h"
-#include "room/game_state.h"
 #include "shell/scenes.h"
 #include "shell/shell_state.h"
 
@@ -49,21 +48,11 @@ void loadAssets() {
     }
     for (Handle track : assets.bgmSound) setSoundVolume(MusicVolume, track);
 
-    shell.frameCounter = 0;
-    scenes.scene = Scene::Title;
     assets.dialFont = createFont(nullptr, 160, 3, -1, -1, -1, 0, -1);
     assets.messageFont = createFont(nullptr, 20, 9, -1, -1, -1, 0, -1);
-    scenes.blackAlpha = 0;
-    scenes.whiteAlpha = 0;
-    speech.currentVoice = -1;
-    speech.pendingVoice = -1;
-    // No track counts as playing, so the first pass picks one.
-    for (Handle track : assets.bgmSound) stopSound(track);
-    shell.currentBgm = 0;
-    clearMessage();
-    scenes.titleCounter = 0;
-    scenes.titlePhase = ScenePhase::FadeIn;
-    resetGameState();
-    scenes.endingCounter = 0;
-    scenes.endingPhase = ScenePhase::FadeIn;
+
+    shell.frameCounter = 0;
+    resetMusic();
+    resetScenes();
+    resetSpeech();
 }

@@ -1,34 +1,14 @@
-// Every picture, sound and font handle, loaded once at start-up and kept for
-// the whole run. A file that fails to load leaves -1.
+// Loading the asset catalogue (presentation/asset_catalogue.h) at start-up.
 #pragma once
 
-#include <array>
 #include <string>
 
-#include "platform/platform.h"
-
-constexpr int ViewPictureCount = 68;
-constexpr int ItemPictureCount = 21;
-constexpr int VoiceCount = 97;
-constexpr int BgmCount = 7;
-
-struct AssetCatalogue {
-    std::array<Handle, ViewPictureCount> viewImage;
-    std::array<Handle, ItemPictureCount> itemImage;
-    std::array<Handle, ItemPictureCount> iconImage;
-    Handle titleImage;
-    Handle endingImage;
-    std::array<Handle, VoiceCount> voiceSound;
-    std::array<Handle, BgmCount> bgmSound;
-    Handle dialFont;
-    Handle messageFont;
-};
-
-extern AssetCatalogue assets;
+#include "presentation/asset_catalogue.h"
 
 // "img/view/" + "007" + ".jpg" and the like.
 std::string assetPath(const char* folder, int index, const char* extension);
 
-// Loads everything in the fixed order and gives the shell, scene, speech and
-// message fields their start values, then resets the game state.
+// Loads everything in the fixed order, then has each owner give its record
+// its start values: the shell, the scenes (and with them a new game), the
+// speech channel and the message line.
 void loadAssets();

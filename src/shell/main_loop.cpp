@@ -1,11 +1,15 @@
 // The frame loop: start-up, the loading line, then one pass per frame until
 // the window is closed.
+#include "shell/main_loop.h"
+
 #include <cstdint>
 
 #include "platform/platform.h"
 #include "presentation/inventory_bar.h"
 #include "presentation/speech.h"
 #include "presentation/view_pictures.h"
+#include "room/frame_input.h"
+#include "room/layout.h"
 #include "shell/assets.h"
 #include "shell/scenes.h"
 #include "shell/shell_state.h"
@@ -20,26 +24,27 @@ constexpr int PassMs = 17;
 constexpr int PollMs = 2;
 
 void sampleMouse() {
-    shell.prevButtons = shell.curButtons;
-    shell.curButtons = mouseButtons();
+    input.prevButtons = input.curButtons;
+    input.curButtons = mouseButtons();
     int x = 0, y = 0;
     mousePosition(&x, &y);
-    shell.mouseX = x;
-    shell.mouseY = y;
+    input.mouseX = x;
+    input.mouseY = y;
 }
 
 void composeTitleFrame() {
-    updateTitleScene();
+    updateScene(Scene::Title);
     clearScreen();
     drawImage(0, 0, assets.titleImage, 0);
-    if (titlePromptVisible(shell.frameCounter)) drawText(330, 520, "Click to Start!", 0xFFFFFF, 0);
+    if (titlePromptVisible(shell.frameCounter))
+        drawText(layout::TitlePrompt.x, layout::TitlePrompt.y, "Click to Start!", 0xFFFFFF, 0);
     drawFadeOverlays();
     flipScreen();
     updateSpeech();
 }
 
 void composePlayFrame() {
-    updatePlayScene();
+    updateScene(Scene::Play);
     clearScreen();
     drawViewPicture();
     drawEdgeStrips();
@@ -53,7 +58,7 @@ void composePlayFrame() {
 }
 
 void composeEndingFrame() {
-    updateEndingScene();
+    updateScene(Scene::Ending);
     drawEndingScene();
     updateSpeech();
 }
@@ -96,7 +101,7 @@ bool titlePromptVisible(std::uint32_t frameCounter) { return (frameCounter / 40)
 
 void runMainLoop() {
     clearScreen();
-    drawText(600, 580, "NowLoading...", 0xFFFFFF, 0);
+    drawText(layout::LoadingLine.x, layout::LoadingLine.y, "NowLoading...", 0xFFFFFF, 0);
     flipScreen();
     loadAssets();
     shell.lastFrameMs = nowMs();

@@ -9,6 +9,11 @@ int nextRandom() {
     return static_cast<int>((shell.randomState >> 16) & 0x7FFF);
 }
 
+void resetMusic() {
+    for (Handle track : assets.bgmSound) stopSound(track);
+    shell.currentBgm = 0;
+}
+
 void updateMusic() {
     // A track that failed to load answers -1; it counts as over, so the
     // rotation moves on instead of staying silent for the rest of the run.

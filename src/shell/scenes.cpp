@@ -1,12 +1,19 @@
+// The three scenes as one table of fades, the title's click and the ending's
+// timeline.
 #include "shell/scenes.h"
 
+#include <algorithm>
+#include <array>
+
+#include "interactions/dispatch.h"
 #include "platform/platform.h"
+#include "presentation/areas.h"
 #include "presentation/outlined_text.h"
 #include "presentation/speech.h"
+#include "room/frame_input.h"
 #include "room/game_state.h"
-#include "room/navigation.h"
+#include "room/layout.h"
 #include "shell/assets.h"
-#include "shell/shell_state.h"
 
 SceneState scenes;
 
@@ -14,20 +21,76 @@ namespace {
 
 constexpr std::int32_t FadeInLength = 64;
 constexpr std::int32_t FadeOutLength = 63;
+constexpr std::int32_t AlphaStep = 4;
 
 enum class Overlay { Black, White };
+
+// Each scene's phase and counter, the overlay it fades in from and out to,
+// and the scene that follows it.
+struct SceneFades {
+    ScenePhase SceneState::*phase;
+    std::int32_t SceneState::*counter;
+    Overlay in, out;
+    Scene next;
+};
+
+constexpr auto sceneFades = std::to_array<SceneFades>({
+    /* Title  */ {&SceneState::titlePhase, &SceneState::titleCounter, Overlay::Black,
+                  Overlay::Black, Scene::Play},
+    /* Play   */
+    {&SceneState::playPhase, &SceneState::playCounter, Overlay::Black, Overlay::White,
+     Scene::Ending},
+    /* Ending */
+    {&SceneState::endingPhase, &SceneState::endingCounter, Overlay::White, Overlay::Black,
+     Scene::Title},
+});
+static_assert(sceneFades.size() == 3);
+
+const SceneFades& fadesOf(Scene scene) { return sceneFades[static_cast<std::size_t>(scene)]; }
+
+// The ending: 1200 frames of result with three timed remarks; only then does
+// a press lead back to the title. The comment depends on how the game was
+// played.
+constexpr std::int32_t EndingLength = 1200;
+constexpr int PlayStyleComment = -1;
+struct Cue {
+    std::int32_t frame;
+    int voice;
+};
+constexpr auto endingTimeline = std::to_array<Cue>({
+    {30, voice::Congratulations},
+    {180, PlayStyleComment},
+    {540, voice::ThanksForPlaying},
+});
+
+int playStyleComment() {
+    if (game.itemState[ItemId::NumberMemo] == ItemState::None) return voice::WithoutTheMemo;
+    if (game.clickCount >= 3000u) return voice::ManyClicks;
+    if (game.clickCount < 1000u) return voice::FewClicks;
+    if (game.itemState[ItemId::Banknote] == ItemState::Held) return voice::KeptTheMoney;
+    return voice::GoodPace;
+}
 
 void setOverlay(Overlay overlay, std::int32_t alpha) {
     scenes.blackAlpha = overlay == Overlay::Black ? alpha : 0;
     scenes.whiteAlpha = overlay == Overlay::White ? alpha : 0;
 }
 
+// The pass number of a fade, 1 to `length`: the counter counts the passes
+// already made. A counter outside 0..length-1 (only the replay tool writes
+// one) is taken as the nearest end of the fade, so the arithmetic cannot
+// overflow and the alpha stays within 4..252.
+std::int32_t nextFadePass(std::int32_t counter, std::int32_t length) {
+    return std::clamp(counter, 0, length - 1) + 1;
+}
+
 // One pass of a fade-in: the overlay thins out over 64 passes, and in the
 // last one the scene becomes active with both overlays gone.
 void fadeIn(ScenePhase& phase, std::int32_t& counter, Overlay overlay) {
-    const std::int32_t n = ++counter;
+    const std::int32_t n = nextFadePass(counter, FadeInLength);
+    counter = n;
     if (n < FadeInLength) {
-        setOverlay(overlay, (FadeInLength - n) * 4);
+        setOverlay(overlay, (FadeInLength - n) * AlphaStep);
         return;
     }
     phase = ScenePhase::Active;
@@ -38,119 +101,104 @@ void fadeIn(ScenePhase& phase, std::int32_t& counter, Overlay overlay) {
 // One pass of a fade-out; true in the pass in which the scene must switch.
 // The switching pass is still drawn as the old scene at alpha 252.
 bool fadeOut(std::int32_t& counter, Overlay overlay) {
-    const std::int32_t n = ++counter;
-    setOverlay(overlay, n * 4);
+    const std::int32_t n = nextFadePass(counter, FadeOutLength);
+    counter = n;
+    setOverlay(overlay, n * AlphaStep);
     return n >= FadeOutLength;
+}
+
+// The next scene begins with its fade-in; the play scene with a new game.
+void enter(Scene scene) {
+    scenes.scene = scene;
+    if (scene == Scene::Play) resetGameState();
+    scenes.*fadesOf(scene).phase = ScenePhase::FadeIn;
+    scenes.*fadesOf(scene).counter = 0;
 }
 
 bool pressed() { return clickEdge() == ClickEdge::Pressed; }
 
-// The title click cuts a still playing greeting short and answers it.
-void acceptTitleClick() {
-    if (speech.currentVoice != -1) {
-        if (isSoundPlaying(assets.voiceSound[speech.currentVoice]) != 0) {
-            stopSound(assets.voiceSound[speech.currentVoice]);
-            speech.pendingVoice = 79;
-        }
-        speech.currentVoice = -1;
-    }
+void titleActive() {
+    // The title click cuts a still playing greeting short and answers it.
+    if (!pressed()) return;
+    interruptVoice(voice::LetsGo);
     scenes.titlePhase = ScenePhase::FadeOut;
 }
 
-// The ending's comment at frame 180, by how the game was played.
-int endingComment() {
-    if (game.itemState[ItemId::NumberMemo] == ItemState::None) return 85;
-    if (game.clickCount >= 3000u) return 84;
-    if (game.clickCount < 1000u) return 86;
-    if (game.itemState[ItemId::Banknote] == ItemState::Held) return 81;
-    return 82;
+void playActive() {
+    if (dispatchClick() == Outcome::Leave) startEnding();
+}
+
+void endingActive() {
+    if (scenes.endingCounter >= EndingLength) {
+        if (pressed()) {
+            scenes.endingCounter = 0;
+            scenes.endingPhase = ScenePhase::FadeOut;
+        }
+        return;
+    }
+    // A counter below 0 (only the replay tool writes one) starts the timeline.
+    const std::int32_t n = std::max(scenes.endingCounter, 0) + 1;
+    scenes.endingCounter = n;
+    for (const Cue& cue : endingTimeline)
+        if (n == cue.frame)
+            requestVoice(cue.voice == PlayStyleComment ? playStyleComment() : cue.voice);
 }
 
 }  // namespace
 
-ClickEdge clickEdge() {
-    const bool before = (shell.prevButtons & 1) != 0;
-    const bool now = (shell.curButtons & 1) != 0;
-    if (before) return now ? ClickEdge::HeldDown : ClickEdge::Released;
-    return now ? ClickEdge::Pressed : ClickEdge::Idle;
+void resetScenes() {
+    scenes.scene = Scene::Title;
+    scenes.blackAlpha = 0;
+    scenes.whiteAlpha = 0;
+    scenes.titleCounter = 0;
+    scenes.titlePhase = ScenePhase::FadeIn;
+    scenes.endingCounter = 0;
+    scenes.endingPhase = ScenePhase::FadeIn;
+    startNewGame();
 }
 
-void updateTitleScene() {
-    switch (scenes.titlePhase) {
+void startNewGame() {
+    resetGameState();
+    scenes.playPhase = ScenePhase::FadeIn;
+    scenes.playCounter = 0;
+}
+
+void startEnding() {
+    scenes.playPhase = ScenePhase::FadeOut;
+    clearMessage();
+    stopVoice();
+}
+
+void updateScene(Scene scene) {
+    const SceneFades& fades = fadesOf(scene);
+    ScenePhase& phase = scenes.*fades.phase;
+    std::int32_t& counter = scenes.*fades.counter;
+    switch (phase) {
         case ScenePhase::FadeIn:
-            if (scenes.titleCounter == 0) requestVoice(78);
-            fadeIn(scenes.titlePhase, scenes.titleCounter, Overlay::Black);
+            if (scene == Scene::Title && counter == 0) requestVoice(voice::Welcome);
+            fadeIn(phase, counter, fades.in);
             break;
         case ScenePhase::FadeOut:
-            if (fadeOut(scenes.titleCounter, Overlay::Black)) {
-                scenes.scene = Scene::Play;
-                resetGameState();
-                scenes.titleCounter = 0;
+            if (fadeOut(counter, fades.out)) {
+                enter(fades.next);
+                counter = 0;
             }
             break;
         case ScenePhase::Active:
-            if (pressed()) acceptTitleClick();
+            if (scene == Scene::Title) titleActive();
+            if (scene == Scene::Play) playActive();
+            if (scene == Scene::Ending) endingActive();
             break;
-    }
-}
-
-void updatePlayScene() {
-    switch (scenes.playPhase) {
-        case ScenePhase::FadeIn:
-            fadeIn(scenes.playPhase, scenes.playCounter, Overlay::Black);
-            break;
-        case ScenePhase::FadeOut:
-            if (fadeOut(scenes.playCounter, Overlay::White)) {
-                scenes.scene = Scene::Ending;
-                scenes.endingCounter = 0;
-                scenes.endingPhase = ScenePhase::FadeIn;
-                scenes.playCounter = 0;
-            }
-            break;
-        case ScenePhase::Active:
-            dispatchClick();
-            break;
-    }
-}
-
-void updateEndingScene() {
-    switch (scenes.endingPhase) {
-        case ScenePhase::FadeIn:
-            fadeIn(scenes.endingPhase, scenes.endingCounter, Overlay::White);
-            break;
-        case ScenePhase::FadeOut:
-            if (fadeOut(scenes.endingCounter, Overlay::Black)) {
-                scenes.scene = Scene::Title;
-                scenes.titleCounter = 0;
-                scenes.titlePhase = ScenePhase::FadeIn;
-                scenes.endingCounter = 0;
-            }
-            break;
-        case ScenePhase::Active: {
-            // 1200 frames of result, with three timed remarks; only then does
-            // a press lead back to the title.
-            if (scenes.endingCounter >= 1200) {
-                if (pressed()) {
-                    scenes.endingCounter = 0;
-                    scenes.endingPhase = ScenePhase::FadeOut;
-                }
-                break;
-            }
-            const std::int32_t n = ++scenes.endingCounter;
-            if (n == 30) requestVoice(80);
-            if (n == 180) requestVoice(endingComment());
-            if (n == 540) requestVoice(83);
-            break;
-        }
     }
 }
 
 void drawEndingScene() {
     clearScreen();
-    drawImage(0, 0, assets.endingImage, 0);
+    drawImage(layout::Screen.x1, layout::Screen.y1, assets.endingImage, 0);
     // The count is unsigned: printed as such, a count past 2^31 stays positive.
     for (const TextCopy& c : outlinedTextCopies)
-        drawFormattedText(600 + c.dx, 580 + c.dy, c.colour, "クリック回数 : %u回", game.clickCount);
+        drawFormattedText(layout::ClickCountLine.x + c.dx, layout::ClickCountLine.y + c.dy,
+                          c.colour, "クリック回数 : %u回", game.clickCount);
     drawFadeOverlays();
     flipScreen();
 }
@@ -158,11 +206,11 @@ void drawEndingScene() {
 void drawFadeOverlays() {
     if (scenes.blackAlpha != 0) {
         setBlend(1, scenes.blackAlpha);
-        drawRect(0, 0, 800, 600, 0x000000, 1);
+        fillArea(layout::Screen, 0x000000);
     }
     if (scenes.whiteAlpha != 0) {
         setBlend(1, scenes.whiteAlpha);
-        drawRect(0, 0, 800, 600, 0xFFFFFF, 1);
+        fillArea(layout::Screen, 0xFFFFFF);
     }
     setBlend(0, 0);
 }

@@ -12,14 +12,16 @@
 #include <string_view>
 #include <utility>
 
-#include "interactions/handler_tables.h"
-#include "interactions/lock_combinations.h"
 #include "interactions/remarks.h"
+#include "interactions/rule_tables.h"
 #include "platform/headless.h"
+#include "presentation/dial_faces.h"
 #include "presentation/speech.h"
+#include "presentation/view_pictures.h"
+#include "room/frame_input.h"
 #include "room/game_state.h"
+#include "room/lock_combinations.h"
 #include "shell/assets.h"
-#include "shell/shell_state.h"
 
 namespace {
 
@@ -38,8 +40,8 @@ void freshGame() {
 }
 
 void clickAt(void (*lock)(), int x, int y) {
-    shell.mouseX = x;
-    shell.mouseY = y;
+    input.mouseX = x;
+    input.mouseY = y;
     lock();
 }
 
@@ -95,8 +97,12 @@ TEST(DialLocks, EachClickTurnsTheDialUnderThePointerOnly) {
 }
 
 TEST(DialLocks, ClicksOnViews8And23ReachTheLocks) {
-    EXPECT_EQ(viewClickHandlers[8], &clickDigitLock);
-    EXPECT_EQ(viewClickHandlers[23], &clickKanaLock);
+    for (auto [view, lock] : {std::pair{8, &clickDigitLock}, std::pair{23, &clickKanaLock}}) {
+        const RuleSet rules = viewRules[static_cast<std::size_t>(view)];
+        ASSERT_EQ(rules.size(), 1u);
+        EXPECT_EQ(rules[0].when, Always);
+        EXPECT_EQ(rules[0].effect, lock);
+    }
 }
 
 TEST(DialLocks, TenClicksBringADialRoundAgain) {
@@ -228,7 +234,8 @@ TEST_F(LockDrawing, KanaLockIsAGreyFaceWithFourWhiteCells) {
 
 TEST_F(LockDrawing, OpenedKanaLockShowsNoDials) {
     game.kanaLockSolved = 1;
-    drawAndShow(drawKanaLock);  // its picture is not loaded here: nothing is drawn
+    game.currentView = 23;
+    drawAndShow(drawViewPicture);  // its picture is not loaded here: nothing is drawn
     EXPECT_EQ(presentedPixel(20, 120), 0u);
     EXPECT_EQ(presentedPixel(0, 0), 0u);
 }

@@ -27,9 +27,9 @@ void play(const CloseUpClick& c) {
     std::memcpy(&before, &game, sizeof game);
 
     // Where in the window the click lands does not matter.
-    shell.mouseX = 200;
-    shell.mouseY = 399;
-    closeUpClickHandlers[static_cast<std::size_t>(c.shown)]();
+    input.mouseX = 200;
+    input.mouseY = 399;
+    runRules(itemRules[static_cast<std::size_t>(c.shown)]);
 
     EXPECT_EQ(speech.pendingVoice, c.voice);
     EXPECT_EQ(std::string_view(speech.messageText), textOf(c.voice));

@@ -5,10 +5,11 @@
 
 #include <functional>
 
+#include "interactions/dispatch.h"
 #include "presentation/speech.h"
+#include "room/frame_input.h"
 #include "room/game_state.h"
 #include "shell/scenes.h"
-#include "shell/shell_state.h"
 
 TEST(NavigationTable, WallsFormTwoRingsAndCloseViewsLeadOnlyDown) {
     const int rooms[2][4] = {{0, 1, 2, 3}, {24, 25, 26, 27}};
@@ -37,10 +38,10 @@ namespace {
 
 // One click of the play scene: press at (x, y) after a pass with the button up.
 void clickAt(int x, int y) {
-    shell.prevButtons = 0;
-    shell.curButtons = 1;
-    shell.mouseX = x;
-    shell.mouseY = y;
+    input.prevButtons = 0;
+    input.curButtons = 1;
+    input.mouseX = x;
+    input.mouseY = y;
     dispatchClick();
 }
 
@@ -74,10 +75,10 @@ TEST_F(Dispatch, ClicksGoToExactlyOnePlace) {
          NoItem, -1},
         {"close view: strip before the view's own rule", [] { game.currentView = 9; }, 400, 385, 0,
          NoItem, NoItem, -1},
-        {"close view: the view's handler", [] { game.currentView = 9; }, 400, 200, 9, NoItem,
+        {"close view: the view's rules", [] { game.currentView = 9; }, 400, 200, 9, NoItem, NoItem,
+         8},
+        {"close view: no side strips, the rules", [] { game.currentView = 9; }, 10, 200, 9, NoItem,
          NoItem, 8},
-        {"close view: no side strips, the handler", [] { game.currentView = 9; }, 10, 200, 9,
-         NoItem, NoItem, 8},
         {"first row of the bar",
          [] {
              game.currentView = 9;
@@ -128,7 +129,7 @@ TEST_F(Dispatch, ClicksGoToExactlyOnePlace) {
          560, 10, 0, NoItem, NoItem, -1},
         {"close box area without a close-up: the view", [] { game.currentView = 9; }, 560, 10, 9,
          NoItem, NoItem, 8},
-        {"close-up window: the item's handler",
+        {"close-up window: the item's rules",
          [] {
              hold(Key);
              game.closeUpItem = Key;
@@ -164,11 +165,11 @@ TEST_F(Dispatch, ClicksGoToExactlyOnePlace) {
 }
 
 TEST_F(Dispatch, OnlyThePressActsAndTheCountStopsAtItsMaximum) {
-    shell.mouseX = 790;
-    shell.mouseY = 200;
+    input.mouseX = 790;
+    input.mouseY = 200;
     for (auto [prev, cur] : {std::pair{1, 1}, {1, 0}, {0, 0}}) {
-        shell.prevButtons = prev;
-        shell.curButtons = cur;
+        input.prevButtons = prev;
+        input.curButtons = cur;
         dispatchClick();
     }
     EXPECT_EQ(game.clickCount, 0u);

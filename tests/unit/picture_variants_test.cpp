@@ -13,51 +13,36 @@
 #include <string>
 #include <vector>
 
-namespace {
+#include "interactions/hotspots.h"
+#include "presentation/picture_numbers.h"
 
-struct Rect {
-    int x0, x1, y0, y1;  // x ∈ [x0, x1), y ∈ [y0, y1)
-};
+namespace {
 
 struct VariantPair {
     const char* item;
     int withItem;     // picture number while the item is there
     int withoutItem;  // picture number once it is taken
-    Rect rect;        // the rectangle that takes the item
+    Rect rect;        // the rectangle that takes the item, as the rules test it
 };
 
-constexpr Rect kCapsule{279, 365, 252, 336};
-constexpr Rect kNumberMemo{305, 472, 210, 345};
-constexpr Rect kRedMemo{301, 487, 254, 360};
-constexpr Rect kWire{317, 528, 309, 366};
-constexpr Rect kPenStand{557, 655, 103, 255};  // the pencil stands in the cup
-constexpr Rect kBattery{232, 294, 145, 198};
-constexpr Rect kKey{175, 362, 129, 204};
-constexpr Rect kGreenKey{401, 478, 77, 125};
-constexpr Rect kDye{288, 448, 120, 283};
-constexpr Rect kScissors{290, 466, 196, 263};
-constexpr Rect kPliers{311, 424, 203, 248};
-constexpr Rect kHammer{294, 498, 233, 294};
-constexpr Rect kDeskTop{251, 535, 146, 256};  // the pen stand seen on the bedroom wall
-
 constexpr std::array<VariantPair, 17> kPairs{{
-    {"Capsule", 29, 30, kCapsule},
-    {"NumberMemo", 14, 15, kNumberMemo},
-    {"RedMemo", 12, 13, kRedMemo},
-    {"Wire", 39, 38, kWire},
-    {"Wire", 36, 37, kWire},
-    {"Wire", 40, 41, kWire},
-    {"Pencil", 39, 36, kPenStand},
-    {"Cup", 36, 40, kPenStand},
-    {"Cup", 38, 41, kPenStand},
-    {"Battery", 24, 25, kBattery},
-    {"Key", 28, 23, kKey},
-    {"GreenKey", 56, 57, kGreenKey},
-    {"Dye", 45, 46, kDye},
-    {"Scissors", 6, 7, kScissors},
-    {"Pliers", 19, 20, kPliers},
-    {"Hammer", 31, 32, kHammer},
-    {"CupOnWall", 53, 54, kDeskTop},
+    {"Capsule", pic::BehindBed, pic::BehindBedTaken, hotspot::Capsule},
+    {"NumberMemo", pic::ChestTop, pic::ChestTopTaken, hotspot::NumberMemo},
+    {"RedMemo", pic::ChestOpen, pic::ChestOpenTaken, hotspot::RedMemo},
+    {"Wire", pic::Desk, pic::DeskWireTaken, hotspot::Wire},
+    {"Wire", pic::DeskPencilTaken, pic::DeskPencilAndWireTaken, hotspot::Wire},
+    {"Wire", pic::DeskStandTaken, pic::DeskStandAndWireTaken, hotspot::Wire},
+    {"Pencil", pic::Desk, pic::DeskPencilTaken, hotspot::PenStand},
+    {"Cup", pic::DeskPencilTaken, pic::DeskStandTaken, hotspot::PenStand},
+    {"Cup", pic::DeskWireTaken, pic::DeskStandAndWireTaken, hotspot::PenStand},
+    {"Battery", pic::BedOpen, pic::BedOpenTaken, hotspot::Battery},
+    {"Key", pic::BedWithKey, pic::Bed, hotspot::Key},
+    {"GreenKey", pic::Ceiling, pic::CeilingTaken, hotspot::GreenKey},
+    {"Dye", pic::KanaLockOpen, pic::KanaLockOpenTaken, hotspot::Dye},
+    {"Scissors", pic::StoveCupboardOpen, pic::StoveCupboardOpenTaken, hotspot::Scissors},
+    {"Pliers", pic::CisternLid, pic::CisternLidTaken, hotspot::Pliers},
+    {"Hammer", pic::ShoeDrawer, pic::ShoeDrawerTaken, hotspot::Hammer},
+    {"CupOnWall", pic::WallZero, pic::WallZeroStandTaken, hotspot::DeskTop},
 }};
 
 constexpr int kMargin = 8;       // shadow edge and JPEG ringing around the item
@@ -143,8 +128,8 @@ TEST_P(PictureVariants, DifferOnlyWhereTheItemLay) {
                        std::abs(with.rgb[i + 1] - without.rgb[i + 1]) +
                        std::abs(with.rgb[i + 2] - without.rgb[i + 2]);
             if (diff <= kNoise) continue;
-            bool near = x >= r.x0 - kMargin && x < r.x1 + kMargin && y >= r.y0 - kMargin &&
-                        y < r.y1 + kMargin;
+            bool near = x >= r.x1 - kMargin && x < r.x2 + kMargin && y >= r.y1 - kMargin &&
+                        y < r.y2 + kMargin;
             if (near) {
                 ++inside;
             } else if (outside++ == 0) {

@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <cstring>
 
 #include "presentation/speech.h"
+#include "room/frame_input.h"
 #include "room/game_state.h"
-#include "shell/shell_state.h"
 
 TEST(ClickEdge, ComesFromTheLeftButtonOfTwoPasses) {
     const struct {
@@ -18,14 +20,14 @@ TEST(ClickEdge, ComesFromTheLeftButtonOfTwoPasses) {
         {0, 0, ClickEdge::Idle},     {2, 3, ClickEdge::Pressed},  {5, 4, ClickEdge::Released},
     };
     for (const auto& c : cases) {
-        shell.prevButtons = c.prev;
-        shell.curButtons = c.cur;
+        input.prevButtons = c.prev;
+        input.curButtons = c.cur;
         EXPECT_EQ(clickEdge(), c.edge) << c.prev << " -> " << c.cur;
     }
 }
 
-TEST(NewGame, ResetsThePlayAndLeavesScenesMessageAndVoiceAlone) {
-    std::memset(&game, 0x5A, sizeof game);
+TEST(NewGame, ResetsThePlayAndLeavesOtherScenesMessageAndVoiceAlone) {
+    std::memset(static_cast<void*>(&game), 0x5A, sizeof game);
     game.itemState.cells.fill(ItemState::UsedUp);
     scenes = {Scene::Title,
               ScenePhase::FadeOut,
@@ -40,7 +42,7 @@ TEST(NewGame, ResetsThePlayAndLeavesScenesMessageAndVoiceAlone) {
     speech.currentVoice = 18;
     speech.pendingVoice = 7;
 
-    resetGameState();
+    startNewGame();
 
     EXPECT_EQ(game.clickCount, 0u);
     EXPECT_EQ(game.currentView, 0);
@@ -93,7 +95,7 @@ TEST(Ending, CommentsAtFrame180OnHowTheGameWasPlayed) {
         scenes.endingPhase = ScenePhase::Active;
         scenes.endingCounter = 179;
         speech.currentVoice = speech.pendingVoice = -1;
-        updateEndingScene();
+        updateScene(Scene::Ending);
         EXPECT_EQ(speech.pendingVoice, c.voice) << c.clicks;
     }
 }
@@ -101,16 +103,64 @@ TEST(Ending, CommentsAtFrame180OnHowTheGameWasPlayed) {
 TEST(Ending, APressCountsOnlyAfter1200ActiveFrames) {
     scenes.endingPhase = ScenePhase::Active;
     scenes.endingCounter = 1199;
-    shell.prevButtons = 0;
-    shell.curButtons = 1;
-    updateEndingScene();  // the 1200th frame: the press is dropped
+    input.prevButtons = 0;
+    input.curButtons = 1;
+    updateScene(Scene::Ending);  // the 1200th frame: the press is dropped
     EXPECT_EQ(scenes.endingPhase, ScenePhase::Active);
     EXPECT_EQ(scenes.endingCounter, 1200);
-    shell.prevButtons = 1;  // still held down: no new press
-    updateEndingScene();
+    input.prevButtons = 1;  // still held down: no new press
+    updateScene(Scene::Ending);
     EXPECT_EQ(scenes.endingPhase, ScenePhase::Active);
-    shell.prevButtons = 0;
-    updateEndingScene();
+    input.prevButtons = 0;
+    updateScene(Scene::Ending);
     EXPECT_EQ(scenes.endingPhase, ScenePhase::FadeOut);
     EXPECT_EQ(scenes.endingCounter, 0);
+}
+
+// Every counter the replay tool can write, through every fade of every
+// scene: no overflow, the overlays stay within 0..255, and the fade ends
+// within its 64 passes.
+TEST(Fades, AnyCounterEndsInTimeWithTheAlphaInRange) {
+    struct Clock {
+        ScenePhase& phase;
+        std::int32_t& counter;
+    };
+    auto clockOf = [](Scene s) -> Clock {
+        if (s == Scene::Title) return {scenes.titlePhase, scenes.titleCounter};
+        if (s == Scene::Play) return {scenes.playPhase, scenes.playCounter};
+        return {scenes.endingPhase, scenes.endingCounter};
+    };
+    input = {};
+    for (Scene scene : {Scene::Title, Scene::Play, Scene::Ending})
+        for (ScenePhase phase : {ScenePhase::FadeIn, ScenePhase::FadeOut})
+            for (std::int32_t counter : {INT32_MIN, -1, 0, 62, 63, 64, 1200, INT32_MAX}) {
+                SCOPED_TRACE(testing::Message()
+                             << "scene " << static_cast<int>(scene) << " phase "
+                             << static_cast<int>(phase) << " counter " << counter);
+                startNewGame();
+                speech.currentVoice = speech.pendingVoice = -1;
+                scenes.scene = scene;
+                clockOf(scene).phase = phase;
+                clockOf(scene).counter = counter;
+                int passes = 0;
+                while (scenes.scene == scene && clockOf(scene).phase == phase && passes < 100) {
+                    updateScene(scene);
+                    ++passes;
+                    EXPECT_GE(scenes.blackAlpha, 0);
+                    EXPECT_LE(scenes.blackAlpha, 255);
+                    EXPECT_GE(scenes.whiteAlpha, 0);
+                    EXPECT_LE(scenes.whiteAlpha, 255);
+                }
+                EXPECT_LE(passes, 64);
+            }
+}
+
+// A counter below 0 in the ending's active phase starts its timeline: a
+// press counts after 1200 passes, not after 2^31.
+TEST(Ending, ANegativeCounterStartsTheTimeline) {
+    input = {};
+    scenes.endingPhase = ScenePhase::Active;
+    scenes.endingCounter = INT32_MIN;
+    for (int i = 0; i < 1200; ++i) updateScene(Scene::Ending);
+    EXPECT_EQ(scenes.endingCounter, 1200);
 }

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "interactions/lock_combinations.h"
 #include "interactions/remarks.h"
 #include "platform/headless.h"
+#include "room/lock_combinations.h"
 
 namespace {
 

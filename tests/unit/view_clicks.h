@@ -8,12 +8,12 @@
 #include <cstring>
 #include <string_view>
 
-#include "interactions/handler_tables.h"
 #include "interactions/remarks.h"
+#include "interactions/rule_tables.h"
 #include "presentation/speech.h"
+#include "room/frame_input.h"
 #include "room/game_state.h"
 #include "shell/scenes.h"
-#include "shell/shell_state.h"
 
 namespace {
 
@@ -64,9 +64,10 @@ void play(const Click& c) {
     std::memcpy(&before, &game, sizeof game);
     if (c.expect.viewAfter >= 0) before.currentView = static_cast<ViewId>(c.expect.viewAfter);
 
-    shell.mouseX = c.x;
-    shell.mouseY = c.y;
-    viewClickHandlers[static_cast<std::size_t>(c.view)]();
+    input.mouseX = c.x;
+    input.mouseY = c.y;
+    // As the play scene does: walking out through the exit starts the ending.
+    if (runRules(viewRules[static_cast<std::size_t>(c.view)]) == Outcome::Leave) startEnding();
 
     const Expected& e = c.expect;
     EXPECT_EQ(game.currentView, e.viewAfter >= 0 ? e.viewAfter : c.view);

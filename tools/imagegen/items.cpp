@@ -41,7 +41,13 @@ constexpr std::array<CardPose, itemFormCount> kPoses{{
     {ItemForm::NumberMemoRevealed, 0, 1.15},
     {ItemForm::RedMemoRevealed, 0, 1.15},
 }};
-static_assert(kPoses.size() == 21);
+static_assert(kPoses.size() == ItemFormCount);
+constexpr bool posesInFormOrder() {
+    for (std::size_t i = 0; i < kPoses.size(); ++i)
+        if (kPoses[i].form != static_cast<int>(i)) return false;
+    return true;
+}
+static_assert(posesInFormOrder());
 
 // The card of one item form on a canvas of size x size. The icon sits on a
 // light rounded tile so that it reads on the black inventory bar; the

@@ -240,7 +240,7 @@ void pliers(cairo_t* cr) {
 
 void cup(cairo_t* cr, ItemForm form) {
     // The pen stand: a blue ceramic cylinder with one white band.
-    const Rgb blue = rgb(0x3D6FB5);
+    const Rgb blue = PenStandBlue;
     cairo_move_to(cr, -56, -62);
     cairo_line_to(cr, -56, 84);
     cairo_curve_to(cr, -56, 100, 56, 100, 56, 84);
@@ -406,7 +406,7 @@ void battery(cairo_t* cr) {
     fillShaded(cr, rgb(0xD9B44A), -10, 10, 0.4, -0.3);
     strokeOutline(cr, 2);
     roundedRect(cr, -90, -30, 180, 60, 8);
-    fillShaded(cr, rgb(0x2E7D4F), -30, 30, 0.3, -0.35);
+    fillShaded(cr, BatteryGreen, -30, 30, 0.3, -0.35);
     strokeOutline(cr, 2.5);
     cairo_rectangle(cr, 60, -30, 30, 60);
     fillShaded(cr, rgb(0xD4A93A), -30, 30, 0.4, -0.3);

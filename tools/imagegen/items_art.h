@@ -5,31 +5,17 @@
 
 #include <cairo.h>
 
-// Item forms, numbered like their icon and close-up pictures.
-enum class ItemForm {
-    Dye,
-    Scissors,
-    Capsule,
-    Key,
-    Banknote,
-    GreenKey,
-    Hammer,
-    Pliers,
-    CupEmpty,
-    CupWater,
-    CupRedWater,
-    Pencil,
-    WireBentOnce,
-    WireShaped,
-    WireStraight,
-    Battery,
-    NumberMemo,
-    RedMemo,
-    Picture,
-    NumberMemoRevealed,
-    RedMemoRevealed,
-};
-inline constexpr int itemFormCount = 21;
+#include "paint.h"
+#include "presentation/picture_numbers.h"
+
+// Colours the rooms share with the items that lie in them.
+inline constexpr Rgb PenStandBlue = rgb(0x3D6FB5);
+inline constexpr Rgb BatteryGreen = rgb(0x2E7D4F);
+
+// Item forms, numbered like their icon and close-up pictures: the game's
+// inventory table names the same numbers.
+using form::ItemForm;
+inline constexpr int itemFormCount = ItemFormCount;
 
 // Draws the form centred on the origin in its own frame: it fits in
 // x, y ∈ [-100, 100], long things lie along the x axis. No shadow.

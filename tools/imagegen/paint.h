@@ -6,6 +6,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 struct Rgb {
@@ -26,6 +27,15 @@ void fillGradient(cairo_t* cr, double x, double y, double w, double h, Rgb top, 
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double radius);
 // Ellipse path centred on (cx, cy) as a new sub-path (no fill).
 void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
+// Polygon path from a flat list of x, y pairs.
+void polygon(cairo_t* cr, std::initializer_list<double> xy);
+void fillPolygon(cairo_t* cr, Rgb colour, std::initializer_list<double> xy, double alpha = 1.0);
+void strokeLine(cairo_t* cr, double x1, double y1, double x2, double y2, Rgb colour, double width,
+                double alpha = 1.0);
+void fillEllipse(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb colour,
+                 double alpha = 1.0);
+// A rounded box in one flat colour with a darker outline, no shadow.
+void flatBox(cairo_t* cr, double x, double y, double w, double h, double radius, Rgb colour);
 // A rounded, gradient-filled box with a soft drop shadow: the basic piece of
 // furniture in this style.
 void softBox(cairo_t* cr, double x, double y, double w, double h, double radius, Rgb c);

@@ -6,54 +6,13 @@
 #include <cmath>
 #include <string_view>
 
-#include "interactions/lock_combinations.h"
 #include "pictures.h"
+#include "room/lock_combinations.h"
 
 namespace room_one {
 
 std::string kanaFont(double px) {
     return std::string(KanaFont) + " " + std::to_string(static_cast<int>(px)) + "px";
-}
-
-void polygon(cairo_t* cr, std::initializer_list<double> xy) {
-    const double* p = xy.begin();
-    cairo_new_path(cr);
-    cairo_move_to(cr, p[0], p[1]);
-    for (std::size_t i = 2; i + 1 < xy.size(); i += 2) cairo_line_to(cr, p[i], p[i + 1]);
-    cairo_close_path(cr);
-}
-
-void fillPolygon(cairo_t* cr, Rgb colour, std::initializer_list<double> xy, double alpha) {
-    polygon(cr, xy);
-    setColour(cr, colour, alpha);
-    cairo_fill(cr);
-}
-
-void strokeLine(cairo_t* cr, double x1, double y1, double x2, double y2, Rgb colour, double width,
-                double alpha) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, x1, y1);
-    cairo_line_to(cr, x2, y2);
-    setColour(cr, colour, alpha);
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
-}
-
-void fillEllipse(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb colour,
-                 double alpha) {
-    cairo_new_path(cr);
-    ellipsePath(cr, cx, cy, rx, ry);
-    setColour(cr, colour, alpha);
-    cairo_fill(cr);
-}
-
-void flatBox(cairo_t* cr, double x, double y, double w, double h, double radius, Rgb colour) {
-    roundedRect(cr, x, y, w, h, radius);
-    setColour(cr, colour);
-    cairo_fill_preserve(cr);
-    setColour(cr, shade(colour, -0.35));
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
 }
 
 void floorPlanks(cairo_t* cr, double y, double x0, double x1) {

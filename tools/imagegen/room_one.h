@@ -6,9 +6,12 @@
 
 #include <cairo.h>
 
+#include <cstdio>
 #include <string>
 
+#include "items_art.h"
 #include "paint.h"
+#include "presentation/picture_numbers.h"
 
 namespace room_one {
 
@@ -28,9 +31,8 @@ inline constexpr Rgb Duvet = rgb(0x8DB3DA);
 inline constexpr Rgb Sheet = rgb(0xF5F1E8);
 inline constexpr Rgb DoorWood = rgb(0xA87249);
 inline constexpr Rgb Metal = rgb(0xB9BEC4);
-// The items keep the colours of their inventory icons.
-inline constexpr Rgb PenStandBlue = rgb(0x3D6FB5);
-inline constexpr Rgb BatteryGreen = rgb(0x2E7D4F);
+// The items keep the colours of their inventory icons (items_art.h).
+inline constexpr Rgb PencilYellow = rgb(0xF0C03A);
 inline constexpr Rgb BatteryCap = rgb(0xCFB53B);
 inline constexpr Rgb Brass = rgb(0xD4AA4A);
 inline constexpr Rgb Ink = rgb(0x2B2B2B);
@@ -44,31 +46,24 @@ inline constexpr Rgb GreenKeyColour = rgb(0x27C24B);
 
 inline constexpr const char* KanaFont = "Noto Sans CJK JP Bold";
 
-// Draws one 800 x 400 view with `draw` and writes it as img/view/NNN.jpg.
+// Draws one 800 x 400 view with `draw` and writes it as img/view/NNN.jpg,
+// NNN its pic:: number.
 template <class Draw>
-bool saveView(const std::string& imgDir, const char* number, Draw&& draw) {
+bool saveView(const std::string& imgDir, int number, Draw&& draw) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 800, 400);
     cairo_t* cr = cairo_create(surface);
     fillRect(cr, 0, 0, 800, 400, Wall);
     draw(cr);
     cairo_destroy(cr);
-    bool ok = writeJpeg(surface, imgDir + "/view/" + number + ".jpg");
+    char name[32];
+    std::snprintf(name, sizeof name, "/view/%03d.jpg", number % 1000);
+    bool ok = writeJpeg(surface, imgDir + name);
     cairo_surface_destroy(surface);
     return ok;
 }
 
 // A font description of the kana face at a pixel size.
 std::string kanaFont(double px);
-
-// Polygon path from a flat list of x, y pairs.
-void polygon(cairo_t* cr, std::initializer_list<double> xy);
-void fillPolygon(cairo_t* cr, Rgb colour, std::initializer_list<double> xy, double alpha = 1.0);
-void strokeLine(cairo_t* cr, double x1, double y1, double x2, double y2, Rgb colour, double width,
-                double alpha = 1.0);
-void fillEllipse(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb colour,
-                 double alpha = 1.0);
-// A rounded box in one flat colour with a darker outline, no shadow.
-void flatBox(cairo_t* cr, double x, double y, double w, double h, double radius, Rgb colour);
 
 // Wall of a wall view: ceiling band along the top, wall, skirting board on
 // `floorY` and wooden floor planks below it.

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "interactions/lock_combinations.h"
+#include "room/lock_combinations.h"
 #include "room_one.h"
 
 namespace room_one {
@@ -318,17 +318,18 @@ void kanaBoxOpen(cairo_t* cr, bool dye) {
 }  // namespace
 
 bool drawBedViews(const std::string& imgDir) {
-    auto bed = [&](const char* n, BedLook look) {
+    auto bed = [&](int n, BedLook look) {
         return saveView(imgDir, n, [&](cairo_t* cr) { bedClose(cr, look); });
     };
-    return bed("023", {false, false, false}) && bed("028", {false, false, true}) &&
-           bed("024", {true, true, false}) && bed("025", {true, false, false}) &&
-           saveView(imgDir, "026", bedFoot) && saveView(imgDir, "027", underBed) &&
-           saveView(imgDir, "029", [](cairo_t* cr) { behindBed(cr, true); }) &&
-           saveView(imgDir, "030", [](cairo_t* cr) { behindBed(cr, false); }) &&
-           saveView(imgDir, "043", soundMachineClose) && saveView(imgDir, "044", kanaBoxClose) &&
-           saveView(imgDir, "045", [](cairo_t* cr) { kanaBoxOpen(cr, true); }) &&
-           saveView(imgDir, "046", [](cairo_t* cr) { kanaBoxOpen(cr, false); });
+    return bed(pic::Bed, {false, false, false}) && bed(pic::BedWithKey, {false, false, true}) &&
+           bed(pic::BedOpen, {true, true, false}) && bed(pic::BedOpenTaken, {true, false, false}) &&
+           saveView(imgDir, pic::BedFoot, bedFoot) && saveView(imgDir, pic::UnderBed, underBed) &&
+           saveView(imgDir, pic::BehindBed, [](cairo_t* cr) { behindBed(cr, true); }) &&
+           saveView(imgDir, pic::BehindBedTaken, [](cairo_t* cr) { behindBed(cr, false); }) &&
+           saveView(imgDir, pic::SoundMachine, soundMachineClose) &&
+           saveView(imgDir, pic::KanaBox, kanaBoxClose) &&
+           saveView(imgDir, pic::KanaLockOpen, [](cairo_t* cr) { kanaBoxOpen(cr, true); }) &&
+           saveView(imgDir, pic::KanaLockOpenTaken, [](cairo_t* cr) { kanaBoxOpen(cr, false); });
 }
 
 }  // namespace room_one

@@ -240,16 +240,17 @@ void doorClose(cairo_t* cr, bool unlocked) {
 }  // namespace
 
 bool drawCupboardAndDoorViews(const std::string& imgDir) {
-    auto upper = [&](const char* n, UpperLook look) {
+    auto upper = [&](int n, UpperLook look) {
         return saveView(imgDir, n, [&](cairo_t* cr) { upperCupboard(cr, look); });
     };
-    return upper("067", {false, false}) && upper("064", {true, false}) &&
-           upper("063", {true, true}) &&
-           saveView(imgDir, "062", [](cairo_t* cr) { lowerCupboard(cr, false); }) &&
-           saveView(imgDir, "061", [](cairo_t* cr) { lowerCupboard(cr, true); }) &&
-           saveView(imgDir, "010", tinInside) &&
-           saveView(imgDir, "051", [](cairo_t* cr) { doorClose(cr, false); }) &&
-           saveView(imgDir, "049", [](cairo_t* cr) { doorClose(cr, true); });
+    return upper(pic::UpperCupboardTied, {false, false}) &&
+           upper(pic::UpperCupboardCut, {true, false}) &&
+           upper(pic::UpperCupboardOpen, {true, true}) &&
+           saveView(imgDir, pic::LowerCupboard, [](cairo_t* cr) { lowerCupboard(cr, false); }) &&
+           saveView(imgDir, pic::LowerCupboardOpen, [](cairo_t* cr) { lowerCupboard(cr, true); }) &&
+           saveView(imgDir, pic::TinInside, tinInside) &&
+           saveView(imgDir, pic::InnerDoor, [](cairo_t* cr) { doorClose(cr, false); }) &&
+           saveView(imgDir, pic::InnerDoorUnlocked, [](cairo_t* cr) { doorClose(cr, true); });
 }
 
 }  // namespace room_one

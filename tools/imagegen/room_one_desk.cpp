@@ -4,14 +4,13 @@
 #include <cmath>
 #include <string>
 
-#include "interactions/lock_combinations.h"
+#include "room/lock_combinations.h"
 #include "room_one.h"
 
 namespace room_one {
 namespace {
 
 constexpr Rgb BoxWood = rgb(0x6B4A35);
-constexpr Rgb PencilYellow = rgb(0xF0C03A);
 
 // Wood grain lines over a flat surface.
 void grain(cairo_t* cr, double x, double y, double w, double h, Rgb wood, int lines) {
@@ -256,20 +255,23 @@ void underDesk(cairo_t* cr) {
 }  // namespace
 
 bool drawChestAndDeskViews(const std::string& imgDir) {
-    auto chest = [&](const char* n, ChestLook look) {
+    auto chest = [&](int n, ChestLook look) {
         return saveView(imgDir, n, [&](cairo_t* cr) { chestClose(cr, look); });
     };
-    auto desk = [&](const char* n, DeskLook look) {
+    auto desk = [&](int n, DeskLook look) {
         return saveView(imgDir, n, [&](cairo_t* cr) { deskTop(cr, look); });
     };
-    return chest("011", {false, true}) && chest("012", {true, true}) &&
-           chest("013", {true, false}) &&
-           saveView(imgDir, "014", [](cairo_t* cr) { chestTop(cr, true); }) &&
-           saveView(imgDir, "015", [](cairo_t* cr) { chestTop(cr, false); }) &&
-           desk("039", {true, true, true}) && desk("036", {true, false, true}) &&
-           desk("037", {true, false, false}) && desk("038", {true, true, false}) &&
-           desk("040", {false, false, true}) && desk("041", {false, false, false}) &&
-           saveView(imgDir, "058", lockBoxClose) && saveView(imgDir, "042", underDesk);
+    return chest(pic::Chest, {false, true}) && chest(pic::ChestOpen, {true, true}) &&
+           chest(pic::ChestOpenTaken, {true, false}) &&
+           saveView(imgDir, pic::ChestTop, [](cairo_t* cr) { chestTop(cr, true); }) &&
+           saveView(imgDir, pic::ChestTopTaken, [](cairo_t* cr) { chestTop(cr, false); }) &&
+           desk(pic::Desk, {true, true, true}) && desk(pic::DeskPencilTaken, {true, false, true}) &&
+           desk(pic::DeskPencilAndWireTaken, {true, false, false}) &&
+           desk(pic::DeskWireTaken, {true, true, false}) &&
+           desk(pic::DeskStandTaken, {false, false, true}) &&
+           desk(pic::DeskStandAndWireTaken, {false, false, false}) &&
+           saveView(imgDir, pic::LockBox, lockBoxClose) &&
+           saveView(imgDir, pic::UnderDesk, underDesk);
 }
 
 }  // namespace room_one

@@ -41,7 +41,7 @@ void desk(cairo_t* cr, bool penStand) {
 
     if (penStand) {
         floorShadow(cr, 478, 251, 18, 3, 0.35);
-        strokeLine(cr, 474, 222, 466, 186, rgb(0xF0C03A), 4);  // pencil
+        strokeLine(cr, 474, 222, 466, 186, PencilYellow, 4);  // pencil
         fillPolygon(cr, rgb(0xE9C89A), {464.2, 186, 467.8, 186, 465, 179});
         flatBox(cr, 466, 218, 24, 33, 3, PenStandBlue);
         fillRect(cr, 466, 226, 24, 3, shade(PenStandBlue, 0.85));
@@ -120,7 +120,7 @@ void bedFromFoot(cairo_t* cr) {
     fillEllipse(cr, 111, 213, 7, 7, rgb(0x3E5F5A));
     fillRect(cr, 126, 205, 16, 6, rgb(0xF4E9C8));
     flatBox(cr, 228, 205, 30, 18, 2, rgb(0x9C4A6A));
-    fillRect(cr, 234, 207, 18, 7, rgb(0xD4AA4A));
+    fillRect(cr, 234, 207, 18, 7, Brass);
     fillPolygon(cr, Sheet, {92, 272, 460, 272, 506, 334, 46, 334});
     fillRect(cr, 150, 258, 252, 22, rgb(0xFFFDF6));  // pillow
     fillPolygon(cr, Duvet, {86, 292, 466, 292, 508, 346, 44, 346});
@@ -164,10 +164,10 @@ void wallThree(cairo_t* cr) {
 }  // namespace
 
 bool drawWallViews(const std::string& imgDir) {
-    return saveView(imgDir, "053", [](cairo_t* cr) { wallZero(cr, true); }) &&
-           saveView(imgDir, "054", [](cairo_t* cr) { wallZero(cr, false); }) &&
-           saveView(imgDir, "055", wallOne) && saveView(imgDir, "052", wallTwo) &&
-           saveView(imgDir, "050", wallThree);
+    return saveView(imgDir, pic::WallZero, [](cairo_t* cr) { wallZero(cr, true); }) &&
+           saveView(imgDir, pic::WallZeroStandTaken, [](cairo_t* cr) { wallZero(cr, false); }) &&
+           saveView(imgDir, pic::WallOne, wallOne) && saveView(imgDir, pic::WallTwo, wallTwo) &&
+           saveView(imgDir, pic::WallThree, wallThree);
 }
 
 }  // namespace room_one

@@ -84,9 +84,10 @@ void ceilingClose(cairo_t* cr, bool greenKey) {
 }  // namespace
 
 bool drawWindowAndCeilingViews(const std::string& imgDir) {
-    return saveView(imgDir, "059", windowClose) && saveView(imgDir, "060", mouseHole) &&
-           saveView(imgDir, "056", [](cairo_t* cr) { ceilingClose(cr, true); }) &&
-           saveView(imgDir, "057", [](cairo_t* cr) { ceilingClose(cr, false); });
+    return saveView(imgDir, pic::Window, windowClose) &&
+           saveView(imgDir, pic::MouseHole, mouseHole) &&
+           saveView(imgDir, pic::Ceiling, [](cairo_t* cr) { ceilingClose(cr, true); }) &&
+           saveView(imgDir, pic::CeilingTaken, [](cairo_t* cr) { ceilingClose(cr, false); });
 }
 
 }  // namespace room_one

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "pictures.h"
+#include "presentation/picture_numbers.h"
 #include "room_two_views.h"
 
 namespace {
@@ -14,7 +15,7 @@ using namespace roomtwo;
 using Painter = void (*)(cairo_t*, const Switches&);
 
 struct ViewPicture {
-    int number;  // img/view/NNN.jpg
+    int number;  // img/view/NNN.jpg, a pic:: name
     Painter paint;
     Switches switches;
 };
@@ -27,19 +28,32 @@ constexpr Switches kDetail{.detail = true};
 constexpr Switches kDetailTaken{.taken = true, .detail = true};
 
 constexpr std::array<ViewPicture, 26> kPictures{{
-    {3, paintKitchenWall, kPlain},    {2, paintBedroomDoorWall, kPlain},
-    {17, paintToiletWall, kPlain},    {16, paintToiletWall, kOpen},
-    {9, paintEntranceWall, kPlain},   {0, paintStove, kPlain},
-    {1, paintRangeHood, kPlain},      {66, paintTap, kPlain},
-    {65, paintTap, kRunning},         {8, paintStoveCupboard, kPlain},
-    {6, paintStoveCupboard, kDetail}, {7, paintStoveCupboard, kDetailTaken},
-    {5, paintDishCabinet, kPlain},    {4, paintDishCabinet, kDetail},
-    {18, paintToilet, kPlain},        {22, paintToiletShelf, kPlain},
-    {21, paintToiletShelf, kDetail},  {19, paintCisternLid, kPlain},
-    {20, paintCisternLid, kTaken},    {35, paintShoes, kPlain},
-    {48, paintExitDoor, kPlain},      {47, paintExitDoor, kOpen},
-    {33, paintShoeCabinet, kPlain},   {31, paintShoeDrawer, kPlain},
-    {32, paintShoeDrawer, kTaken},    {34, paintCabinetTop, kPlain},
+    {pic::KitchenWall, paintKitchenWall, kPlain},
+    {pic::BedroomDoorWall, paintBedroomDoorWall, kPlain},
+    {pic::ToiletWall, paintToiletWall, kPlain},
+    {pic::ToiletWallOpen, paintToiletWall, kOpen},
+    {pic::EntranceWall, paintEntranceWall, kPlain},
+    {pic::Stove, paintStove, kPlain},
+    {pic::RangeHood, paintRangeHood, kPlain},
+    {pic::Tap, paintTap, kPlain},
+    {pic::TapRunning, paintTap, kRunning},
+    {pic::StoveCupboard, paintStoveCupboard, kPlain},
+    {pic::StoveCupboardOpen, paintStoveCupboard, kDetail},
+    {pic::StoveCupboardOpenTaken, paintStoveCupboard, kDetailTaken},
+    {pic::DishCabinet, paintDishCabinet, kPlain},
+    {pic::DishCabinetOpen, paintDishCabinet, kDetail},
+    {pic::Toilet, paintToilet, kPlain},
+    {pic::ToiletShelf, paintToiletShelf, kPlain},
+    {pic::ToiletShelfOpen, paintToiletShelf, kDetail},
+    {pic::CisternLid, paintCisternLid, kPlain},
+    {pic::CisternLidTaken, paintCisternLid, kTaken},
+    {pic::Shoes, paintShoes, kPlain},
+    {pic::ExitDoor, paintExitDoor, kPlain},
+    {pic::ExitDoorOpen, paintExitDoor, kOpen},
+    {pic::ShoeCabinet, paintShoeCabinet, kPlain},
+    {pic::ShoeDrawer, paintShoeDrawer, kPlain},
+    {pic::ShoeDrawerTaken, paintShoeDrawer, kTaken},
+    {pic::CabinetTop, paintCabinetTop, kPlain},
 }};
 static_assert(kPictures.size() == 26);
 

@@ -13,7 +13,7 @@ namespace {
 constexpr Rgb kExitDoor = rgb(0x5E7A8C);
 constexpr Rgb kStone = rgb(0x9EA3A6);
 constexpr Rgb kStoneGrout = rgb(0x878C90);
-constexpr Rgb kCabinet = rgb(0xC9A27A);
+constexpr Rgb kCabinet = kWood;  // the shoe cabinet, like the kitchen cupboards
 
 // The exit door's face in the box (x, y, w, h): steel panel, lever handle,
 // lock cylinder with a keyhole, the lock's lamp (red shut, green unlocked),
@@ -116,24 +116,14 @@ void paintEntranceWall(cairo_t* cr, const Switches&) {
     // a slim shoe cabinet beside the door
     softBox(cr, 466, 200, 30, 100, 3, kCabinet);
     // around the corner on the right: the kitchen counter
-    cairo_move_to(cr, 510, 14);
-    cairo_line_to(cr, 510, 300);
-    setColour(cr, shade(kWall, -0.2));
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    strokeLine(cr, 510, 14, 510, 300, shade(kWall, -0.2), 2);
     kitchenCounter(cr, 530, 800, false);
     chromeRect(cr, 600, 150, 60, 10, 4);  // a towel rail on the kitchen side
     roundedRect(cr, 610, 158, 40, 44, 4);
     setColour(cr, rgb(0xF4C87A));
     cairo_fill(cr);
     // the passage to the toilet on the left, seen in perspective
-    cairo_move_to(cr, 0, 0);
-    cairo_line_to(cr, 140, 24);
-    cairo_line_to(cr, 140, 300);
-    cairo_line_to(cr, 0, 380);
-    cairo_close_path(cr);
-    setColour(cr, shade(kWall, -0.1));
-    cairo_fill(cr);
+    fillPolygon(cr, shade(kWall, -0.1), {0, 0, 140, 24, 140, 300, 0, 380});
     cairo_move_to(cr, 44, 60);
     cairo_line_to(cr, 110, 64);
     cairo_line_to(cr, 110, 300);
@@ -145,11 +135,7 @@ void paintEntranceWall(cairo_t* cr, const Switches&) {
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
     greenPadlock(cr, 100, 200, 0.55);
-    cairo_move_to(cr, 140, 300);
-    cairo_line_to(cr, 0, 380);
-    setColour(cr, shade(kWall, -0.35));
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    strokeLine(cr, 140, 300, 0, 380, shade(kWall, -0.35), 3);
 }
 
 void paintShoes(cairo_t* cr, const Switches&) {
@@ -233,13 +219,7 @@ void paintCabinetTop(cairo_t* cr, const Switches&) {
     // the bare, polished top of the shoe cabinet, with the wall behind
     fillGradient(cr, 0, 0, 800, 120, shade(kWall, 0.1), shade(kWall, -0.05));
     fillGradient(cr, 0, 120, 800, 280, shade(kCabinet, 0.25), shade(kCabinet, -0.05));
-    cairo_move_to(cr, 120, 180);
-    cairo_line_to(cr, 420, 160);
-    cairo_line_to(cr, 480, 240);
-    cairo_line_to(cr, 160, 270);
-    cairo_close_path(cr);
-    setColour(cr, rgb(0xFFFFFF), 0.22);
-    cairo_fill(cr);
+    fillPolygon(cr, rgb(0xFFFFFF), {120, 180, 420, 160, 480, 240, 160, 270}, 0.22);
     // a few sparkles of the fresh polish
     for (auto [x, y, r] : {std::array<double, 3>{260, 200, 14}, {520, 250, 10}, {640, 180, 8}}) {
         cairo_move_to(cr, x - r, y);

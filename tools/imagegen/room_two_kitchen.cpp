@@ -35,11 +35,8 @@ void burner(cairo_t* cr, double cx, double cy, double r) {
 // A round kettle with its base at (cx, baseY), r the half width of its body.
 void kettle(cairo_t* cr, double cx, double baseY, double r) {
     floorShadow(cr, cx + r * 0.1, baseY, r * 1.1, r * 0.2, 0.3);
-    cairo_move_to(cr, cx + r * 0.7, baseY - r * 0.6);
-    cairo_line_to(cr, cx + r * 1.45, baseY - r * 1.05);
-    cairo_set_line_width(cr, r * 0.22);
-    setColour(cr, rgb(0xB7BDC4));
-    cairo_stroke(cr);
+    strokeLine(cr, cx + r * 0.7, baseY - r * 0.6, cx + r * 1.45, baseY - r * 1.05, rgb(0xB7BDC4),
+               r * 0.22);
     cairo_move_to(cr, cx - r, baseY);
     cairo_curve_to(cr, cx - r * 1.05, baseY - r * 1.2, cx + r * 1.05, baseY - r * 1.2, cx + r,
                    baseY);
@@ -64,11 +61,7 @@ void kettle(cairo_t* cr, double cx, double baseY, double r) {
 }
 
 void frypan(cairo_t* cr, double cx, double cy, double r) {
-    cairo_move_to(cr, cx + r * 0.9, cy);
-    cairo_line_to(cr, cx + r * 2.0, cy - r * 0.12);
-    cairo_set_line_width(cr, r * 0.16);
-    setColour(cr, rgb(0x2B2E33));
-    cairo_stroke(cr);
+    strokeLine(cr, cx + r * 0.9, cy, cx + r * 2.0, cy - r * 0.12, rgb(0x2B2E33), r * 0.16);
     ellipsePath(cr, cx, cy, r, r * 0.3);
     setColour(cr, rgb(0x3A3E44));
     cairo_fill(cr);
@@ -147,10 +140,7 @@ void washBasin(cairo_t* cr, double cx, double rimY, double rx, double ry) {
     cairo_curve_to(cr, cx - rx, rimY + ry * 2.4, cx + rx, rimY + ry * 2.4, cx + rx, rimY);
     cairo_close_path(cr);
     fillPathGradient(cr, rimY, rimY + ry * 2, kPorcelain, shade(kPorcelain, -0.15));
-    cairo_new_path(cr);
-    ellipsePath(cr, cx, rimY, rx, ry);
-    setColour(cr, kPorcelain);
-    cairo_fill(cr);
+    fillEllipse(cr, cx, rimY, rx, ry, kPorcelain);
     ellipsePath(cr, cx, rimY + ry * 0.12, rx * 0.88, ry * 0.78);
     cairo_pattern_t* p = cairo_pattern_create_linear(0, rimY - ry, 0, rimY + ry);
     cairo_pattern_add_color_stop_rgb(p, 0, 0.78, 0.80, 0.82);
@@ -208,11 +198,8 @@ void dishCabinetFront(cairo_t* cr, double x, double y, double w, double h) {
             teacup(cr, gx + gw * 0.66, gy + glassH * 0.5, gw * 0.12, rgb(0xB9D7EA));
             dishStack(cr, gx + gw * 0.5, gy + glassH * 0.92, gw * 0.3, 3);
         }
-        cairo_move_to(cr, gx + gw * 0.15, gy + glassH * 0.05);
-        cairo_line_to(cr, gx + gw * 0.05, gy + glassH * 0.3);
-        setColour(cr, rgb(0xFFFFFF), 0.7);
-        cairo_set_line_width(cr, std::max(1.5, w * 0.008));
-        cairo_stroke(cr);
+        strokeLine(cr, gx + gw * 0.15, gy + glassH * 0.05, gx + gw * 0.05, gy + glassH * 0.3,
+                   rgb(0xFFFFFF), std::max(1.5, w * 0.008), 0.7);
         outline(cr, gx, gy, gw, glassH, 2, shade(kWood, -0.5), std::max(2.0, w * 0.012), 0.9);
     }
     const double dy = y + pad * 2 + glassH, dh = (y + h - pad - dy - pad) / 2;
@@ -240,13 +227,9 @@ void kitchenCounter(cairo_t* cr, double x0, double x1, bool withHood) {
     // worktop and the hob set into it
     fillGradient(cr, x0 - 4, 198, w + 8, 16, shade(kWorktop, 0.25), shade(kWorktop, -0.15));
     if (withHood) {
-        cairo_move_to(cr, x0 + w * 0.12, 190);
-        cairo_line_to(cr, x0 + w * 0.88, 190);
-        cairo_line_to(cr, x0 + w * 0.92, 199);
-        cairo_line_to(cr, x0 + w * 0.08, 199);
-        cairo_close_path(cr);
-        setColour(cr, kHob);
-        cairo_fill(cr);
+        fillPolygon(
+            cr, kHob,
+            {x0 + w * 0.12, 190, x0 + w * 0.88, 190, x0 + w * 0.92, 199, x0 + w * 0.08, 199});
         kettle(cr, x0 + w * 0.32, 195, w * 0.11);
         burner(cr, x0 + w * 0.7, 194, w * 0.1);
         for (int i = 0; i < 3; ++i) {
@@ -285,18 +268,8 @@ void paintStove(cairo_t* cr, const Switches&) {
     for (int i = 0; i < 6; ++i) fillRect(cr, 210 + i * 55, 30, 34, 6, rgb(0x8A9097));
     // worktop and hob
     fillGradient(cr, 0, 250, 800, 150, shade(kWorktop, 0.25), shade(kWorktop, -0.1));
-    cairo_move_to(cr, 205, 244);
-    cairo_line_to(cr, 545, 244);
-    cairo_line_to(cr, 565, 345);
-    cairo_line_to(cr, 185, 345);
-    cairo_close_path(cr);
-    setColour(cr, kHob);
-    cairo_fill(cr);
-    cairo_move_to(cr, 215, 252);
-    cairo_line_to(cr, 300, 252);
-    setColour(cr, rgb(0xFFFFFF), 0.25);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    fillPolygon(cr, kHob, {205, 244, 545, 244, 565, 345, 185, 345});
+    strokeLine(cr, 215, 252, 300, 252, rgb(0xFFFFFF), 3, 0.25);
     burner(cr, 290, 300, 62);
     burner(cr, 465, 300, 62);
     kettle(cr, 290, 300, 62);
@@ -471,21 +444,13 @@ void paintDishCabinet(cairo_t* cr, const Switches& s) {
     ellipsePath(cr, 300, 215, 24, 8);
     setColour(cr, rgb(0x3F6B4C));
     cairo_fill(cr);
-    cairo_move_to(cr, 350, 270);
-    cairo_line_to(cr, 392, 238);
-    cairo_set_line_width(cr, 12);
-    setColour(cr, rgb(0x5B8C6A));
-    cairo_stroke(cr);
+    strokeLine(cr, 350, 270, 392, 238, rgb(0x5B8C6A), 12);
     // the glass door standing open on the left, and the cabinet's side
     fillGradient(cr, 30, 0, 200, 400, shade(kWood, 0.05), shade(kWood, -0.15));
     roundedRect(cr, 60, 120, 140, 240, 4);
     fillPathGradient(cr, 120, 120 + 240, rgb(0xEAF2F4), rgb(0xCAD8DC));
     outline(cr, 60, 120, 140, 240, 4, shade(kWood, -0.5), 4, 0.9);
-    cairo_move_to(cr, 80, 140);
-    cairo_line_to(cr, 66, 190);
-    setColour(cr, rgb(0xFFFFFF), 0.8);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    strokeLine(cr, 80, 140, 66, 190, rgb(0xFFFFFF), 3, 0.8);
     chromeRect(cr, 180, 220, 10, 40, 4);
 }
 

@@ -103,13 +103,7 @@ void paintBedroomDoorWall(cairo_t* cr, const Switches&) {
     outline(cr, 288, 180, 154, 104, 3, shade(kDoorWood, -0.4), 2, 0.6);
     leverHandle(cr, 434, 178, 0.8);
     floorShadow(cr, 366, 352, 100, 18, 0.25);
-    cairo_move_to(cr, 292, 326);
-    cairo_line_to(cr, 440, 326);
-    cairo_line_to(cr, 456, 378);
-    cairo_line_to(cr, 276, 378);
-    cairo_close_path(cr);
-    setColour(cr, rgb(0x8C6D9E));
-    cairo_fill(cr);
+    fillPolygon(cr, rgb(0x8C6D9E), {292, 326, 440, 326, 456, 378, 276, 378});
     // a wall clock and a coat hook, for company
     cairo_arc(cr, 640, 110, 42, 0, 2 * M_PI);
     setColour(cr, rgb(0xFFFFFF));
@@ -151,13 +145,7 @@ void paintToiletWall(cairo_t* cr, const Switches& s) {
         toilet(cr, 390, 150, 0.5);
         fillGradient(cr, 290, 285, 200, 15, shade(kToiletTile, -0.1), shade(kToiletTile, -0.2));
         // the door swung inwards, seen edge-on at the left of the opening
-        cairo_move_to(cr, 290, 20);
-        cairo_line_to(cr, 326, 34);
-        cairo_line_to(cr, 326, 292);
-        cairo_line_to(cr, 290, 300);
-        cairo_close_path(cr);
-        setColour(cr, shade(kToiletDoor, -0.12));
-        cairo_fill(cr);
+        fillPolygon(cr, shade(kToiletDoor, -0.12), {290, 20, 326, 34, 326, 292, 290, 300});
     }
     floorShadow(cr, 390, 352, 90, 16, 0.2);
     ellipsePath(cr, 390, 350, 90, 22);
@@ -201,11 +189,7 @@ void paintToiletShelf(cairo_t* cr, const Switches& s) {
     for (int side : {0, 1}) {
         double x = side ? 700 : 0;
         fillGradient(cr, x, 0, 100, 314, shade(kToiletTile, -0.22), shade(kToiletTile, -0.3));
-        cairo_move_to(cr, side ? 700 : 100, 0);
-        cairo_line_to(cr, side ? 700 : 100, 314);
-        setColour(cr, kLine, 0.4);
-        cairo_set_line_width(cr, 2);
-        cairo_stroke(cr);
+        strokeLine(cr, side ? 700 : 100, 0, side ? 700 : 100, 314, kLine, 2, 0.4);
     }
 }
 

@@ -6,11 +6,12 @@
 
 #include "paint.h"
 #include "pictures.h"
+#include "room_two_kit.h"
 
 namespace {
 
 constexpr Rgb kNight = rgb(0x1E2A3A);
-constexpr Rgb kMint = rgb(0xDCEBE2);
+constexpr Rgb kMint = roomtwo::kWall;  // the second room's wall
 constexpr Rgb kCream = rgb(0xF2E6CF);
 constexpr Rgb kPom = rgb(0xF7A8C4);
 

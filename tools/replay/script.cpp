@@ -6,6 +6,7 @@
 #include <span>
 #include <utility>
 
+#include "platform/utf8.h"
 #include "presentation/speech.h"
 #include "room/game_state.h"
 
@@ -62,34 +63,7 @@ struct Token {
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
 // Every byte sequence a UTF-8 decoder accepts, and nothing else.
-bool isUtf8(std::string_view s) {
-    constexpr std::array<std::uint32_t, 4> smallest{0, 0x80, 0x800, 0x10000};
-    for (std::size_t i = 0; i < s.size();) {
-        auto c = static_cast<unsigned char>(s[i]);
-        std::size_t extra = 0;
-        std::uint32_t code = c;
-        if (c >= 0x80) {
-            if ((c & 0xE0) == 0xC0)
-                extra = 1, code = c & 0x1F;
-            else if ((c & 0xF0) == 0xE0)
-                extra = 2, code = c & 0x0F;
-            else if ((c & 0xF8) == 0xF0)
-                extra = 3, code = c & 0x07;
-            else
-                return false;
-        }
-        if (s.size() - i <= extra) return false;
-        for (std::size_t k = 1; k <= extra; ++k) {
-            auto d = static_cast<unsigned char>(s[i + k]);
-            if ((d & 0xC0) != 0x80) return false;
-            code = (code << 6) | (d & 0x3F);
-        }
-        if (code < smallest[extra] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-            return false;
-        i += extra + 1;
-    }
-    return true;
-}
+bool isUtf8(std::string_view s) { return utf8::isValid(s); }
 
 // Splits a line into words and double-quoted texts, up to a `#` outside a
 // text. Inside a text, \" is a quote and \\ a backslash.

@@ -1,0 +1,110 @@
+// The numbers of the game's picture files, shared by the picture tables
+// (view_pictures.h, inventory_bar.h) and the picture generator
+// (tools/imagegen), so that a picture is drawn under the number the game
+// shows it by.
+#pragma once
+
+// The views, img/view/NNN.jpg (800 x 400). "Taken": the variant once the item
+// that lay there is picked up; "Open": a close view's detail.
+namespace pic {
+enum ViewPicture : int {
+    Stove = 0,
+    RangeHood = 1,
+    BedroomDoorWall = 2,
+    KitchenWall = 3,
+    DishCabinetOpen = 4,
+    DishCabinet = 5,
+    StoveCupboardOpen = 6,
+    StoveCupboardOpenTaken = 7,
+    StoveCupboard = 8,
+    EntranceWall = 9,
+    TinInside = 10,
+    Chest = 11,
+    ChestOpen = 12,
+    ChestOpenTaken = 13,
+    ChestTop = 14,
+    ChestTopTaken = 15,
+    ToiletWallOpen = 16,
+    ToiletWall = 17,
+    Toilet = 18,
+    CisternLid = 19,
+    CisternLidTaken = 20,
+    ToiletShelfOpen = 21,
+    ToiletShelf = 22,
+    Bed = 23,
+    BedOpen = 24,
+    BedOpenTaken = 25,
+    BedFoot = 26,
+    UnderBed = 27,
+    BedWithKey = 28,
+    BehindBed = 29,
+    BehindBedTaken = 30,
+    ShoeDrawer = 31,
+    ShoeDrawerTaken = 32,
+    ShoeCabinet = 33,
+    CabinetTop = 34,
+    Shoes = 35,
+    DeskPencilTaken = 36,
+    DeskPencilAndWireTaken = 37,
+    DeskWireTaken = 38,
+    Desk = 39,
+    DeskStandTaken = 40,
+    DeskStandAndWireTaken = 41,
+    UnderDesk = 42,
+    SoundMachine = 43,
+    KanaBox = 44,
+    KanaLockOpen = 45,
+    KanaLockOpenTaken = 46,
+    ExitDoorOpen = 47,
+    ExitDoor = 48,
+    InnerDoorUnlocked = 49,
+    WallThree = 50,
+    InnerDoor = 51,
+    WallTwo = 52,
+    WallZero = 53,
+    WallZeroStandTaken = 54,
+    WallOne = 55,
+    Ceiling = 56,
+    CeilingTaken = 57,
+    LockBox = 58,
+    Window = 59,
+    MouseHole = 60,
+    LowerCupboardOpen = 61,
+    LowerCupboard = 62,
+    UpperCupboardOpen = 63,
+    UpperCupboardCut = 64,
+    TapRunning = 65,
+    Tap = 66,
+    UpperCupboardTied = 67,
+};
+}  // namespace pic
+constexpr int ViewPictureCount = 68;
+
+// The item forms: the icon img/ico/NNN.png (100 x 100) and the close-up
+// img/item/NNN.png (400 x 400) of each show the same drawing.
+namespace form {
+enum ItemForm : int {
+    Dye = 0,
+    Scissors = 1,
+    Capsule = 2,
+    Key = 3,
+    Banknote = 4,
+    GreenKey = 5,
+    Hammer = 6,
+    Pliers = 7,
+    CupEmpty = 8,
+    CupWater = 9,
+    CupRedWater = 10,
+    Pencil = 11,
+    WireBentOnce = 12,
+    WireShaped = 13,
+    WireStraight = 14,
+    Battery = 15,
+    NumberMemo = 16,
+    RedMemo = 17,
+    Picture = 18,
+    NumberMemoRevealed = 19,
+    RedMemoRevealed = 20,
+};
+}  // namespace form
+constexpr int ItemFormCount = 21;

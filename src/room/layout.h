@@ -1,0 +1,68 @@
+// Where everything is on the 800 x 600 screen: the rectangles that the click
+// dispatch tests and that the drawings fill, named once. The view picture
+// takes the top 800 x 400, the inventory bar the two rows of cells below it.
+#pragma once
+
+#include <array>
+
+#include "room/rect.h"
+
+struct Point {
+    int x, y;
+};
+
+namespace layout {
+
+constexpr Rect Screen{0, 800, 0, 600};
+constexpr Rect ViewArea{0, 800, 0, 400};
+
+// The edge strips over the view picture, 30 pixels deep.
+constexpr Rect TopStrip{0, 800, 0, 30};
+constexpr Rect BottomStrip{0, 800, 370, 400};
+constexpr Rect LeftStrip{0, 30, 0, 400};
+constexpr Rect RightStrip{770, 800, 0, 400};
+
+// The inventory bar: two rows of eight 100 x 100 cells; item i lives in
+// cell i, and the sixteenth cell, which holds no item, ignores clicks.
+constexpr Rect InventoryBar{0, 800, 400, 600};
+constexpr int CellSize = 100;
+constexpr int CellsPerRow = 8;
+constexpr Rect inventoryCell(int i) {
+    const int x = CellSize * (i % CellsPerRow), y = InventoryBar.y1 + CellSize * (i / CellsPerRow);
+    return {x, x + CellSize, y, y + CellSize};
+}
+// The cell under a point of the bar.
+constexpr int cellAt(int x, int y) {
+    return ((y - InventoryBar.y1) / CellSize) * CellsPerRow + x / CellSize;
+}
+constexpr Rect DeadCell = inventoryCell(15);
+static_assert(DeadCell.x1 == 700 && DeadCell.y1 == 500 && cellAt(799, 599) == 15);
+
+// The close-up window over the middle of the view, and its close box in the
+// top right corner.
+constexpr Rect CloseUpWindow{200, 600, 0, 400};
+constexpr Rect CloseBox{550, 600, 0, 50};
+
+// Where texts start (their top-left corner).
+constexpr Point MessageLine{40, 320};
+constexpr Point TitlePrompt{330, 520};
+constexpr Point LoadingLine{600, 580};
+constexpr Point ClickCountLine{600, 580};
+
+// The dial locks: each dial is drawn exactly over the rectangle that turns
+// it; the cells do not touch, so a click turns at most one dial.
+constexpr std::array<Rect, 4> DigitDials{{
+    {140, 240, 120, 280},
+    {280, 380, 120, 280},
+    {420, 520, 120, 280},
+    {560, 660, 120, 280},
+}};
+constexpr std::array<Rect, 4> KanaDials{{
+    {20, 180, 120, 280},
+    {220, 380, 120, 280},
+    {420, 580, 120, 280},
+    {620, 780, 120, 280},
+}};
+static_assert(DigitDials[3].x1 == 140 + 140 * 3 && KanaDials[3].x1 == 20 + 200 * 3);
+
+}  // namespace layout
