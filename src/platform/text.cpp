@@ -16,6 +16,7 @@
 #include "platform/font_choice.h"
 #include "platform/platform.h"
 #include "platform/platform_state.h"
+#include "platform/utf8.h"
 
 namespace {
 
@@ -127,27 +128,6 @@ int clampThickness(int thickness) {
     return thickness > 9 ? 9 : thickness;
 }
 
-// The next code point of a UTF-8 text, or false at its end or at a broken
-// sequence.
-bool nextCodePoint(std::string_view text, std::size_t& at, char32_t& point) {
-    if (at >= text.size()) return false;
-    auto lead = static_cast<unsigned char>(text[at]);
-    int extra = lead < 0x80             ? 0
-                : (lead & 0xE0) == 0xC0 ? 1
-                : (lead & 0xF0) == 0xE0 ? 2
-                : (lead & 0xF8) == 0xF0 ? 3
-                                        : -1;
-    if (extra < 0 || text.size() - at <= static_cast<std::size_t>(extra)) return false;
-    point = extra == 0 ? lead : lead & (0x3Fu >> extra);
-    for (int i = 1; i <= extra; ++i) {
-        auto next = static_cast<unsigned char>(text[at + static_cast<std::size_t>(i)]);
-        if ((next & 0xC0) != 0x80) return false;
-        point = (point << 6) | (next & 0x3Fu);
-    }
-    at += static_cast<std::size_t>(extra) + 1;
-    return true;
-}
-
 // Draws an already formatted text. The character cell of `size` pixels
 // starts at y: the face's own line spacing above the characters (large in
 // some faces) is not added, so every face puts its characters at the same
@@ -244,11 +224,11 @@ bool fontHasGlyphs(int thickness, const char* utf8Text) {
     TTF_Font* ttf = TTF_OpenFontIndex(file.path.c_str(), DefaultSize, file.index);
     if (!ttf) return false;
     std::string_view text(utf8Text);
-    std::size_t at = 0;
-    char32_t point = 0;
     bool all = true;
-    while (all && at < text.size()) {
-        all = nextCodePoint(text, at, point) && TTF_GlyphIsProvided32(ttf, point) != 0;
+    for (std::size_t at = 0; all && at < text.size();) {
+        const utf8::Char c = utf8::decode(text, at);
+        all = c.valid && TTF_GlyphIsProvided32(ttf, c.point) != 0;
+        at += c.length;
     }
     TTF_CloseFont(ttf);
     return all;
