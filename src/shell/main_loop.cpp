@@ -7,8 +7,10 @@
 #include "presentation/speech.h"
 #include "presentation/view_pictures.h"
 #include "shell/assets.h"
+#include "shell/autosave.h"
 #include "shell/scenes.h"
 #include "shell/shell_state.h"
+#include "shell/title_choices.h"
 
 ShellState shell;
 
@@ -32,7 +34,7 @@ void composeTitleFrame() {
     updateTitleScene();
     clearScreen();
     drawImage(0, 0, assets.titleImage, 0);
-    if (titlePromptVisible(shell.frameCounter)) drawText(330, 520, "Click to Start!", 0xFFFFFF, 0);
+    drawTitleChoices(titlePromptVisible(shell.frameCounter));  // autosave: start or continue
     drawFadeOverlays();
     flipScreen();
     updateSpeech();
@@ -99,8 +101,10 @@ void runMainLoop() {
     drawText(600, 580, "NowLoading...", 0xFFFFFF, 0);
     flipScreen();
     loadAssets();
+    prepareTitleChoices();  // autosave: reads the save for the title
     shell.lastFrameMs = nowMs();
     while (pumpMessages() != -1) runPass();
+    saveOnClose();  // autosave: the record as the window closed
 }
 
 int runGame() {

@@ -6,7 +6,9 @@
 #include "room/game_state.h"
 #include "room/navigation.h"
 #include "shell/assets.h"
+#include "shell/autosave.h"
 #include "shell/shell_state.h"
+#include "shell/title_choices.h"
 
 SceneState scenes;
 
@@ -85,11 +87,15 @@ void updateTitleScene() {
             if (fadeOut(scenes.titleCounter, Overlay::Black)) {
                 scenes.scene = Scene::Play;
                 resetGameState();
+                beginChosenGame();  // autosave: the saved record when continuing
                 scenes.titleCounter = 0;
             }
             break;
         case ScenePhase::Active:
-            if (pressed()) acceptTitleClick();
+            if (pressed()) {
+                chooseOnTitle(shell.mouseX, shell.mouseY);  // autosave: continue or start over
+                acceptTitleClick();
+            }
             break;
     }
 }
@@ -102,6 +108,7 @@ void updatePlayScene() {
         case ScenePhase::FadeOut:
             if (fadeOut(scenes.playCounter, Overlay::White)) {
                 scenes.scene = Scene::Ending;
+                deleteSaveAtEnding();  // autosave: a finished game is not continued
                 scenes.endingCounter = 0;
                 scenes.endingPhase = ScenePhase::FadeIn;
                 scenes.playCounter = 0;
@@ -109,6 +116,7 @@ void updatePlayScene() {
             break;
         case ScenePhase::Active:
             dispatchClick();
+            saveAfterClick();  // autosave: writes the record when the click changed it
             break;
     }
 }

@@ -19,6 +19,8 @@ TITLE="脱出ゲーム ぽむりんと共に"
 SHOTS="$BUILD_DIR/window_smoke"
 
 work=$(mktemp -d)
+# The game saves into its data folder: a temporary one, never the user's.
+export XDG_DATA_HOME="$work/data"
 xvfb_pid=""
 game_pid=""
 
