@@ -1,9 +1,10 @@
 #include "shell/autosave.h"
 
 #include <atomic>
-#include <condition_variable>
+#include <chrono>
 #include <cstdio>
-#include <mutex>
+#include <memory>
+#include <semaphore>
 #include <thread>
 #include <utility>
 
@@ -37,24 +38,26 @@ void warnOnce(const std::string& what) {
 // One thing to do to the save file; a later job replaces one not yet
 // started, since each says what the file must finally hold.
 struct Job {
+    std::string path;
     bool remove = false;
     std::string text;
 };
 
-void perform(const std::string& path, const Job& job) {
-    const FileResult r = job.remove ? deleteFile(path) : writeFileAtomically(path, job.text);
+void perform(const Job& job) {
+    const FileResult r =
+        job.remove ? deleteFile(job.path) : writeFileAtomically(job.path, job.text);
     if (!r.ok) warnOnce("cannot save the game (" + r.error + ")");
 }
 
 #ifndef __EMSCRIPTEN__
-// The helper thread that does the disk work, started by the first job.
+// The helper thread that does the disk work, started by the first job. The
+// pass hands a job over without a lock: it swaps the job into the mailbox and
+// counts the semaphore up, so a helper descheduled in the middle of its work
+// never holds a pass up.
 struct Writer {
-    std::mutex mutex;
-    std::condition_variable wake;
-    std::condition_variable done;
-    std::optional<Job> pending;
-    std::string path;
-    bool busy = false;
+    std::atomic<Job*> mailbox{nullptr};
+    std::atomic<bool> busy{false};  // set before the mailbox is emptied
+    std::counting_semaphore<> wake{0};
     std::thread thread;
 };
 
@@ -66,54 +69,54 @@ Writer& writer() {
 
 void writerLoop() {
     Writer& w = writer();
-    std::unique_lock lock(w.mutex);
     for (;;) {
-        w.wake.wait(lock, [&] { return w.pending.has_value(); });
-        Job job = std::move(*w.pending);
-        w.pending.reset();
+        w.wake.acquire();
         w.busy = true;
-        const std::string path = w.path;
-        lock.unlock();
-        perform(path, job);
-        lock.lock();
+        if (std::unique_ptr<Job> job{w.mailbox.exchange(nullptr)}) perform(*job);
         w.busy = false;
-        w.done.notify_all();
     }
 }
 
-void submit(const std::string& path, Job job) {
+// Started while the game loads, so that no pass pays for it.
+void startWriter() {
     Writer& w = writer();
-    std::lock_guard lock(w.mutex);
-    w.path = path;
-    w.pending = std::move(job);
     if (!w.thread.joinable()) w.thread = std::thread(writerLoop);
-    w.wake.notify_one();
 }
 
+void submit(Job job) {
+    Writer& w = writer();
+    startWriter();
+    delete w.mailbox.exchange(new Job(std::move(job)));
+    w.wake.release();
+}
+
+// Until the mailbox is empty and the helper idle; only the close and the
+// tools wait here.
 void waitForWriter() {
     Writer& w = writer();
-    std::unique_lock lock(w.mutex);
-    w.done.wait(lock, [&] { return !w.pending && !w.busy; });
+    while (w.mailbox.load() != nullptr || w.busy.load())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 #else
 // The browser has no helper thread here: the write is quick (the storage is
 // in memory) and the host syncs it to persistent storage afterwards.
-void submit(const std::string& path, Job job) { perform(path, job); }
+void startWriter() {}
+void submit(Job job) { perform(job); }
 void waitForWriter() {}
 #endif
 
-void request(Job job) {
+void request(bool remove, std::string text = {}) {
     if (savingBroken) return;
-    const std::string path = saveFilePath();
+    std::string path = saveFilePath();
     if (path.empty()) return;
-    submit(path, std::move(job));
+    submit(Job{std::move(path), remove, std::move(text)});
 }
 
 void saveIfChanged() {
     std::string text = formatSave(game);
     if (text == progress.lastSaved) return;
     progress.lastSaved = text;
-    request(Job{false, std::move(text)});
+    request(false, std::move(text));
 }
 
 }  // namespace
@@ -134,6 +137,7 @@ void readSaveAtStartUp() {
             warnOnce("cannot save the game (neither XDG_DATA_HOME nor HOME names a folder)");
         return;
     }
+    startWriter();
     std::string text;
     const FileResult r = readSmallFile(path, SaveTextLimit, text);
     if (r.missing) return;
@@ -157,7 +161,7 @@ void chooseStartOver() {
     if (!continueOffered()) return;
     progress.offered.reset();
     progress.continueChosen = false;
-    request(Job{true, {}});
+    request(true);
 }
 
 void beginChosenGame() {
@@ -173,7 +177,7 @@ void saveAfterClick() {
 void deleteSaveAtEnding() {
     progress.offered.reset();
     progress.lastSaved.clear();
-    request(Job{true, {}});
+    request(true);
 }
 
 void saveOnClose() {
