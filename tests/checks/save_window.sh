@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The saved game in the real window (a private Xvfb, no window manager):
-# play a few clicks, close through the window's close control, start again,
+# play two clicks, close through the window's close control, start again,
 # find "continue" on the title (its start-over choice in the corner), click,
 # and find the view as it was. The game's data folder is a temporary one
 # (XDG_DATA_HOME), never the user's.
@@ -75,17 +75,28 @@ start_game() {
         >>"$work/game.log" 2>&1 &
     game_pid=$!
     wid=""
-    for _ in $(seq 300); do
-        wid=$(xdotool search --class '^escape$' 2>/dev/null | head -n 1)
-        [ -n "$wid" ] && break
+    # The window may be made twice (again for OpenGL): take the newest one,
+    # once it is still there half a second later.
+    for _ in $(seq 100); do
         kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its window showed"
-        sleep 0.1
+        sleep 0.3
+        local found
+        found=$(xdotool search --class '^escape$' 2>/dev/null | tail -n 1)
+        [ -n "$found" ] || continue
+        sleep 0.5
+        [ "$(xdotool search --class '^escape$' 2>/dev/null | tail -n 1)" = "$found" ] || continue
+        xdotool getwindowgeometry "$found" >/dev/null 2>&1 || continue
+        wid=$found
+        break
     done
-    [ -n "$wid" ] || fail "no window of the game within 30 s"
+    [ -n "$wid" ] || fail "no window of the game within 80 s"
 }
 
 geometry() {
-    eval "$(xdotool getwindowgeometry --shell "$wid")" || fail "cannot read the window's geometry"
+    local shell_lines
+    shell_lines=$(xdotool getwindowgeometry --shell "$wid") ||
+        fail "cannot read the window's geometry"
+    eval "$shell_lines"
 }
 
 to_window() {
@@ -137,14 +148,20 @@ settle() {
     fail "$name was still changing after $limit s (see $SHOTS/$name.png)"
 }
 
-# The title has faded in: its picture shows in the view area and stays.
-settle_title() {
+# settle_bright NAME MIN LX LY LW LH: waits (30 s at most) until the
+# rectangle is at least MIN bright (a fade from black has nearly ended),
+# then until it stops changing.
+settle_bright() {
+    local name=$1 min=$2
+    shift 2
     for _ in $(seq 60); do
-        shot "$1" 0 0 800 400
-        at_least "$(brightness "$SHOTS/$1.png")" 0.3 && break
+        shot "$name" "$@"
+        at_least "$(brightness "$SHOTS/$name.png")" "$min" && break
         sleep 0.5
     done
-    settle "$1" 20 0 0 800 400
+    at_least "$(brightness "$SHOTS/$name.png")" "$min" ||
+        fail "$name stays dark (see $SHOTS/$name.png)"
+    settle "$name" 20 "$@"
 }
 
 close_and_expect_zero() {
@@ -160,22 +177,24 @@ close_and_expect_zero() {
     [ "$code" -eq 0 ] || fail "the game ended with exit code $code after the close, not 0"
 }
 
-# --- 1. No save: the title has no start-over choice; play three clicks. ---
+# --- 1. No save: the title has no start-over choice; play two clicks. -----
 start_game
-settle_title title-new
+settle_bright title-new 0.7 0 0 800 400
 shot corner-new 660 540 140 60
 click_logical 400 300
-sleep 2
-settle first-wall 20 0 0 800 400
+settle_bright first-wall 0.65 0 0 800 400
 click_logical 790 200  # the next wall
-sleep 0.5
-settle next-wall 10 0 0 800 400
+settle_bright next-wall 0.65 0 0 800 400
+[ "$(differing "$SHOTS/first-wall.png" "$SHOTS/next-wall.png")" -gt 8000 ] ||
+    fail "the click at the right edge did not turn the wall (see $SHOTS/next-wall.png)"
 click_logical 600 300  # the bed
-sleep 0.5
+settle_bright bed 0.5 0 0 800 400
+[ "$(differing "$SHOTS/next-wall.png" "$SHOTS/bed.png")" -gt 8000 ] ||
+    fail "the click on the bed did not lead to it (see $SHOTS/bed.png)"
 point_at 400 450
 settle before-close 10 0 0 800 600
 close_and_expect_zero
-note "played three clicks and closed through the close control"
+note "played two clicks and closed through the close control"
 [ -f "$SAVE" ] || fail "no save at $SAVE after the close"
 grep -qx 'currentView 10' "$SAVE" || fail "the save does not hold the bed's view: $(cat "$SAVE")"
 grep -qx 'clickCount 2' "$SAVE" || fail "the save does not hold two play clicks: $(cat "$SAVE")"
@@ -183,17 +202,21 @@ note "the save holds view 10 and two clicks"
 
 # --- 2. Start again: the title offers to continue; the click continues. ---
 start_game
-settle_title title-saved
+settle_bright title-saved 0.7 0 0 800 400
 shot corner-saved 660 540 140 60
 changed=$(differing "$SHOTS/corner-new.png" "$SHOTS/corner-saved.png")
 [ "$changed" -gt 20 ] ||
     fail "no start-over choice in the title's corner ($changed pixels changed, see $SHOTS/corner-saved.png)"
 note "the title shows the start-over choice ($changed pixels)"
 click_logical 400 300
-sleep 2
 point_at 400 450
-settle after-continue 20 0 0 800 600
-changed=$(differing "$SHOTS/before-close.png" "$SHOTS/after-continue.png")
+settle_bright after-continue-view 0.5 0 0 800 400
+for _ in 1 2 3 4 5; do
+    settle after-continue 10 0 0 800 600
+    changed=$(differing "$SHOTS/before-close.png" "$SHOTS/after-continue.png")
+    [ "$changed" -eq 0 ] && break
+    sleep 1
+done
 [ "$changed" -eq 0 ] ||
     fail "the game continued with another picture: $changed pixels differ (see $SHOTS/before-close.png, $SHOTS/after-continue.png)"
 note "continued: the window shows the same picture as when it was closed"
