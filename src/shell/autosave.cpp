@@ -50,7 +50,7 @@ void perform(const Job& job) {
 }
 
 #ifndef __EMSCRIPTEN__
-// The helper thread that does the disk work, started by the first job. The
+// The helper thread that does the disk work, started while the game loads. The
 // pass hands a job over without a lock: it swaps the job into the mailbox and
 // counts the semaphore up, so a helper descheduled in the middle of its work
 // never holds a pass up.
@@ -77,7 +77,7 @@ void writerLoop() {
     }
 }
 
-// Started while the game loads, so that no pass pays for it.
+// Started at start-up (or by the first job), so that no pass pays for it.
 void startWriter() {
     Writer& w = writer();
     if (!w.thread.joinable()) w.thread = std::thread(writerLoop);
