@@ -31,3 +31,5 @@ foreach(check ${CHECKS})
   get_filename_component(name ${check} NAME_WE)
   add_test(NAME check.${name} COMMAND bash ${check} ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR})
 endforeach()
+# The real-window checks draw with software OpenGL: one at a time.
+set_tests_properties(check.window_smoke check.save_window PROPERTIES RESOURCE_LOCK real_window)

@@ -5,6 +5,8 @@
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 tmp=$(mktemp -d)
+# The game saves into its data folder: a temporary one, never the user's.
+export XDG_DATA_HOME="$tmp/data"
 trap 'rm -rf "$tmp"; [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true' EXIT
 export SDL_AUDIODRIVER=dummy
 
@@ -41,3 +43,7 @@ if command -v Xvfb >/dev/null; then
   hz=$(getconf CLK_TCK)
   printf 'window host on the title: %.1f %% of one core\n' "$(echo "($t1 - $t0) * 100 / $hz / 5" | bc -l)"
 fi
+
+# What a save costs: the pass's share and the disk work of the helper thread,
+# in a temporary data folder.
+"$build/save-benchmark" "$XDG_DATA_HOME"

@@ -11,8 +11,10 @@
 #include "room/frame_input.h"
 #include "room/layout.h"
 #include "shell/assets.h"
+#include "shell/autosave.h"
 #include "shell/scenes.h"
 #include "shell/shell_state.h"
+#include "shell/title_choices.h"
 
 ShellState shell;
 
@@ -36,8 +38,7 @@ void composeTitleFrame() {
     updateScene(Scene::Title);
     clearScreen();
     drawImage(0, 0, assets.titleImage, 0);
-    if (titlePromptVisible(shell.frameCounter))
-        drawText(layout::TitlePrompt.x, layout::TitlePrompt.y, "Click to Start!", 0xFFFFFF, 0);
+    drawTitleChoices(titlePromptVisible(shell.frameCounter));  // autosave: start or continue
     drawFadeOverlays();
     flipScreen();
     updateSpeech();
@@ -104,8 +105,10 @@ void runMainLoop() {
     drawText(layout::LoadingLine.x, layout::LoadingLine.y, "NowLoading...", 0xFFFFFF, 0);
     flipScreen();
     loadAssets();
+    prepareTitleChoices();  // autosave: reads the save for the title
     shell.lastFrameMs = nowMs();
     while (pumpMessages() != -1) runPass();
+    saveOnClose();  // autosave: the record as the window closed
 }
 
 int runGame() {

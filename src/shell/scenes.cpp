@@ -14,6 +14,8 @@
 #include "room/game_state.h"
 #include "room/layout.h"
 #include "shell/assets.h"
+#include "shell/autosave.h"
+#include "shell/title_choices.h"
 
 SceneState scenes;
 
@@ -110,7 +112,11 @@ bool fadeOut(std::int32_t& counter, Overlay overlay) {
 // The next scene begins with its fade-in; the play scene with a new game.
 void enter(Scene scene) {
     scenes.scene = scene;
-    if (scene == Scene::Play) resetGameState();
+    if (scene == Scene::Play) {
+        resetGameState();
+        beginChosenGame();  // autosave: the saved record when continuing
+    }
+    if (scene == Scene::Ending) deleteSaveAtEnding();  // autosave: a finished game is not continued
     scenes.*fadesOf(scene).phase = ScenePhase::FadeIn;
     scenes.*fadesOf(scene).counter = 0;
 }
@@ -120,12 +126,14 @@ bool pressed() { return clickEdge() == ClickEdge::Pressed; }
 void titleActive() {
     // The title click cuts a still playing greeting short and answers it.
     if (!pressed()) return;
+    chooseOnTitle(input.mouseX, input.mouseY);  // autosave: continue or start over
     interruptVoice(voice::LetsGo);
     scenes.titlePhase = ScenePhase::FadeOut;
 }
 
 void playActive() {
     if (dispatchClick() == Outcome::Leave) startEnding();
+    saveAfterClick();  // autosave: writes the record when the click changed it
 }
 
 void endingActive() {

@@ -19,6 +19,8 @@ TITLE="脱出ゲーム ぽむりんと共に"
 SHOTS="$BUILD_DIR/window_smoke"
 
 work=$(mktemp -d)
+# The game saves into its data folder: a temporary one, never the user's.
+export XDG_DATA_HOME="$work/data"
 xvfb_pid=""
 game_pid=""
 
@@ -75,9 +77,13 @@ start_game() {
         >"$work/game.log" 2>&1 &
     game_pid=$!
     wid=""
+    # The window may be made twice (again for OpenGL): take the newest one,
+    # once it is still there a moment later.
     for _ in $(seq 300); do
-        wid=$(xdotool search --class '^escape$' 2>/dev/null | head -n 1)
-        [ -n "$wid" ] && break
+        wid=$(xdotool search --class '^escape$' 2>/dev/null | tail -n 1)
+        [ -n "$wid" ] && sleep 0.5 &&
+            [ "$(xdotool search --class '^escape$' 2>/dev/null | tail -n 1)" = "$wid" ] && break
+        wid=""
         kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its window showed"
         sleep 0.1
     done
@@ -187,6 +193,12 @@ sleep 1
 geometry
 [ "$WIDTH" -eq 1000 ] && [ "$HEIGHT" -eq 900 ] ||
     fail "the window is ${WIDTH}x${HEIGHT} after asking for 1000x900"
+# Loading shows a still black window first: wait for the title itself.
+for _ in $(seq 60); do
+    shot title-view 0 0 800 400
+    at_least "$(brightness "$SHOTS/title-view.png")" 0.5 && break
+    sleep 0.5
+done
 settle_view title-view 20
 shot letterboxed
 convert "$SHOTS/letterboxed.png" -crop 1000x70+0+0 +repage "$work/bar.png"

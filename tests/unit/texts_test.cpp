@@ -28,8 +28,8 @@ TEST(Texts, EveryRemarkHasItsGlyphsInTheMessageFont) {
 }
 
 TEST(Texts, TheFixedTextsHaveTheirGlyphsInTheDefaultFont) {
-    for (const char* text : {"NowLoading...", "Click to Start!", "クリック回数 : 0123456789回",
-                             "脱出ゲーム ぽむりんと共に"})
+    for (const char* text : {"NowLoading...", "Click to Start!", "Click to Continue!", "はじめから",
+                             "クリック回数 : 0123456789回", "脱出ゲーム ぽむりんと共に"})
         EXPECT_TRUE(fontHasGlyphs(DefaultFont, text)) << text;
 }
 

@@ -12,6 +12,8 @@ build=$(cd "$1" && pwd) || exit 2
 src=$(cd "$2" && pwd) || exit 2
 script="$src/tests/scenarios/walkthrough.txt"
 work=$(mktemp -d)
+# The game saves into its data folder: a temporary one, never the user's.
+export XDG_DATA_HOME="$work/data"
 xvfb=""
 game=""
 cleanup() {

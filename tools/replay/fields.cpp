@@ -9,6 +9,7 @@
 #include "presentation/speech.h"
 #include "room/game_state.h"
 #include "shell/assets.h"
+#include "shell/autosave.h"
 #include "shell/scenes.h"
 #include "shell/shell_state.h"
 
@@ -98,6 +99,7 @@ void writeMessageText(const FieldArgs&, const Value& v) {
 Value readVoiceStarted(const FieldArgs&) { return numberValue(startedSounds.voice); }
 Value readBgmStarted(const FieldArgs&) { return numberValue(startedSounds.bgm); }
 Value readPixel(const FieldArgs& a) { return numberValue(presentedPixel(a.x, a.y)); }
+Value readContinueOffered(const FieldArgs&) { return numberValue(continueOffered() ? 1 : 0); }
 
 constexpr std::array fieldTable{
     // The game record, in its own order.
@@ -150,9 +152,12 @@ constexpr std::array fieldTable{
     FieldRow{"bgmStarted", Format::Number, FieldParams::None, -1, BgmCount - 1, readBgmStarted,
              nullptr},
     FieldRow{"pixel", Format::Colour, FieldParams::Point, 0, 0xFFFFFF, readPixel, nullptr},
+    // Whether the title offers to continue a saved game.
+    FieldRow{"continueOffered", Format::Number, FieldParams::None, 0, 1, readContinueOffered,
+             nullptr},
 };
 static_assert(fieldTable.size() ==
-              40);  // the game record 22, scenes 9, shell 2, speech 4, observed 3
+              41);  // the game record 22, scenes 9, shell 2, speech 4, observed 3, save 1
 
 }  // namespace
 

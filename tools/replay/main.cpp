@@ -4,9 +4,12 @@
 // each failed expectation, then "N passed, N failed". Exit code 0 when
 // nothing failed, 1 when an expectation failed, 2 when the script cannot be
 // read (not a regular file, larger than 4 MB, or not a valid script), the
-// assets folder holds neither img/ nor sound/, or the game cannot be run.
+// assets folder holds neither img/ nor sound/, or the game cannot be run. A
+// `restart` in the script starts the game anew (see save_commands.h); the
+// counts go on across the runs.
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -18,7 +21,9 @@
 #include "fields.h"
 #include "platform/headless.h"
 #include "runner.h"
+#include "save_commands.h"
 #include "script.h"
+#include "shell/autosave.h"
 #include "shell/shell_state.h"
 
 namespace {
@@ -65,6 +70,50 @@ const char* readScript(const std::string& path, std::string& text) {
     }
     close(fd);
     return problem;
+}
+
+// The first `restart` at or after commands[first], or the script's size.
+std::size_t nextRestart(const Replay& replay, std::size_t first) {
+    for (std::size_t i = first; i < replay.commands.size(); ++i)
+        if (replay.commands[i].kind == CommandKind::Restart) return i;
+    return replay.commands.size();
+}
+
+// One run of the game from commands[replay.next] to the end, a close or a
+// restart: the game's exit code.
+int runOnce(Replay& replay) {
+    setSaveDataFolder(savingFolderBefore(replay, replay.next));
+    return runGame();
+}
+
+// A run that ends in a restart goes in a child process, so that every run
+// starts from the program's own start values as a new process would (the
+// game keeps its state in globals). The child sends back its counts.
+// False when the child's game did not start or the child failed.
+bool runUntilRestart(Replay& replay) {
+    std::cout.flush();
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return false;
+    const pid_t child = fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        close(pipeEnds[0]);
+        const int gameExit = runOnce(replay);
+        const int counts[3] = {gameExit, replay.passed, replay.failed};
+        const bool sent = write(pipeEnds[1], counts, sizeof counts) == sizeof counts;
+        std::cout.flush();
+        _exit(sent ? 0 : 1);
+    }
+    close(pipeEnds[1]);
+    int counts[3] = {-1, 0, 0};
+    const bool received = read(pipeEnds[0], counts, sizeof counts) == sizeof counts;
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!received || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || counts[0] != 0) return false;
+    replay.passed = counts[1];
+    replay.failed = counts[2];
+    return true;
 }
 
 }  // namespace
@@ -121,7 +170,16 @@ int main(int argc, char** argv) {
 
     observeStartedSounds(noteStartedSound);
     selectHeadlessHost([&replay] { return replayBetweenPasses(replay); });
-    int gameExit = runGame();
+    for (std::size_t restart;
+         (restart = nextRestart(replay, replay.next)) < replay.commands.size();) {
+        if (!runUntilRestart(replay)) {
+            std::cerr << "escape-replay: the run before the restart of line "
+                      << replay.commands[restart].line << " did not finish\n";
+            return ExitUnreadable;
+        }
+        replay.next = restart + 1;
+    }
+    int gameExit = runOnce(replay);
     observeStartedSounds({});
     if (gameExit != 0) {
         std::cerr << "escape-replay: the game did not start (exit code " << gameExit << ")\n";

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "platform/headless.h"
+#include "save_commands.h"
 
 namespace {
 
@@ -73,6 +74,11 @@ bool start(Replay& r, const Command& c) {
             shot(r, c);
             return false;
         case CommandKind::Close:
+        case CommandKind::Restart:
+            return false;
+        case CommandKind::Saving:
+        case CommandKind::SaveFile:
+            runSaveCommand(r, c);
             return false;
     }
     return false;
@@ -115,7 +121,7 @@ int replayBetweenPasses(Replay& r) {
     }
     for (; r.next < r.commands.size(); ++r.next) {
         const Command& c = r.commands[r.next];
-        if (c.kind == CommandKind::Close) break;
+        if (c.kind == CommandKind::Close || c.kind == CommandKind::Restart) break;
         r.passesDone = 0;
         if (start(r, c)) {
             r.running = true;

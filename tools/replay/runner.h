@@ -16,7 +16,7 @@ struct Replay {
 
     std::size_t next = 0;         // the command running or to run
     bool running = false;         // commands[next] waits for the pass that just ran
-    bool finished = false;        // close or the script's end was reached
+    bool finished = false;        // close, restart or the script's end was reached
     std::int64_t passesDone = 0;  // passes run by commands[next] so far
     int mouseX = 0;
     int mouseY = 0;

@@ -291,11 +291,13 @@ struct CommandName {
 };
 
 constexpr std::array commandNames{
-    CommandName{"wait", CommandKind::Wait},       CommandName{"move", CommandKind::Move},
-    CommandName{"click", CommandKind::Click},     CommandName{"press", CommandKind::Press},
-    CommandName{"release", CommandKind::Release}, CommandName{"until", CommandKind::Until},
-    CommandName{"expect", CommandKind::Expect},   CommandName{"set", CommandKind::Set},
-    CommandName{"shot", CommandKind::Shot},       CommandName{"close", CommandKind::Close},
+    CommandName{"wait", CommandKind::Wait},         CommandName{"move", CommandKind::Move},
+    CommandName{"click", CommandKind::Click},       CommandName{"press", CommandKind::Press},
+    CommandName{"release", CommandKind::Release},   CommandName{"until", CommandKind::Until},
+    CommandName{"expect", CommandKind::Expect},     CommandName{"set", CommandKind::Set},
+    CommandName{"shot", CommandKind::Shot},         CommandName{"close", CommandKind::Close},
+    CommandName{"saving", CommandKind::Saving},     CommandName{"restart", CommandKind::Restart},
+    CommandName{"savefile", CommandKind::SaveFile},
 };
 
 std::string badPasses(const Token& t) {
@@ -339,6 +341,7 @@ std::optional<std::string> parseCommand(const std::vector<Token>& tokens, Comman
         }
         case CommandKind::Release:
         case CommandKind::Close:
+        case CommandKind::Restart:
             if (argc != 0) return usage(word);
             return std::nullopt;
         case CommandKind::Shot:
@@ -348,6 +351,31 @@ std::optional<std::string> parseCommand(const std::vector<Token>& tokens, Comman
                        ": letters, digits, '_', '-' and '.', not starting with '.'";
             cmd.name = tokens[1].text;
             return std::nullopt;
+        case CommandKind::Saving:
+            if (argc != 1) return usage("saving FOLDER");
+            if (tokens[1].quoted || !isPlainFileName(tokens[1].text))
+                return "bad folder name '" + tokens[1].text +
+                       "': letters, digits, '_', '-' and '.', not starting with '.'";
+            cmd.name = tokens[1].text;
+            return std::nullopt;
+        case CommandKind::SaveFile: {
+            const std::string what = argc >= 1 && !tokens[1].quoted ? tokens[1].text : "";
+            cmd.name = what;
+            if ((what == "present" || what == "absent") && argc == 1) return std::nullopt;
+            if (what == "write" && argc == 2 && tokens[2].quoted) {
+                cmd.value.text = tokens[2].text;
+                return std::nullopt;
+            }
+            if (what == "cut" && argc == 2) {
+                auto n = parseNumber(tokens[2]);
+                if (!n || *n < 0 || *n > 100000) return "bad size '" + tokens[2].text + "'";
+                cmd.x = *n;
+                return std::nullopt;
+            }
+            return usage(
+                "savefile present | savefile absent | savefile write \"TEXT\" | "
+                "savefile cut N");
+        }
         case CommandKind::Until:
         case CommandKind::Expect:
         case CommandKind::Set: {

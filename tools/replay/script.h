@@ -21,6 +21,10 @@ enum class CommandKind : std::uint8_t {
     Set,      // set FIELD VALUE
     Shot,     // shot NAME
     Close,    // close
+    // The saved game (save_commands.cpp):
+    Saving,    // saving FOLDER
+    Restart,   // restart
+    SaveFile,  // savefile present | absent | write "TEXT" | cut N
 };
 
 constexpr std::int64_t DefaultUntilPasses = 5000;
@@ -42,7 +46,7 @@ struct Command {
     std::int64_t y = 0;
     FieldRef field;
     Value value;
-    std::string name;  // shot
+    std::string name;  // shot; saving: the folder; savefile: what to do
 };
 
 struct ScriptError {

@@ -1,0 +1,46 @@
+// The autosave: the game record goes to the save file after every click that
+// changed it and when the window closes, and is read back once at start-up
+// for the title's "continue". The pass only formats the text (a few hundred
+// bytes); a helper thread writes it, so a slow disk never holds up a pass.
+// Every failure is reported once on stderr and the game plays on.
+#pragma once
+
+#include <optional>
+#include <string>
+
+// The game's installed name: its data lives in DATA_FOLDER/pomurin-escape/.
+constexpr const char* InstalledName = "pomurin-escape";
+
+// Where saves go: the data folder that holds the game's folder, or nullopt
+// for no saving at all, which is how the game begins. The game's entry names
+// the user's data folder (an empty name: the user has none, warned once);
+// the replay tool leaves saving off unless a script gives a folder of its own.
+// Set it before the game starts.
+void setSaveDataFolder(std::optional<std::string> dataFolder);
+// The save file, or empty while saving is off.
+std::string saveFilePath();
+
+// Start-up, after loading: reads the save; one that cannot be used is
+// ignored with a warning and the game starts new.
+void readSaveAtStartUp();
+// Whether a valid save was found, so that the title offers to continue.
+bool continueOffered();
+
+// The title's click: continue the saved game, or start over, which deletes
+// the save at once.
+void chooseContinue();
+void chooseStartOver();
+// At the end of the title's fade-out, right after resetGameState: puts the
+// saved record in place when the player chose to continue.
+void beginChosenGame();
+
+// After each pass of the active play scene: saves when the pass's click
+// changed the game record.
+void saveAfterClick();
+// The ending was reached: the save is deleted.
+void deleteSaveAtEnding();
+// The window closed: saves the record if the play scene was on, then waits
+// until the helper has written everything.
+void saveOnClose();
+// Waits until every save asked for is on the disk (or has failed).
+void flushSaves();

@@ -1,0 +1,50 @@
+// The saved game: the game record as a small versioned text, and the checks
+// that a text read back must pass before the game may use it. Pure
+// functions; the file itself is written and read by the autosave.
+//
+// The text, one field a line, every line ending in '\n':
+//
+//   pomurin-escape save 1
+//   clickCount 42
+//   currentView 6
+//   itemState 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0     (by ItemId, -1..3)
+//   selectedItem -1
+//   closeUpItem -1
+//   digitDial 0 0 0 0
+//   kanaDial 0 0 0 0
+//   innerDoorUnlocked 0                          (one line per flag, 0 or 1)
+//   ...
+//   check 1a2b3c4d                               (FNV-1a of all lines above)
+//
+// A reader takes the lines in exactly this order and nothing else.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "room/game_state.h"
+
+// The version this game writes; a text of any other version is refused.
+constexpr int SaveFormatVersion = 1;
+// No save of this game comes near this size; a larger file is not read.
+constexpr std::size_t SaveTextLimit = 4096;
+
+// The text of a game record. Flags are written as 0 or 1.
+std::string formatSave(const GameState& state);
+
+// The record of a save text, or why the text cannot be used. A record is
+// given only when every field is in its range and the record keeps the
+// game's rules: each item in a state its item can reach, the selected item
+// and the close-up item each none or an item the player holds, dials 0..9,
+// the view one of the 41.
+struct SaveReading {
+    std::optional<GameState> state;
+    std::string problem;  // empty when state is given
+};
+SaveReading parseSave(std::string_view text);
+
+// FNV-1a over the bytes: the check line of a save.
+std::uint32_t saveChecksum(std::string_view bytes);

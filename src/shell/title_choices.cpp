@@ -1,0 +1,42 @@
+#include "shell/title_choices.h"
+
+#include "platform/platform.h"
+#include "room/layout.h"
+#include "shell/autosave.h"
+
+namespace {
+
+constexpr std::uint32_t White = 0xFFFFFF;
+constexpr std::uint32_t Grey = 0xB0B8C8;
+constexpr int StartOverFontSize = 14;
+
+Handle startOverFont = NoHandle;
+
+}  // namespace
+
+void prepareTitleChoices() {
+    readSaveAtStartUp();
+    if (continueOffered() && startOverFont == NoHandle)
+        startOverFont = createFont(nullptr, StartOverFontSize, 6, -1, -1, -1, 0, -1);
+}
+
+void drawTitleChoices(bool promptVisible) {
+    if (!continueOffered()) {
+        if (promptVisible)
+            drawText(layout::TitlePrompt.x, layout::TitlePrompt.y, "Click to Start!", White, 0);
+        return;
+    }
+    // The same line centre as "Click to Start!", three characters longer.
+    if (promptVisible)
+        drawText(layout::TitlePrompt.x - 12, layout::TitlePrompt.y, "Click to Continue!", White, 0);
+    const Rect& b = StartOverBox;
+    drawRect(b.x1, b.y1, b.x2, b.y2, Grey, 0);
+    drawTextWithFont(b.x1 + 21, b.y1 + 10, Grey, startOverFont, "はじめから");
+}
+
+void chooseOnTitle(int x, int y) {
+    if (continueOffered() && StartOverBox.contains(x, y))
+        chooseStartOver();
+    else
+        chooseContinue();
+}
