@@ -12,17 +12,18 @@ enum class OptionId { Help, Version, Fullscreen, Windowed, Mute, Data };
 struct OptionSpec {
     OptionId id;
     std::string_view name;      // with its leading dashes
+    std::string_view alias;     // a short form, or empty
     std::string_view argument;  // the name of its value; empty for a flag
     std::string_view help;
 };
 
 constexpr std::array<OptionSpec, 6> Options{{
-    {OptionId::Fullscreen, "--fullscreen", "", "start in fullscreen"},
-    {OptionId::Windowed, "--windowed", "", "start in a window"},
-    {OptionId::Mute, "--mute", "", "start with all sound muted"},
-    {OptionId::Data, "--data", "DIR", "read the pictures and sounds (img/, sound/) from DIR"},
-    {OptionId::Help, "--help", "", "print this help and exit"},
-    {OptionId::Version, "--version", "", "print the version and exit"},
+    {OptionId::Fullscreen, "--fullscreen", "", "", "start in fullscreen"},
+    {OptionId::Windowed, "--windowed", "", "", "start in a window"},
+    {OptionId::Mute, "--mute", "", "", "start with all sound muted"},
+    {OptionId::Data, "--data", "", "DIR", "read the pictures and sounds (img/, sound/) from DIR"},
+    {OptionId::Help, "--help", "-h", "", "print this help and exit"},
+    {OptionId::Version, "--version", "", "", "print the version and exit"},
 }};
 
 struct KeySpec {
@@ -37,9 +38,8 @@ constexpr std::array<KeySpec, 3> Keys{{
 }};
 
 const OptionSpec* findOption(std::string_view name) {
-    if (name == "-h") name = "--help";
     for (const OptionSpec& option : Options)
-        if (option.name == name) return &option;
+        if (option.name == name || (!option.alias.empty() && option.alias == name)) return &option;
     return nullptr;
 }
 
@@ -124,7 +124,9 @@ std::string usageText(const std::string& program) {
         "脱出ゲーム ぽむりんと共に (Escape with Pomurin): a point-and-click escape game.\n"
         "Play it with the left mouse button alone; the keys below are extras.\n\nOptions:\n";
     for (const OptionSpec& option : Options) {
-        std::string left = "  " + std::string(option.name);
+        std::string left = "  ";
+        if (!option.alias.empty()) left += std::string(option.alias) + ", ";
+        left += option.name;
         if (!option.argument.empty()) left += " " + std::string(option.argument);
         text += padded(left, Column) + std::string(option.help) + "\n";
     }
