@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/platform.h"
 #include "shell/data_folder.h"
 #include "shell/options.h"
 #include "shell/settings.h"
@@ -28,6 +29,7 @@
 namespace {
 
 constexpr int ExitNoData = 1;
+constexpr const char* GameTitle = "脱出ゲーム ぽむりんと共に";
 
 std::string programName(const char* argv0) {
     std::string name = argv0 && *argv0 ? argv0 : GameFolderName;
@@ -65,6 +67,7 @@ int main(int argc, char** argv) {
     if (data.empty()) {
         const std::string message = noDataMessage(program, candidates);
         std::fputs(message.c_str(), stderr);
+        showErrorBox(GameTitle, message.c_str());
         return ExitNoData;
     }
     // The game reads img/ and sound/ from its working folder.
@@ -86,9 +89,18 @@ int main(int argc, char** argv) {
     if (line.fullscreen) atStart.fullscreen = *line.fullscreen;
     if (line.mute) atStart.mute = true;
 
+    setWindowClass(GameFolderName);
+    setWindowIcon("img/icon.png");
+    setFullscreen(atStart.fullscreen);
+    setMuted(atStart.mute);
+    setWindowSize(atStart.windowWidth, atStart.windowHeight);
     const int code = runGame();
+    if (code != 0) warn(program, "the window could not be opened (no display?)");
 
-    const Settings atEnd = atStart;
+    Settings atEnd = atStart;
+    atEnd.fullscreen = isFullscreen();
+    atEnd.mute = isMuted();
+    windowSize(&atEnd.windowWidth, &atEnd.windowHeight);
     const Settings kept = settingsToKeep(stored.settings, atStart, atEnd);
     if (code == 0 && !settingsPath.empty() && kept != stored.settings) {
         const std::string error = writeSettingsFile(settingsPath, kept);
