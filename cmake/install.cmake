@@ -9,7 +9,8 @@
 # escape-replay and the tests stay in the build tree. The game finds its data
 # relative to itself, so an installed tree can be moved anywhere.
 set(GAME_NAME pomurin-escape)
-set(GAME_APP_ID io.github.pomurin_escape.pomurin_escape)
+# The AppStream id, reverse-DNS; in the cache for the checks to read.
+set(GAME_APP_ID io.github.pomurin_escape.pomurin_escape CACHE INTERNAL "AppStream id")
 set(GAME_INSTALL_BINDIR games CACHE STRING "Where the game goes, under the prefix")
 set(GAME_INSTALL_DATADIR share/games/${GAME_NAME} CACHE STRING
   "Where its pictures and sounds go, under the prefix")

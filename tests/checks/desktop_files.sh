@@ -18,9 +18,11 @@ for tool in desktop-file-validate appstreamcli man; do
 done
 
 desktop="$source/dist/pomurin-escape.desktop"
-metainfo=$(ls "$build"/dist/*.metainfo.xml 2>/dev/null | head -n 1)
+id=$(sed -n 's/^GAME_APP_ID:INTERNAL=//p' "$build/CMakeCache.txt")
+metainfo="$build/dist/$id.metainfo.xml"
 manual="$build/dist/pomurin-escape.6"
-[ -n "$metainfo" ] || { echo "desktop_files: no metainfo in $build/dist: configure again"; exit 1; }
+[ -n "$id" ] && [ -f "$metainfo" ] || { echo "desktop_files: no metainfo in $build/dist"; exit 1; }
+grep -qF "<id>$id</id>" "$metainfo" || fail "the metainfo's id is not $id"
 
 echo "== desktop-file-validate $desktop"
 desktop-file-validate "$desktop" || fail "the menu entry does not validate"
