@@ -60,23 +60,35 @@ x_session_start() {
     note "Xvfb on $DISPLAY ($screen)"
 }
 
+# The game's shown window, found by its class (xdotool's --name search does
+# not match non-ASCII titles); empty if none.
+game_window() {
+    xdotool search --onlyvisible --class '^pomurin-escape$' 2>/dev/null | tail -n 1
+}
+
 # start_game FOLDER COMMAND...: runs the game from FOLDER, its output in
-# $work/game.log, and waits for its window (found by its class; xdotool's
-# --name search does not match non-ASCII titles).
+# $work/game.log, and waits for its window. SDL may make the window anew
+# when it sets up drawing, so the window counts once the same one is found
+# twice, a moment apart, and holds the legacy title that the game writes
+# after that set-up.
 start_game() {
-    local folder=$1
+    local folder=$1 seen=""
     shift
     (cd "$folder" && exec env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy "$@") \
         >"$work/game.log" 2>&1 &
     game_pid=$!
     wid=""
-    for _ in $(seq 300); do
-        wid=$(xdotool search --class '^pomurin-escape$' 2>/dev/null | head -n 1)
-        [ -n "$wid" ] && break
+    for _ in $(seq 150); do
         kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its window showed"
-        sleep 0.1
+        wid=$(game_window)
+        if [ -n "$wid" ] && [ "$wid" = "$seen" ] &&
+            xprop -id "$wid" WM_NAME 2>/dev/null | grep -q '(COMPOUND_TEXT)'; then
+            return 0
+        fi
+        seen=$wid
+        sleep 0.2
     done
-    [ -n "$wid" ] || fail "no window of the game within 30 s"
+    fail "no lasting window of the game within 30 s"
 }
 
 # The window's place on the screen: sets X, Y, WIDTH, HEIGHT.
