@@ -32,4 +32,5 @@ foreach(check ${CHECKS})
   add_test(NAME check.${name} COMMAND bash ${check} ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR})
 endforeach()
 # The real-window checks draw with software OpenGL: one at a time.
-set_tests_properties(check.window_smoke check.save_window PROPERTIES RESOURCE_LOCK real_window)
+set_tests_properties(check.window_smoke check.save_window check.fullscreen check.install
+  PROPERTIES RESOURCE_LOCK real_window)

@@ -2,6 +2,9 @@
 # Installs what the game needs on Debian 12 (only what is missing), then
 # configures and builds everything into build/: the game, escape-replay, the
 # tests, and the pictures, voices and music under build/img and build/sound.
+# The last package line is for the checks of the installed game and its
+# Debian package (validators, dpkg-shlibdeps, lintian, man), and a small
+# window manager for the fullscreen check.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,6 +16,7 @@ packages=(
   libcairo2-dev libpango1.0-dev libjpeg62-turbo-dev libvorbis-dev
   espeak-ng vorbis-tools sox libsox-fmt-all abcmidi fluidsynth fluid-soundfont-gm
   xvfb xauth xdotool x11-utils libx11-dev imagemagick bc time
+  desktop-file-utils appstream lintian dpkg-dev file man-db jwm
 )
 
 missing=()

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -87,7 +88,10 @@ void setBlend(int mode, int alpha) {
 Handle loadImage(const char* path, int) {
     if (!platform.started || !path) return NoHandle;
     SDL_Surface* loaded = IMG_Load(path);
-    if (!loaded) return NoHandle;
+    if (!loaded) {
+        std::fprintf(stderr, "warning: %s: %s\n", path, SDL_GetError());
+        return NoHandle;
+    }
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
     if (!converted) return NoHandle;

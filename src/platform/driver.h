@@ -57,6 +57,12 @@ int hostMouseButtons();
 // (0..width-1, 0..height-1 inside the picture; outside that range when the
 // pointer is off the picture).
 void hostMousePosition(int* x, int* y);
+// Called by setFullscreen and setWindowSize while the host is open: brings
+// the window to platform.fullscreen and platform.windowWidth / windowHeight.
+void hostDesktopChanged();
+// Called by showErrorBox (before hostOpen): shows the message if the host
+// can, and returns once the player has read it.
+void hostShowError(const char* title, const char* text);
 // Called by flipScreen when the presented frame (platform.presented) has
 // changed, and once by initPlatform to show the first, black frame. Shows it.
 void hostPresent();
@@ -83,6 +89,9 @@ struct Mixer {
     bool (*isPlaying)(int index);
     // Stops the sound if it plays.
     void (*stop)(int index);
+    // Silences everything it plays (on) or lets it be heard again, without
+    // changing any sound's level, position or length.
+    void (*setMuted)(bool on);
     // Stops and frees every sound and lets the device go.
     void (*close)();
 };

@@ -111,3 +111,36 @@ void playSound(Handle sound, int playType, int fromStart);
 int isSoundPlaying(Handle sound);
 // Stops the sound.
 void stopSound(Handle sound);
+
+// --- Desktop extras (called by the entry point, and by the window host for
+// the player's keys: F11 and Alt+Enter toggle fullscreen, Escape leaves it,
+// M toggles mute). None of them changes what the game draws or when. -------
+
+// Fullscreen at the screen's own resolution, the 800 x 600 picture scaled
+// between black bars and the mouse still mapped to logical pixels, or
+// windowed. Before initPlatform: how the window opens; afterwards: switches
+// at once. The headless host only keeps the value.
+void setFullscreen(bool on);
+bool isFullscreen();
+// Every sound silenced, or heard again at the game's own levels. Sounds go
+// on playing and counting time either way. Any time, before or after
+// initPlatform.
+void setMuted(bool on);
+bool isMuted();
+// The window's size in screen pixels when it is not fullscreen (the game's
+// surface stays width x height). Before initPlatform: the size it opens at
+// (0 x 0, the default: the surface's size); afterwards: resizes it. windowSize
+// answers the size the player left it at, also while fullscreen.
+void setWindowSize(int width, int height);
+void windowSize(int* width, int* height);
+// A PNG picture for the window's icon, read when the window opens; a path
+// that does not load leaves the desktop's default icon.
+void setWindowIcon(const char* path);
+// The window's class (WM_CLASS on X11, the app id on Wayland), by which a
+// desktop matches the window to its menu entry; before initPlatform. Empty,
+// the default: the program file's name.
+void setWindowClass(const char* name);
+// Before initPlatform, when the game cannot start: shows `text` in a message
+// box titled `title` if a display exists and waits until the player closes
+// it; does nothing without a display or on the headless host.
+void showErrorBox(const char* title, const char* text);

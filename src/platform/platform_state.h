@@ -28,6 +28,14 @@ struct PlatformState {
     int blendAlpha = 255;  // 255 while no blending is set
     Handle defaultFont = NoHandle;
     const Mixer* mixer = nullptr;  // set by startSounds
+
+    // The player's desktop choices (desktop.cpp); the hosts read them.
+    bool fullscreen = false;
+    bool muted = false;
+    int windowWidth = 0;  // the size when not fullscreen; 0: width x height
+    int windowHeight = 0;
+    std::string iconPath;
+    std::string windowClass;
 };
 
 extern PlatformState platform;

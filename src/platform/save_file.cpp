@@ -69,14 +69,6 @@ void syncFolder(const std::string& folder) {
 
 }  // namespace
 
-std::string userDataFolder() {
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg != nullptr && xdg[0] == '/') return xdg;
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && home[0] == '/') return std::string(home) + "/.local/share";
-    return {};
-}
-
 FileResult readSmallFile(const std::string& path, std::size_t limit, std::string& text) {
     text.clear();
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);

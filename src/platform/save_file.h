@@ -8,10 +8,6 @@
 #include <optional>
 #include <string>
 
-// The user's data folder: $XDG_DATA_HOME when it is an absolute path, else
-// $HOME/.local/share; empty when neither is known.
-std::string userDataFolder();
-
 // What a file operation found; `error` empty on success.
 struct FileResult {
     bool ok = false;

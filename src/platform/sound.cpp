@@ -4,6 +4,7 @@
 #include <vorbis/vorbisfile.h>
 
 #include <cmath>
+#include <cstdio>
 #include <utility>
 
 #include "platform/driver.h"
@@ -41,7 +42,11 @@ int soundIndex(Handle handle) {
 Handle load(const char* path, bool streamed) {
     if (!platform.started || !path) return NoHandle;
     std::int64_t length = vorbisLengthMs(path);
-    if (length < 0 || !platform.mixer->load(soundCount, path, streamed, length)) return NoHandle;
+    if (length < 0 || !platform.mixer->load(soundCount, path, streamed, length)) {
+        std::fprintf(stderr, "warning: %s: %s\n", path,
+                     length < 0 ? "missing or not Ogg Vorbis" : "cannot be played");
+        return NoHandle;
+    }
     return makeHandle(HandleKind::Sound, soundCount++);
 }
 
@@ -54,7 +59,10 @@ int mixerVolume(int level) {
     return static_cast<int>(std::lround(MixerFullVolume * std::pow(10.0, decibels / 20.0)));
 }
 
-void startSounds() { platform.mixer = &hostOpenMixer(); }
+void startSounds() {
+    platform.mixer = &hostOpenMixer();
+    platform.mixer->setMuted(platform.muted);
+}
 
 void releaseSounds() {
     platform.mixer->close();

@@ -45,8 +45,12 @@ bool isPlaying(int index) {
 
 void stop(int index) { sounds[static_cast<std::size_t>(index)].started = false; }
 
+void setMuted(bool) {
+    // Nobody hears it anyway.
+}
+
 void close() { sounds.clear(); }
 
 }  // namespace
 
-const Mixer virtualMixer{load, setVolume, play, isPlaying, stop, close};
+const Mixer virtualMixer{load, setVolume, play, isPlaying, stop, setMuted, close};

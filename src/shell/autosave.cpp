@@ -126,7 +126,7 @@ void setSaveDataFolder(std::optional<std::string> folder) { dataFolder = std::mo
 
 std::string saveFilePath() {
     if (!dataFolder || dataFolder->empty()) return {};
-    return *dataFolder + "/" + InstalledName + "/save";
+    return *dataFolder + "/save";
 }
 
 void readSaveAtStartUp() {

@@ -8,10 +8,7 @@
 #include <optional>
 #include <string>
 
-// The game's installed name: its data lives in DATA_FOLDER/pomurin-escape/.
-constexpr const char* InstalledName = "pomurin-escape";
-
-// Where saves go: the data folder that holds the game's folder, or nullopt
+// Where saves go: the game's own data folder (DATA_FOLDER/save), or nullopt
 // for no saving at all, which is how the game begins. The game's entry names
 // the user's data folder (an empty name: the user has none, warned once);
 // the replay tool leaves saving off unless a script gives a folder of its own.

@@ -19,6 +19,7 @@ SHOTS="$BUILD_DIR/save_window"
 
 work=$(mktemp -d)
 export XDG_DATA_HOME="$work/data"
+export XDG_CONFIG_HOME="$work/config"
 SAVE="$XDG_DATA_HOME/pomurin-escape/save"
 xvfb_pid=""
 game_pid=""
@@ -81,10 +82,10 @@ start_game() {
         kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its window showed"
         sleep 0.3
         local found
-        found=$(xdotool search --class '^escape$' 2>/dev/null | tail -n 1)
+        found=$(xdotool search --class '^pomurin-escape$' 2>/dev/null | tail -n 1)
         [ -n "$found" ] || continue
         sleep 0.5
-        [ "$(xdotool search --class '^escape$' 2>/dev/null | tail -n 1)" = "$found" ] || continue
+        [ "$(xdotool search --class '^pomurin-escape$' 2>/dev/null | tail -n 1)" = "$found" ] || continue
         xdotool getwindowgeometry "$found" >/dev/null 2>&1 || continue
         wid=$found
         break

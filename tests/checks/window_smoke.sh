@@ -16,170 +16,32 @@ fi
 BUILD_DIR=$(cd "$1" && pwd) || exit 2
 SOURCE_DIR=$(cd "$2" && pwd) || exit 2
 TITLE="脱出ゲーム ぽむりんと共に"
+CHECK=window_smoke
 SHOTS="$BUILD_DIR/window_smoke"
+# shellcheck source=../window/x_session.sh
+. "$SOURCE_DIR/tests/window/x_session.sh"
 
-work=$(mktemp -d)
-# The game saves into its data folder: a temporary one, never the user's.
-export XDG_DATA_HOME="$work/data"
-xvfb_pid=""
-game_pid=""
-
-cleanup() {
-    if [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; then
-        kill "$game_pid" 2>/dev/null
-        wait "$game_pid" 2>/dev/null
-    fi
-    if [ -n "$xvfb_pid" ] && kill -0 "$xvfb_pid" 2>/dev/null; then
-        kill "$xvfb_pid" 2>/dev/null
-        wait "$xvfb_pid" 2>/dev/null
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
-
-note() { echo "window_smoke: $*"; }
-fail() {
-    echo "window_smoke: FAIL: $*" >&2
-    if [ -s "$work/game.log" ]; then
-        echo "--- the game's output ---" >&2
-        tail -n 20 "$work/game.log" >&2
-    fi
-    exit 1
-}
-
-for tool in Xvfb xdotool import convert compare cc awk; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed"
-done
 [ -x "$BUILD_DIR/escape" ] || fail "no $BUILD_DIR/escape: build the escape target first"
 [ -d "$BUILD_DIR/img" ] || fail "no $BUILD_DIR/img: build the assets target first"
-mkdir -p "$SHOTS" || fail "cannot make $SHOTS"
+x_session_start "$SOURCE_DIR"
+# The settings the game keeps (the window size after the resize below) go
+# to a scratch folder, not to the player's own.
+export XDG_CONFIG_HOME="$work/config"
+# The game saves its progress into its data folder: a scratch one too.
+export XDG_DATA_HOME="$work/data"
 
-cc -O1 -o "$work/close_window" "$SOURCE_DIR/tests/window/close_window.c" -lX11 ||
-    fail "cannot build tests/window/close_window.c (libx11-dev missing?)"
-
-# --- The display: Xvfb picks a free number itself and writes it to fd 3. ---
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(tail -n 3 "$work/xvfb.log")"
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb gave no display number within 10 s"
-export DISPLAY=":$(head -n 1 "$work/display")"
-note "Xvfb on $DISPLAY"
-
-# --- Helpers --------------------------------------------------------------
-
-start_game() {
-    (cd "$BUILD_DIR" && exec env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ./escape) \
-        >"$work/game.log" 2>&1 &
-    game_pid=$!
-    wid=""
-    # The window may be made twice (again for OpenGL): take the newest one,
-    # once it is still there a moment later.
-    for _ in $(seq 300); do
-        wid=$(xdotool search --class '^escape$' 2>/dev/null | tail -n 1)
-        [ -n "$wid" ] && sleep 0.5 &&
-            [ "$(xdotool search --class '^escape$' 2>/dev/null | tail -n 1)" = "$wid" ] && break
-        wid=""
-        kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its window showed"
-        sleep 0.1
-    done
-    [ -n "$wid" ] || fail "no window of the game within 30 s"
-    # The title bar text, byte for byte. (xdotool's --name search does not
-    # match non-ASCII titles, so the window is found by its class.)
+start_build_game() {
+    start_game "$BUILD_DIR" ./escape
+    # The title bar text, byte for byte.
     local name
     name=$(xdotool getwindowname "$wid") || fail "cannot read the window's title"
     [ "$name" = "$TITLE" ] || fail "the window is titled \"$name\", not \"$TITLE\""
 }
 
-# The window's place on the screen: sets X, Y, WIDTH, HEIGHT.
-geometry() {
-    eval "$(xdotool getwindowgeometry --shell "$wid")" || fail "cannot read the window's geometry"
-}
-
-# shot NAME [LX LY LW LH]: what the screen shows of the window, or of the
-# rectangle of logical game pixels given, as NAME.png.
-shot() {
-    geometry
-    local crop="${WIDTH}x${HEIGHT}+${X}+${Y}"
-    if [ $# -eq 5 ]; then
-        read -r x1 y1 < <(to_window "$2" "$3")
-        read -r x2 y2 < <(to_window "$(($2 + $4))" "$(($3 + $5))")
-        crop="$((x2 - x1))x$((y2 - y1))+$((X + x1))+$((Y + y1))"
-    fi
-    import -window root "$work/root.png" || fail "screenshot failed"
-    convert "$work/root.png" -crop "$crop" +repage "$SHOTS/$1.png" || fail "cannot crop $crop"
-}
-
-# The window pixel that shows logical game pixel (LX, LY): the 800 x 600
-# picture scaled to fit the window, centred between black bars.
-to_window() {
-    awk -v w="$WIDTH" -v h="$HEIGHT" -v lx="$1" -v ly="$2" 'BEGIN {
-        s = w / 800 < h / 600 ? w / 800 : h / 600
-        printf "%d %d\n", (w - 800 * s) / 2 + lx * s, (h - 600 * s) / 2 + ly * s }'
-}
-
-# Mean brightness 0..1 of a picture.
-brightness() { convert "$1" -colorspace Gray -format '%[fx:mean]' info:; }
-at_least() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a >= b) }'; }
-
-# Pixels that differ between two pictures of the same size.
-differing() {
-    compare -metric AE -fuzz 3% "$1" "$2" null: 2>&1 | awk '{ printf "%d\n", $1 }'
-}
-
-# A click as a player makes it: move, press, hold a moment, release.
-click_logical() {
-    geometry
-    read -r cx cy < <(to_window "$1" "$2")
-    xdotool mousemove --window "$wid" "$cx" "$cy" || fail "cannot move the pointer"
-    sleep 0.2
-    xdotool mousedown 1 && sleep 0.1 && xdotool mouseup 1 || fail "cannot click"
-}
-
-# Waits until the view area stops changing (a fade has ended); NAME.png is
-# the settled picture. Fails after `limit` seconds.
-settle_view() {
-    local name=$1 limit=$2 tries
-    shot "$name" 0 0 800 400
-    for tries in $(seq $((limit * 2))); do
-        sleep 0.5
-        cp "$SHOTS/$name.png" "$work/before.png"
-        shot "$name" 0 0 800 400
-        [ "$(differing "$work/before.png" "$SHOTS/$name.png")" -eq 0 ] && return 0
-    done
-    fail "the view area was still changing after $limit s (see $SHOTS/$name.png)"
-}
-
-# Closes through the close control and expects exit code 0 within 5 s.
-close_and_expect_zero() {
-    "$work/close_window" "$wid" || fail "could not send the close request"
-    for _ in $(seq 50); do
-        kill -0 "$game_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    if kill -0 "$game_pid" 2>/dev/null; then
-        fail "the game still runs 5 s after its window was closed"
-    fi
-    wait "$game_pid"
-    local code=$?
-    game_pid=""
-    [ "$code" -eq 0 ] || fail "the game ended with exit code $code after the close, not 0"
-}
-
 # --- 1. The title shows; the close control ends the game with 0. -----------
-start_game
+start_build_game
 note "window $wid is up"
-for _ in $(seq 40); do
-    sleep 0.5
-    shot title
-    at_least "$(brightness "$SHOTS/title.png")" 0.02 && break
-done
-at_least "$(brightness "$SHOTS/title.png")" 0.02 ||
-    fail "the window is still (nearly) black 20 s after start: no title picture (see $SHOTS/title.png)"
+wait_for_title title
 sleep 1.5
 shot title  # once more after the fade-in, for the record
 note "the title shows"
@@ -187,18 +49,15 @@ close_and_expect_zero
 note "closed through the close control, exit code 0"
 
 # --- 2. At another window size, clicks land on the game's pixels. ---------
-start_game
+start_build_game
 xdotool windowsize "$wid" 1000 900 || fail "cannot resize the window"
 sleep 1
 geometry
 [ "$WIDTH" -eq 1000 ] && [ "$HEIGHT" -eq 900 ] ||
     fail "the window is ${WIDTH}x${HEIGHT} after asking for 1000x900"
-# Loading shows a still black window first: wait for the title itself.
-for _ in $(seq 60); do
-    shot title-view 0 0 800 400
-    at_least "$(brightness "$SHOTS/title-view.png")" 0.5 && break
-    sleep 0.5
-done
+# Loading may take longer than the settling's half second on a busy machine:
+# first the title, then its end of fading in.
+wait_for_title resized
 settle_view title-view 20
 shot letterboxed
 convert "$SHOTS/letterboxed.png" -crop 1000x70+0+0 +repage "$work/bar.png"

@@ -160,7 +160,7 @@ protected:
         char pattern[] = "/tmp/escape-save-test-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         root = pattern;
-        save = root / "data" / InstalledName / "save";
+        save = root / "data" / "save";
     }
     void TearDown() override {
         flushSaves();

@@ -5,11 +5,14 @@
 #include "platform/save_file.h"
 #include "shell/autosave.h"
 #include "shell/save_game.h"
+#include "shell/user_folders.h"
 
 namespace {
 
+// The script's own folder in the shots folder, laid out as the user's data
+// folder is: FOLDER/pomurin-escape/save.
 std::string dataFolder(const Replay& r, const Command& c) {
-    return (r.shotsFolder / c.name).string();
+    return (r.shotsFolder / c.name / GameFolderName).string();
 }
 
 void fail(Replay& r, const Command& c, const std::string& what) {

@@ -48,6 +48,14 @@ void hostPresent() {
     // The presented frame is what the tools read; nothing else shows it.
 }
 
+void hostDesktopChanged() {
+    // No window: the choices are only kept.
+}
+
+void hostShowError(const char*, const char*) {
+    // No display: the tool's own output says what went wrong.
+}
+
 const Mixer& hostOpenMixer() { return virtualMixer; }
 
 void selectHeadlessHost(BetweenPasses step) { betweenPasses = std::move(step); }

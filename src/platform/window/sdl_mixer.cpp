@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <atomic>
+#include <cstring>
 #include <vector>
 
 #include "platform/driver.h"
@@ -23,6 +25,10 @@ struct DeviceSound {
 
 std::vector<DeviceSound> sounds;
 int playingMusic = -1;  // index of the streamed sound the device is playing
+// Mute silences the device's output after mixing, so every sound keeps its
+// level and goes on playing (and ending) as if heard. Read by the audio
+// thread.
+std::atomic<bool> muted{false};
 
 bool devicePlaying(const DeviceSound& sound, int index) {
     if (sound.music) return playingMusic == index && Mix_PlayingMusic();
@@ -81,7 +87,15 @@ void stop(int index) {
     }
 }
 
+void silenceIfMuted(void*, Uint8* stream, int length) {
+    // The device keeps the format asked for (signed 16-bit): silence is zeros.
+    if (muted.load(std::memory_order_relaxed)) std::memset(stream, 0, length);
+}
+
+void setMuted(bool on) { muted.store(on, std::memory_order_relaxed); }
+
 void close() {
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     for (DeviceSound& sound : sounds) {
@@ -95,7 +109,7 @@ void close() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-const Mixer deviceMixer{load, setVolume, play, isPlaying, stop, close};
+const Mixer deviceMixer{load, setVolume, play, isPlaying, stop, setMuted, close};
 
 }  // namespace
 
@@ -109,5 +123,6 @@ const Mixer& hostOpenMixer() {
         return virtualMixer;
     }
     Mix_AllocateChannels(MixerChannels);
+    Mix_SetPostMix(silenceIfMuted, nullptr);
     return deviceMixer;
 }

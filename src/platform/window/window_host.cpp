@@ -2,13 +2,16 @@
 // any window size, SDL's clock, the real mouse. Its mixer is in
 // sdl_mixer.cpp.
 #include <SDL.h>
+#include <SDL_image.h>
 
+#include <cstdlib>
 #include <string_view>
 #include <thread>
 
 #include "platform/driver.h"
 #include "platform/letterbox.h"
 #include "platform/platform_state.h"
+#include "platform/window/legacy_title.h"
 
 namespace {
 
@@ -17,8 +20,30 @@ SDL_Renderer* renderer = nullptr;
 SDL_Texture* texture = nullptr;  // each new frame is uploaded to it
 int pressedSinceSample = 0;      // presses seen since mouseButtons last asked (game bits)
 
+// Whether SDL was told to draw nowhere (tests, tools), where no message box
+// should wait for a player.
+bool invisibleDriverAsked() {
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    std::string_view driver = asked ? asked : "";
+    return driver == "offscreen" || driver == "dummy";
+}
+
+void applyIcon() {
+    if (platform.iconPath.empty()) return;
+    SDL_Surface* icon = IMG_Load(platform.iconPath.c_str());
+    if (!icon) return;
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
 // The window, its renderer and the texture.
 bool openWindow() {
+    // The class desktops match to the menu entry (StartupWMClass), the same
+    // whatever the program file is called. Read by SDL_Init.
+    if (!platform.windowClass.empty()) {
+        setenv("SDL_VIDEO_X11_WMCLASS", platform.windowClass.c_str(), 1);
+        setenv("SDL_VIDEO_WAYLAND_WMCLASS", platform.windowClass.c_str(), 1);
+    }
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");  // the click that activates also counts
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -28,13 +53,20 @@ bool openWindow() {
     std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     bool invisible = driver == "offscreen" || driver == "dummy";
     if (invisible && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) return false;
+    int width = 0;
+    int height = 0;
+    windowSize(&width, &height);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (platform.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window = SDL_CreateWindow(platform.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                              SDL_WINDOWPOS_CENTERED, platform.width, platform.height,
-                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                              SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window) return false;
     renderer = SDL_CreateRenderer(window, -1, 0);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) return false;
+    // After the renderer: making it may have made the window anew.
+    setLegacyTitle(window, platform.title.c_str());
+    applyIcon();
     texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                 platform.width, platform.height);
     return texture != nullptr;
@@ -59,6 +91,30 @@ int gameButtons(Uint32 sdlMask) {
     return buttons;
 }
 
+// The player's keys: F11 or Alt+Enter toggles fullscreen, Escape leaves
+// it, M mutes and unmutes. Held keys repeat nothing.
+void handleKey(const SDL_KeyboardEvent& key) {
+    if (key.repeat) return;
+    const bool alt = key.keysym.mod & KMOD_ALT;
+    const bool otherModifier = key.keysym.mod & (KMOD_CTRL | KMOD_SHIFT | KMOD_GUI);
+    const SDL_Keycode sym = key.keysym.sym;
+    if (sym == SDLK_F11 || (alt && (sym == SDLK_RETURN || sym == SDLK_KP_ENTER))) {
+        setFullscreen(!platform.fullscreen);
+    } else if (sym == SDLK_ESCAPE && platform.fullscreen) {
+        setFullscreen(false);
+    } else if (sym == SDLK_m && !alt && !otherModifier) {
+        setMuted(!platform.muted);
+    }
+}
+
+// A new size of the window: kept as the player's window size unless it is
+// the fullscreen one.
+void windowResized(int width, int height) {
+    if (platform.fullscreen || (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN)) return;
+    platform.windowWidth = width;
+    platform.windowHeight = height;
+}
+
 }  // namespace
 
 bool hostOpen() {
@@ -73,7 +129,27 @@ void hostClose() {
 }
 
 void hostTitleChanged() {
-    if (window) SDL_SetWindowTitle(window, platform.title.c_str());
+    if (!window) return;
+    SDL_SetWindowTitle(window, platform.title.c_str());
+    setLegacyTitle(window, platform.title.c_str());
+}
+
+void hostDesktopChanged() {
+    if (!window) return;
+    const bool shownFullscreen = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (platform.fullscreen != shownFullscreen) {
+        SDL_SetWindowFullscreen(window, platform.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    } else if (!platform.fullscreen) {
+        int width = 0;
+        int height = 0;
+        windowSize(&width, &height);
+        SDL_SetWindowSize(window, width, height);
+    }
+}
+
+void hostShowError(const char* title, const char* text) {
+    if (invisibleDriverAsked()) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, text, nullptr);
 }
 
 bool hostPump() {
@@ -92,6 +168,12 @@ bool hostPump() {
                     event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     hostPresent();
                 }
+                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    windowResized(event.window.data1, event.window.data2);
+                }
+                break;
+            case SDL_KEYDOWN:
+                handleKey(event.key);
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 pressedSinceSample |= gameButtons(SDL_BUTTON(event.button.button));

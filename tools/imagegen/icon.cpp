@@ -1,0 +1,132 @@
+// icongen OUTDIR: the game's icon, Pomurin's face as on the title, from one
+// drawing: OUTDIR/icons/hicolor/NxN/apps/pomurin-escape.png at every size a
+// desktop asks for, the same as a scalable SVG, and OUTDIR/img/icon.png for
+// the window.
+#include <cairo-svg.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "paint.h"
+
+namespace {
+
+constexpr const char* IconName = "pomurin-escape";
+constexpr int PngSizes[] = {16, 32, 48, 64, 128, 256};
+constexpr int WindowIconSize = 128;
+constexpr int SvgSize = 256;
+
+constexpr Rgb kPom = rgb(0xF7A8C4);
+constexpr Rgb kInk = rgb(0x2B1E24);
+
+// Pomurin's fluffy face on a clear background, drawn in a 1 x 1 square.
+void drawFace(cairo_t* cr) {
+    const double cx = 0.5, cy = 0.56, r = 0.38;
+    // the fluffy outline: small bumps all around the ball
+    const int bumps = 22;
+    for (int i = 0; i < bumps; ++i) {
+        double a = i * 2 * M_PI / bumps;
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx + std::cos(a) * r * 0.86, cy + std::sin(a) * r * 0.86, r * 0.2, 0,
+                  2 * M_PI);
+    }
+    setColour(cr, shade(kPom, -0.08));
+    cairo_fill(cr);
+    cairo_arc(cr, cx, cy, r * 0.9, 0, 2 * M_PI);
+    cairo_pattern_t* p =
+        cairo_pattern_create_radial(cx - r * 0.35, cy - r * 0.4, r * 0.1, cx, cy, r);
+    Rgb light = shade(kPom, 0.55), dark = shade(kPom, -0.1);
+    cairo_pattern_add_color_stop_rgb(p, 0, light.r, light.g, light.b);
+    cairo_pattern_add_color_stop_rgb(p, 1, dark.r, dark.g, dark.b);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    // eyes with a gleam, pink cheeks
+    for (int side : {-1, 1}) {
+        cairo_arc(cr, cx + side * r * 0.3, cy - r * 0.08, r * 0.12, 0, 2 * M_PI);
+        setColour(cr, kInk);
+        cairo_fill(cr);
+        cairo_arc(cr, cx + side * r * 0.3 - r * 0.035, cy - r * 0.125, r * 0.04, 0, 2 * M_PI);
+        setColour(cr, rgb(0xFFFFFF));
+        cairo_fill(cr);
+        ellipsePath(cr, cx + side * r * 0.52, cy + r * 0.14, r * 0.13, r * 0.08);
+        setColour(cr, rgb(0xF0607E), 0.6);
+        cairo_fill(cr);
+    }
+    // the smile
+    cairo_arc(cr, cx, cy + r * 0.1, r * 0.15, 0.1 * M_PI, 0.9 * M_PI);
+    setColour(cr, kInk);
+    cairo_set_line_width(cr, r * 0.06);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    // the little sprout on top
+    cairo_move_to(cr, cx, cy - r * 0.95);
+    cairo_curve_to(cr, cx - r * 0.05, cy - r * 1.15, cx + r * 0.1, cy - r * 1.2, cx + r * 0.05,
+                   cy - r * 1.3);
+    setColour(cr, rgb(0x4F9D5B));
+    cairo_set_line_width(cr, r * 0.07);
+    cairo_stroke(cr);
+    cairo_save(cr);
+    cairo_translate(cr, cx + r * 0.15, cy - r * 1.3);
+    cairo_rotate(cr, -0.5);
+    ellipsePath(cr, 0, 0, r * 0.16, r * 0.08);
+    cairo_restore(cr);
+    cairo_fill(cr);
+}
+
+// The face on a `size`-pixel surface; false if it could not be finished.
+bool drawOn(cairo_surface_t* surface, int size) {
+    cairo_t* cr = cairo_create(surface);
+    cairo_scale(cr, size, size);
+    drawFace(cr);
+    bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+    cairo_destroy(cr);
+    return ok;
+}
+
+bool writeIconPng(int size, const std::string& path) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
+    bool ok = drawOn(surface, size) && writePng(surface, path);
+    cairo_surface_destroy(surface);
+    return ok;
+}
+
+bool writeIconSvg(const std::string& path) {
+    cairo_surface_t* surface = cairo_svg_surface_create(path.c_str(), SvgSize, SvgSize);
+    cairo_svg_surface_set_document_unit(surface, CAIRO_SVG_UNIT_PX);
+    bool ok = drawOn(surface, SvgSize);
+    cairo_surface_finish(surface);
+    ok = ok && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(surface);
+    return ok;
+}
+
+// Makes `folder` and gives back `folder/name`.
+std::string fileIn(const std::filesystem::path& folder, const std::string& name) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    return (folder / name).string();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: icongen OUTDIR\n");
+        return 2;
+    }
+    const std::filesystem::path out = argv[1];
+    const std::filesystem::path hicolor = out / "icons" / "hicolor";
+    const std::string png = std::string(IconName) + ".png";
+    bool ok = true;
+    for (int size : PngSizes) {
+        std::string folder = std::to_string(size) + "x" + std::to_string(size);
+        ok = writeIconPng(size, fileIn(hicolor / folder / "apps", png)) && ok;
+    }
+    ok = writeIconSvg(fileIn(hicolor / "scalable" / "apps", std::string(IconName) + ".svg")) && ok;
+    ok = writeIconPng(WindowIconSize, fileIn(out / "img", "icon.png")) && ok;
+    if (!ok) std::fprintf(stderr, "icongen: an icon could not be written\n");
+    return ok ? 0 : 1;
+}
