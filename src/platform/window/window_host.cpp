@@ -2,7 +2,10 @@
 // any window size, SDL's clock, the real mouse. Its mixer is in
 // sdl_mixer.cpp.
 #include <SDL.h>
+#include <time.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string_view>
 #include <thread>
 
@@ -16,6 +19,40 @@ SDL_Window* window = nullptr;
 SDL_Renderer* renderer = nullptr;
 SDL_Texture* texture = nullptr;  // each new frame is uploaded to it
 int pressedSinceSample = 0;      // presses seen since mouseButtons last asked (game bits)
+
+// The benchmark's pass log (tools/benchmark.sh): with ESCAPE_PASS_LOG=FILE
+// the host writes the wall-clock time of the first frame shown after loading
+// ("first-frame NS", CLOCK_REALTIME) and the start of every pass ("pass NS",
+// CLOCK_MONOTONIC) to FILE. Off unless asked for.
+struct PassLog {
+    std::FILE* file = nullptr;
+    bool pumped = false;      // a pass has started: loading is over
+    bool firstShown = false;  // the first frame after loading was logged
+};
+PassLog passLog;
+
+std::int64_t clockNs(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+void openPassLog() {
+    const char* path = std::getenv("ESCAPE_PASS_LOG");
+    if (path && *path) passLog.file = std::fopen(path, "w");
+}
+
+void logPassStart() {
+    if (passLog.file)
+        std::fprintf(passLog.file, "pass %lld\n", static_cast<long long>(clockNs(CLOCK_MONOTONIC)));
+}
+
+void logPresent() {
+    if (!passLog.file || !passLog.pumped || passLog.firstShown) return;
+    passLog.firstShown = true;
+    std::fprintf(passLog.file, "first-frame %lld\n",
+                 static_cast<long long>(clockNs(CLOCK_REALTIME)));
+}
 
 // The window, its renderer and the texture.
 bool openWindow() {
@@ -62,12 +99,15 @@ int gameButtons(Uint32 sdlMask) {
 }  // namespace
 
 bool hostOpen() {
+    openPassLog();
     if (openWindow()) return true;
     hostClose();
     return false;
 }
 
 void hostClose() {
+    if (passLog.file) std::fclose(passLog.file);
+    passLog = {};
     closeWindow();
     SDL_Quit();
 }
@@ -77,6 +117,7 @@ void hostTitleChanged() {
 }
 
 bool hostPump() {
+    logPassStart();  // the frame loop pumps once at the start of every pass
     bool closed = false;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -100,6 +141,7 @@ bool hostPump() {
                 break;
         }
     }
+    passLog.pumped = true;  // what the next flip shows is a pass's frame
     return closed;
 }
 
@@ -158,4 +200,5 @@ void hostPresent() {
     SDL_Rect target{shown.x, shown.y, shown.w, shown.h};
     SDL_RenderCopy(renderer, texture, nullptr, &target);
     SDL_RenderPresent(renderer);
+    logPresent();
 }
