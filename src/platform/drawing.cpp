@@ -1,4 +1,4 @@
-// Drawing into the back buffer and showing it: the same code on both hosts,
+// Drawing into the back buffer and showing it: the same code on every host,
 // so what the tools capture is what the player sees.
 #include <SDL.h>
 #include <SDL_image.h>
@@ -7,9 +7,9 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/host_state.h"
-#include "platform/letterbox.h"
+#include "platform/driver.h"
 #include "platform/platform.h"
+#include "platform/platform_state.h"
 
 namespace {
 
@@ -44,29 +44,29 @@ std::uint32_t mix(std::uint32_t over, std::uint32_t under, std::uint32_t alpha) 
 
 // A horizontal run y, x1 <= x < x2 in one colour, clipped to the buffer.
 void fillSpan(int x1, int x2, int y, std::uint32_t colour) {
-    SDL_Surface* target = host.backBuffer;
+    SDL_Surface* target = platform.backBuffer;
     if (y < 0 || y >= target->h) return;
     x1 = std::max(x1, 0);
     x2 = std::min(x2, target->w);
     std::uint32_t* pixels = row(target, y);
-    if (host.blendAlpha >= 255) {
+    if (platform.blendAlpha >= 255) {
         std::fill(pixels + x1, pixels + std::max(x2, x1), colour | Opaque);
         return;
     }
-    for (int x = x1; x < x2; ++x) pixels[x] = mix(colour, pixels[x], host.blendAlpha);
+    for (int x = x1; x < x2; ++x) pixels[x] = mix(colour, pixels[x], platform.blendAlpha);
 }
 
 }  // namespace
 
 void clearScreen() {
-    if (host.backBuffer) SDL_FillRect(host.backBuffer, nullptr, Opaque);
+    if (platform.backBuffer) SDL_FillRect(platform.backBuffer, nullptr, Opaque);
 }
 
 void drawRect(int x1, int y1, int x2, int y2, std::uint32_t colour, int filled) {
-    if (!host.backBuffer || x2 <= x1 || y2 <= y1) return;
+    if (!platform.backBuffer || x2 <= x1 || y2 <= y1) return;
     colour &= 0xFFFFFF;
     if (filled) {
-        for (int y = std::max(y1, 0); y < std::min(y2, host.backBuffer->h); ++y) {
+        for (int y = std::max(y1, 0); y < std::min(y2, platform.backBuffer->h); ++y) {
             fillSpan(x1, x2, y, colour);
         }
         return;
@@ -74,18 +74,18 @@ void drawRect(int x1, int y1, int x2, int y2, std::uint32_t colour, int filled) 
     // The border: each pixel once, so that a blended border has even corners.
     fillSpan(x1, x2, y1, colour);
     if (y2 - 1 > y1) fillSpan(x1, x2, y2 - 1, colour);
-    for (int y = std::max(y1 + 1, 0); y < std::min(y2 - 1, host.backBuffer->h); ++y) {
+    for (int y = std::max(y1 + 1, 0); y < std::min(y2 - 1, platform.backBuffer->h); ++y) {
         fillSpan(x1, x1 + 1, y, colour);
         if (x2 - 1 > x1) fillSpan(x2 - 1, x2, y, colour);
     }
 }
 
 void setBlend(int mode, int alpha) {
-    host.blendAlpha = mode == 1 ? std::clamp(alpha, 0, 255) : 255;
+    platform.blendAlpha = mode == 1 ? std::clamp(alpha, 0, 255) : 255;
 }
 
 Handle loadImage(const char* path, int) {
-    if (!host.started || !path) return NoHandle;
+    if (!platform.started || !path) return NoHandle;
     SDL_Surface* loaded = IMG_Load(path);
     if (!loaded) return NoHandle;
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -108,24 +108,25 @@ void releaseImages() {
 
 void drawImage(int x, int y, Handle image, int) {
     int index = handleIndex(HandleKind::Image, image);
-    if (!host.backBuffer || index < 0 || index >= static_cast<int>(images.size())) return;
+    if (!platform.backBuffer || index < 0 || index >= static_cast<int>(images.size())) return;
     const SDL_Surface* picture = images[static_cast<std::size_t>(index)];
-    SDL_Surface* target = host.backBuffer;
+    SDL_Surface* target = platform.backBuffer;
     int left = std::max(x, 0);
     int right = std::min(x + picture->w, target->w);
     for (int ty = std::max(y, 0); ty < std::min(y + picture->h, target->h); ++ty) {
         const std::uint32_t* from = row(picture, ty - y);
         std::uint32_t* to = row(target, ty);
-        if (host.blendAlpha >= 255) {
+        if (platform.blendAlpha >= 255) {
             if (right > left) std::copy(from + (left - x), from + (right - x), to + left);
             continue;
         }
-        for (int tx = left; tx < right; ++tx) to[tx] = mix(from[tx - x], to[tx], host.blendAlpha);
+        for (int tx = left; tx < right; ++tx)
+            to[tx] = mix(from[tx - x], to[tx], platform.blendAlpha);
     }
 }
 
 void drawCoverage(const SDL_Surface* coverage, int x, int y, std::uint32_t colour) {
-    SDL_Surface* target = host.backBuffer;
+    SDL_Surface* target = platform.backBuffer;
     if (!target || !coverage || coverage->format->format != SDL_PIXELFORMAT_ARGB8888) return;
     colour &= 0xFFFFFF;
     int left = std::max(x, 0);
@@ -135,37 +136,23 @@ void drawCoverage(const SDL_Surface* coverage, int x, int y, std::uint32_t colou
         std::uint32_t* to = row(target, ty);
         for (int tx = left; tx < right; ++tx) {
             std::uint32_t alpha =
-                (from[tx - x] >> 24) * static_cast<std::uint32_t>(host.blendAlpha);
+                (from[tx - x] >> 24) * static_cast<std::uint32_t>(platform.blendAlpha);
             to[tx] = mix(colour, to[tx], (alpha + 127) / 255);
         }
     }
 }
 
 void flipScreen() {
-    if (!host.backBuffer || !host.presented) return;
-    const std::size_t rowBytes = static_cast<std::size_t>(host.backBuffer->w) * 4;
+    if (!platform.backBuffer || !platform.presented) return;
+    const std::size_t rowBytes = static_cast<std::size_t>(platform.backBuffer->w) * 4;
     bool changed = false;
-    for (int y = 0; y < host.backBuffer->h; ++y) {
-        if (std::memcmp(row(host.presented, y), row(host.backBuffer, y), rowBytes) == 0) continue;
-        std::memcpy(row(host.presented, y), row(host.backBuffer, y), rowBytes);
+    for (int y = 0; y < platform.backBuffer->h; ++y) {
+        if (std::memcmp(row(platform.presented, y), row(platform.backBuffer, y), rowBytes) == 0)
+            continue;
+        std::memcpy(row(platform.presented, y), row(platform.backBuffer, y), rowBytes);
         changed = true;
     }
     // Most frames of the game repeat the one before (a room waiting for a
-    // click): the window keeps showing it, and only a new frame is uploaded
-    // and presented. Exposed or resized windows are presented again by the
-    // message pump.
-    if (!host.headless && changed) presentWindow();
-}
-
-void presentWindow() {
-    if (!host.renderer || !host.texture || !host.presented) return;
-    SDL_UpdateTexture(host.texture, nullptr, host.presented->pixels, host.presented->pitch);
-    SDL_SetRenderDrawColor(host.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(host.renderer);
-    PixelSize drawable{};
-    SDL_GetRendererOutputSize(host.renderer, &drawable.w, &drawable.h);
-    PixelRect shown = letterboxRect(drawable, {host.width, host.height});
-    SDL_Rect target{shown.x, shown.y, shown.w, shown.h};
-    SDL_RenderCopy(host.renderer, host.texture, nullptr, &target);
-    SDL_RenderPresent(host.renderer);
+    // click): the host keeps showing it, and only a new frame is presented.
+    if (changed) hostPresent();
 }

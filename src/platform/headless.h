@@ -1,11 +1,13 @@
 // Host control: the parts of the platform that only the tools and the tests
 // use. The game itself never includes this header.
 //
-// By default the platform is the window host. selectHeadlessHost(), called
-// before initPlatform(), switches to the headless host: an 800 x 600 software
+// A program runs on the headless host by linking escape_platform_headless
+// instead of escape_platform_window (see driver.h): an 800 x 600 software
 // surface, a virtual clock (the frame loop's wait makes every pass exactly
 // 17 ms), a scripted mouse, a virtual mixer in which a started sound plays for
 // its decoded length in virtual time, and no window or audio device.
+// setHeadlessMouse, selectHeadlessHost and headlessClockMs exist only there;
+// the frame and sound inspection below works on every host.
 #pragma once
 
 #include <cstdint>
@@ -19,8 +21,9 @@
 // -1), 0 to let the next pass run.
 using BetweenPasses = std::function<int()>;
 
+// Installs the tool's between-passes step, before initPlatform. Without one
+// every pass simply runs on.
 void selectHeadlessHost(BetweenPasses betweenPasses);
-bool isHeadlessHost();
 
 // The scripted mouse, read by the next pass's mouseButtons / mousePosition.
 void setHeadlessMouse(int x, int y, int buttons);

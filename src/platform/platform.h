@@ -91,10 +91,13 @@ Handle createFont(const char* face, int size, int thickness, int type, int chars
                   int italic, Handle handle);
 // A JPEG or PNG picture (option is always 0), or -1.
 Handle loadImage(const char* path, int option);
-// An Ogg Vorbis sound (buffers is 3, handle -1), or -1. Short sounds (voice
-// lines) are decoded here; long ones (music) are streamed when played, and
-// at most one long sound plays at a time.
+// An Ogg Vorbis sound decoded into memory here (buffers is 3, handle -1), or
+// -1: the voice lines. Any number of them play at once.
 Handle loadSound(const char* path, int buffers, Handle handle);
+// An Ogg Vorbis sound read from its file while it plays instead of decoded
+// here, or -1: the music. At most one streamed sound plays at a time:
+// starting one stops the other; decoded sounds play on beside it.
+Handle loadStreamedSound(const char* path);
 
 // --- Sound ------------------------------------------------------------------
 

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "platform/font_choice.h"
-#include "platform/host_state.h"
 #include "platform/platform.h"
+#include "platform/platform_state.h"
 
 namespace {
 
@@ -154,7 +154,7 @@ bool nextCodePoint(std::string_view text, std::size_t& at, char32_t& point) {
 // place.
 void drawLine(int x, int y, const char* text, std::uint32_t colour, Handle handle) {
     int index = handleIndex(HandleKind::Font, handle);
-    if (!host.backBuffer || index < 0 || index >= static_cast<int>(fonts.size()) || !text ||
+    if (!platform.backBuffer || index < 0 || index >= static_cast<int>(fonts.size()) || !text ||
         !*text) {
         return;
     }
@@ -194,7 +194,7 @@ void drawFormatted(int x, int y, std::uint32_t colour, Handle font, const char* 
 }  // namespace
 
 Handle createFont(const char*, int size, int thickness, int, int, int, int, Handle) {
-    if (!host.started) return NoHandle;
+    if (!platform.started) return NoHandle;
     if (size <= 0) size = DefaultSize;
     const FontFile& file = fontFileFor(clampThickness(thickness));
     if (file.path.empty()) return NoHandle;
@@ -205,23 +205,24 @@ Handle createFont(const char*, int size, int thickness, int, int, int, int, Hand
 }
 
 void startFonts() {
-    host.defaultFont = createFont(nullptr, DefaultSize, DefaultThickness, -1, -1, -1, 0, NoHandle);
+    platform.defaultFont =
+        createFont(nullptr, DefaultSize, DefaultThickness, -1, -1, -1, 0, NoHandle);
 }
 
 void releaseFonts() {
     for (const Font& font : fonts) TTF_CloseFont(font.ttf);
     fonts.clear();
-    host.defaultFont = NoHandle;
+    platform.defaultFont = NoHandle;
 }
 
 void drawText(int x, int y, const char* text, std::uint32_t colour, std::uint32_t) {
-    drawLine(x, y, text, colour, host.defaultFont);
+    drawLine(x, y, text, colour, platform.defaultFont);
 }
 
 void drawFormattedText(int x, int y, std::uint32_t colour, const char* format, ...) {
     va_list values;
     va_start(values, format);
-    drawFormatted(x, y, colour, host.defaultFont, format, values);
+    drawFormatted(x, y, colour, platform.defaultFont, format, values);
     va_end(values);
 }
 

@@ -42,7 +42,11 @@ void loadAssets() {
     assets.endingImage = loadImage("img/title/ending2.png", 0);
     loadSounds(assets.voiceSound, "sound/voice/");
     for (Handle voice : assets.voiceSound) setSoundVolume(VoiceVolume, voice);
-    loadSounds(assets.bgmSound, "sound/bgm/");
+    // Music is streamed while it plays rather than decoded here.
+    for (std::size_t i = 0; i < assets.bgmSound.size(); ++i) {
+        std::string path = assetPath("sound/bgm/", static_cast<int>(i), ".ogg");
+        assets.bgmSound[i] = loadStreamedSound(path.c_str());
+    }
     for (Handle track : assets.bgmSound) setSoundVolume(MusicVolume, track);
 
     shell.frameCounter = 0;

@@ -40,7 +40,7 @@ fs::path scratchDir() {
 }
 
 // Renders a tone of `seconds` into an Ogg Vorbis file with sox; white noise
-// at top quality when `large` so that the file counts as music (> 256 KiB).
+// at top quality when `large`, which makes a file of hundreds of KiB.
 std::string makeSound(const std::string& name, double seconds, bool large = false) {
     std::string path = (scratchDir() / name).string();
     std::string command =
@@ -222,25 +222,31 @@ TEST(Sound, PlaysForItsLengthOnTheVirtualClock) {
     EXPECT_EQ(started, (std::vector<Handle>{tone, tone, tone}));
 }
 
-TEST(Sound, OnlyOneLongSoundPlaysAtATime) {
-    std::string first = makeSound("music1.ogg", 8.0, true);
-    std::string second = makeSound("music2.ogg", 8.0, true);
-    if (first.empty() || second.empty()) GTEST_SKIP() << "sox could not make test music";
-    ASSERT_GT(fs::file_size(first), 256u * 1024u) << "the test music is too small to count as long";
-    std::string voice = makeSound("voice.ogg", 1.0);
-    Handle one = loadSound(first.c_str(), 3, NoHandle);
-    Handle two = loadSound(second.c_str(), 3, NoHandle);
+TEST(Sound, OnlyOneStreamedSoundPlaysAtATime) {
+    std::string first = makeSound("music1.ogg", 2.0);
+    std::string second = makeSound("music2.ogg", 2.0);
+    // A voice line in a file larger than the music: what is streamed is what
+    // was loaded as streamed, whatever the file's size.
+    std::string voice = makeSound("voice.ogg", 8.0, true);
+    if (first.empty() || second.empty() || voice.empty())
+        GTEST_SKIP() << "sox could not make test sounds";
+    ASSERT_GT(fs::file_size(voice), fs::file_size(first));
+    Handle one = loadStreamedSound(first.c_str());
+    Handle two = loadStreamedSound(second.c_str());
     Handle line = loadSound(voice.c_str(), 3, NoHandle);
     ASSERT_NE(one, NoHandle);
     ASSERT_NE(two, NoHandle);
     ASSERT_NE(line, NoHandle);
+    EXPECT_EQ(loadStreamedSound((scratchDir() / "absent.ogg").string().c_str()), NoHandle);
     playSound(one, 1, 1);
     playSound(line, 1, 1);
     playSound(two, 1, 1);
     EXPECT_EQ(isSoundPlaying(one), 0);
     EXPECT_EQ(isSoundPlaying(two), 1);
     EXPECT_EQ(isSoundPlaying(line), 1);  // a voice line plays on beside the music
-    stopSound(two);
+    sleepMs(2500);                       // the music ends; the long voice goes on
+    EXPECT_EQ(isSoundPlaying(two), 0);
+    EXPECT_EQ(isSoundPlaying(line), 1);
     stopSound(line);
 }
 

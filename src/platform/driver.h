@@ -1,0 +1,97 @@
+// The host driver: the few operations a host supplies to the platform layer.
+// Private to src/platform/.
+//
+// Everything the game sees (platform.h) is written once, in the common files
+// src/platform/*.cpp: the back buffer and drawing (drawing.cpp), text
+// (text.cpp), the sound table (sound.cpp), start-up and the per-pass calls
+// (host.cpp), the mixer without a device (virtual_mixer.cpp). They reach the
+// outside world only through the operations below. Each host defines every
+// one of them in its own folder and is built, with the common files, into
+// its own library; a program picks its host by the library it links, never
+// by a flag:
+//
+//   escape_platform_window    window/window_host.cpp, window/sdl_mixer.cpp
+//                             (escape)
+//   escape_platform_headless  headless/headless_host.cpp
+//                             (escape-replay, escape_tests)
+//
+// A new host (a browser build, say) is a new folder src/platform/<host>/
+// defining these operations (it may reuse window/sdl_mixer.cpp for its
+// mixer) and a new library in CMakeLists.txt; the common files do not change.
+#pragma once
+
+#include <cstdint>
+
+// --- The host ---------------------------------------------------------------
+
+// Called once by initPlatform, after the game set the surface size and title
+// (platform.width / height / title) and before anything is drawn or loaded.
+// Opens whatever shows the frames and takes the input (the window). True on
+// success; on false the host has already released what it opened and
+// initPlatform fails with -1.
+bool hostOpen();
+// Called once by shutdownPlatform after every picture, font and sound was
+// released, and by initPlatform when start-up fails after hostOpen. Releases
+// what hostOpen opened.
+void hostClose();
+// Called by setWindowTitle while the host is open, with the new title in
+// platform.title.
+void hostTitleChanged();
+// Called by pumpMessages on every pass (never after it returned true).
+// Handles what happened since the previous call without blocking. True once
+// the player closed the game (the window's close control); pumpMessages then
+// answers -1 for good.
+bool hostPump();
+// The clock every timing of the platform counts in (nowMs, and how long a
+// sound has played on the virtual mixer): milliseconds, 64 bits, never
+// wrapping, starting anywhere. Called at any time after hostOpen.
+std::int64_t hostClockMs();
+// Called by sleepMs, the only way the frame loop waits. Lets about `ms`
+// milliseconds pass (0: just yields the processor). A host whose clock moves
+// only here (the headless host's virtual clock) moves it by at least 1.
+void hostSleepMs(int ms);
+// Called by mouseButtons: the buttons held now, bit 0 left, bit 1 right,
+// bit 2 middle. A press quicker than a pass should still show once.
+int hostMouseButtons();
+// Called by mousePosition: the pointer in the game's logical pixels
+// (0..width-1, 0..height-1 inside the picture; outside that range when the
+// pointer is off the picture).
+void hostMousePosition(int* x, int* y);
+// Called by flipScreen when the presented frame (platform.presented) has
+// changed, and once by initPlatform to show the first, black frame. Shows it.
+void hostPresent();
+
+// --- The mixer --------------------------------------------------------------
+
+// What plays the sounds. Sounds are numbered 0, 1, 2, ... in loading order
+// by sound.cpp, which checks every number before it calls the mixer, counts
+// each sound's length and tells the observer of started sounds; the mixer
+// only plays. All sounds are freed together by close.
+struct Mixer {
+    // Prepares sound `index` from an Ogg Vorbis file of `lengthMs`
+    // milliseconds: decoded into memory now, or, when `streamed`, read from
+    // the file while it plays. False if the file cannot be used.
+    bool (*load)(int index, const char* path, bool streamed, std::int64_t lengthMs);
+    // The game's level 0..255 (see setSoundVolume); applies to the next
+    // start and to the sound playing now.
+    void (*setVolume)(int index, int level);
+    // Starts the sound from its beginning; a sound already playing starts
+    // again rather than sounding twice. At most one streamed sound plays:
+    // starting one ends any other. False if it could not start.
+    bool (*play)(int index);
+    // Whether the sound plays now.
+    bool (*isPlaying)(int index);
+    // Stops the sound if it plays.
+    void (*stop)(int index);
+    // Stops and frees every sound and lets the device go.
+    void (*close)();
+};
+
+// Called once by initPlatform after hostOpen: the mixer for this run. The
+// host's own mixer when its sound device opens, otherwise virtualMixer, so
+// that a machine without sound keeps the game's timing.
+const Mixer& hostOpenMixer();
+
+// The mixer without a device, shared by every host (virtual_mixer.cpp): a
+// started sound "plays" for its length on hostClockMs, heard by nobody.
+extern const Mixer virtualMixer;

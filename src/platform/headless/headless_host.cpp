@@ -1,0 +1,61 @@
+// The headless host: no window, no sound device. Frames stay in memory for
+// the tools to read, the clock is virtual and moves only when the frame loop
+// sleeps, the mouse is whatever the tool scripted, and the tool's
+// between-passes step stands in for the window's messages.
+#include <algorithm>
+#include <utility>
+
+#include "platform/driver.h"
+#include "platform/headless.h"
+
+namespace {
+
+BetweenPasses betweenPasses;
+std::int64_t virtualMs = 0;
+int scriptedX = 0;
+int scriptedY = 0;
+int scriptedButtons = 0;
+
+}  // namespace
+
+bool hostOpen() {
+    virtualMs = 0;
+    return true;
+}
+
+void hostClose() {
+    // Nothing was opened.
+}
+
+void hostTitleChanged() {
+    // No title bar.
+}
+
+bool hostPump() { return betweenPasses && betweenPasses() == -1; }
+
+std::int64_t hostClockMs() { return virtualMs; }
+
+void hostSleepMs(int ms) { virtualMs += std::max(ms, 1); }
+
+int hostMouseButtons() { return scriptedButtons; }
+
+void hostMousePosition(int* x, int* y) {
+    *x = scriptedX;
+    *y = scriptedY;
+}
+
+void hostPresent() {
+    // The presented frame is what the tools read; nothing else shows it.
+}
+
+const Mixer& hostOpenMixer() { return virtualMixer; }
+
+void selectHeadlessHost(BetweenPasses step) { betweenPasses = std::move(step); }
+
+void setHeadlessMouse(int x, int y, int buttons) {
+    scriptedX = x;
+    scriptedY = y;
+    scriptedButtons = buttons;
+}
+
+std::int64_t headlessClockMs() { return virtualMs; }

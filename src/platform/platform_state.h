@@ -1,0 +1,57 @@
+// What the common platform files keep between calls, whichever host runs:
+// the surface's size and title, the back buffer and the frame last shown,
+// the blending in force, the default font and the mixer chosen at start-up.
+// Each host driver keeps its own state in its own file. Private to
+// src/platform/.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+
+#include "platform/platform.h"
+
+struct Mixer;
+
+struct PlatformState {
+    bool started = false;  // between initPlatform and shutdownPlatform
+    bool closed = false;   // the game was closed; pumpMessages answers -1 from then on
+    int width = 800;
+    int height = 600;
+    std::string title;
+
+    // The game draws into backBuffer; flipScreen copies it to presented,
+    // which the host shows and the tools read.
+    SDL_Surface* backBuffer = nullptr;
+    SDL_Surface* presented = nullptr;
+    int blendAlpha = 255;  // 255 while no blending is set
+    Handle defaultFont = NoHandle;
+    const Mixer* mixer = nullptr;  // set by startSounds
+};
+
+extern PlatformState platform;
+
+// Handles carry their kind in the top bits so that a picture's handle given
+// to a sound operation counts as invalid rather than as some other sound.
+enum class HandleKind : std::int32_t { Image = 1, Font = 2, Sound = 3 };
+constexpr Handle makeHandle(HandleKind kind, int index) {
+    return (static_cast<std::int32_t>(kind) << 24) | index;
+}
+// The index behind a handle of that kind, or -1.
+constexpr int handleIndex(HandleKind kind, Handle handle) {
+    if (handle < 0 || (handle >> 24) != static_cast<std::int32_t>(kind)) return -1;
+    return handle & 0xFFFFFF;
+}
+
+// Pixel work shared by pictures and text (drawing.cpp).
+// Draws an ARGB8888 surface at (x, y): every pixel in `colour` with the
+// surface's own alpha as coverage, times the blending in force.
+void drawCoverage(const SDL_Surface* coverage, int x, int y, std::uint32_t colour);
+
+// Loading and release of each kind, called by initPlatform / shutdownPlatform.
+void startFonts();
+void releaseFonts();
+void releaseImages();
+void startSounds();
+void releaseSounds();

@@ -1,0 +1,204 @@
+// The window host: an SDL window showing the 800 x 600 frame letterboxed at
+// any window size, SDL's clock, the real mouse. Its mixer is in
+// sdl_mixer.cpp.
+#include <SDL.h>
+#include <time.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+#include <thread>
+
+#include "platform/driver.h"
+#include "platform/letterbox.h"
+#include "platform/platform_state.h"
+
+namespace {
+
+SDL_Window* window = nullptr;
+SDL_Renderer* renderer = nullptr;
+SDL_Texture* texture = nullptr;  // each new frame is uploaded to it
+int pressedSinceSample = 0;      // presses seen since mouseButtons last asked (game bits)
+
+// The benchmark's pass log (tools/benchmark.sh): with ESCAPE_PASS_LOG=FILE
+// the host writes the wall-clock time of the first frame shown after loading
+// ("first-frame NS", CLOCK_REALTIME) and the start of every pass ("pass NS",
+// CLOCK_MONOTONIC) to FILE. Off unless asked for.
+struct PassLog {
+    std::FILE* file = nullptr;
+    bool pumped = false;      // a pass has started: loading is over
+    bool firstShown = false;  // the first frame after loading was logged
+};
+PassLog passLog;
+
+std::int64_t clockNs(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+void openPassLog() {
+    const char* path = std::getenv("ESCAPE_PASS_LOG");
+    if (path && *path) passLog.file = std::fopen(path, "w");
+}
+
+void logPassStart() {
+    if (passLog.file)
+        std::fprintf(passLog.file, "pass %lld\n", static_cast<long long>(clockNs(CLOCK_MONOTONIC)));
+}
+
+void logPresent() {
+    if (!passLog.file || !passLog.pumped || passLog.firstShown) return;
+    passLog.firstShown = true;
+    std::fprintf(passLog.file, "first-frame %lld\n",
+                 static_cast<long long>(clockNs(CLOCK_REALTIME)));
+}
+
+// The window, its renderer and the texture.
+bool openWindow() {
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");  // the click that activates also counts
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
+    // Without a display SDL falls back to drawing nowhere; a game that runs
+    // unseen and cannot be closed is no start, unless that was asked for.
+    std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    bool invisible = driver == "offscreen" || driver == "dummy";
+    if (invisible && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) return false;
+    window = SDL_CreateWindow(platform.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                              SDL_WINDOWPOS_CENTERED, platform.width, platform.height,
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) return false;
+    renderer = SDL_CreateRenderer(window, -1, 0);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) return false;
+    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                platform.width, platform.height);
+    return texture != nullptr;
+}
+
+void closeWindow() {
+    if (texture) SDL_DestroyTexture(texture);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    texture = nullptr;
+    renderer = nullptr;
+    window = nullptr;
+}
+
+// SDL's button mask (left 1, middle 2, right 4) in the game's order
+// (left 1, right 2, middle 4).
+int gameButtons(Uint32 sdlMask) {
+    int buttons = 0;
+    if (sdlMask & SDL_BUTTON_LMASK) buttons |= 1;
+    if (sdlMask & SDL_BUTTON_RMASK) buttons |= 2;
+    if (sdlMask & SDL_BUTTON_MMASK) buttons |= 4;
+    return buttons;
+}
+
+}  // namespace
+
+bool hostOpen() {
+    openPassLog();
+    if (openWindow()) return true;
+    hostClose();
+    return false;
+}
+
+void hostClose() {
+    if (passLog.file) std::fclose(passLog.file);
+    passLog = {};
+    closeWindow();
+    SDL_Quit();
+}
+
+void hostTitleChanged() {
+    if (window) SDL_SetWindowTitle(window, platform.title.c_str());
+}
+
+bool hostPump() {
+    logPassStart();  // the frame loop pumps once at the start of every pass
+    bool closed = false;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT:
+                closed = true;
+                break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_CLOSE) closed = true;
+                // A resized or uncovered window shows the last frame again
+                // at once, not only at the next flip.
+                if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                    event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    hostPresent();
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                pressedSinceSample |= gameButtons(SDL_BUTTON(event.button.button));
+                break;
+            default:
+                break;
+        }
+    }
+    passLog.pumped = true;  // what the next flip shows is a pass's frame
+    return closed;
+}
+
+std::int64_t hostClockMs() { return static_cast<std::int64_t>(SDL_GetTicks64()); }
+
+void hostSleepMs(int ms) {
+    if (ms <= 0) {
+        std::this_thread::yield();
+    } else {
+        SDL_Delay(static_cast<Uint32>(ms));
+    }
+}
+
+int hostMouseButtons() {
+    if (!platform.started) return 0;
+    // A click quicker than a pass (pressed and released between two samples)
+    // still shows as held in one sample, so that the game sees its press.
+    int buttons = gameButtons(SDL_GetMouseState(nullptr, nullptr)) | pressedSinceSample;
+    pressedSinceSample = 0;
+    return buttons;
+}
+
+void hostMousePosition(int* x, int* y) {
+    if (!platform.started) return;
+    PixelPoint point{};
+    if (SDL_GetMouseFocus() == window) {
+        SDL_GetMouseState(&point.x, &point.y);
+    } else {
+        // The pointer is elsewhere on the desktop: measured from the
+        // window's corner, so it lands outside the game's area.
+        int wx = 0;
+        int wy = 0;
+        SDL_GetGlobalMouseState(&point.x, &point.y);
+        SDL_GetWindowPosition(window, &wx, &wy);
+        point.x -= wx;
+        point.y -= wy;
+    }
+    PixelSize windowSize{};
+    PixelSize drawable{};
+    SDL_GetWindowSize(window, &windowSize.w, &windowSize.h);
+    SDL_GetRendererOutputSize(renderer, &drawable.w, &drawable.h);
+    PixelPoint logical =
+        windowToLogical(windowSize, drawable, {platform.width, platform.height}, point);
+    *x = logical.x;
+    *y = logical.y;
+}
+
+void hostPresent() {
+    if (!renderer || !texture || !platform.presented) return;
+    SDL_UpdateTexture(texture, nullptr, platform.presented->pixels, platform.presented->pitch);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    PixelSize drawable{};
+    SDL_GetRendererOutputSize(renderer, &drawable.w, &drawable.h);
+    PixelRect shown = letterboxRect(drawable, {platform.width, platform.height});
+    SDL_Rect target{shown.x, shown.y, shown.w, shown.h};
+    SDL_RenderCopy(renderer, texture, nullptr, &target);
+    SDL_RenderPresent(renderer);
+    logPresent();
+}
