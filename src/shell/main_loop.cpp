@@ -87,23 +87,39 @@ void runPass() {
             break;
     }
     ++shell.frameCounter;
-    waitForNextPass();
 }
 
 }  // namespace
 
 bool titlePromptVisible(std::uint32_t frameCounter) { return (frameCounter / 40) % 2 == 1; }
 
-void runMainLoop() {
+void showLoadingLine() {
     clearScreen();
     drawText(600, 580, "NowLoading...", 0xFFFFFF, 0);
     flipScreen();
-    loadAssets();
-    shell.lastFrameMs = nowMs();
-    while (pumpMessages() != -1) runPass();
 }
 
-int runGame() {
+void loadGame() {
+    loadAssets();
+    shell.lastFrameMs = nowMs();
+}
+
+int runGamePass() {
+    if (pumpMessages() == -1) return -1;
+    runPass();
+    return 0;
+}
+
+void runMainLoop() {
+    showLoadingLine();
+    loadGame();
+    while (pumpMessages() != -1) {
+        runPass();
+        waitForNextPass();
+    }
+}
+
+int startGame() {
     disableLogFile();
     setWindowed(true);
     setGraphicsMode(800, 600, 32, 60);
@@ -111,6 +127,11 @@ int runGame() {
     if (initPlatform() == -1) return -1;
     setRunInBackground(true);
     setDrawToBackBuffer();
+    return 0;
+}
+
+int runGame() {
+    if (startGame() == -1) return -1;
     runMainLoop();
     shutdownPlatform();
     return 0;
