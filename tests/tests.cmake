@@ -31,3 +31,8 @@ foreach(check ${CHECKS})
   get_filename_component(name ${check} NAME_WE)
   add_test(NAME check.${name} COMMAND bash ${check} ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR})
 endforeach()
+# The web check builds the browser build: its first run also builds the SDL
+# libraries into the cache folder, which takes long on a busy machine.
+if(TEST check.web)
+  set_tests_properties(check.web PROPERTIES TIMEOUT 4800)
+endif()
