@@ -2,7 +2,8 @@
 // download) against the web build on a local server.
 //   node browser.mjs test  URL REFERENCE_DIR OUT_DIR   the browser test
 //   node browser.mjs bench URL REFERENCE_DIR OUT_DIR   figures for the benchmark
-// The test: the title picture appears on the canvas; a click at the canvas's
+// The test: the title picture appears on the canvas, its prompt in the
+// desktop's face; a click at the canvas's
 // centre leads to wall 0; a click on the right edge strip turns to wall 1; a
 // tap on the strip of a letterboxed, double-density canvas turns to wall 2;
 // the console shows no error. Frames are compared with the headless
@@ -168,6 +169,10 @@ try {
   const titleShownMs = Date.now() - started;
   check(title < 4, `the title picture is on the canvas (mean difference ${title.toFixed(2)})`);
   await screenshot(page, 'title');
+  // The prompt blinks: caught while shown, drawn by the shipped font subset
+  // as the desktop's face draws it.
+  const prompt = await waitForPicture(page, 'title', 512, 544, 1.5);
+  check(prompt < 1.5, `"Click to Start!" is drawn as on the desktop (mean difference ${prompt.toFixed(2)})`);
 
   if (mode === 'bench') {
     // A still title view: the prompt blinks, nothing else moves.
