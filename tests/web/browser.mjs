@@ -156,17 +156,15 @@ try {
   // Touch from the start: switching it on later reloads the page.
   await page.setViewport({ width: Width, height: Height, deviceScaleFactor: 1, hasTouch: true });
 
-  const started = Date.now();
   await page.goto(url, { waitUntil: 'load', timeout: Waiting });
-  await page.waitForFunction(() => window.firstFrameMs !== undefined, { timeout: Waiting });
+  await page.waitForFunction(() => window.frameTimes && window.frameTimes.length >= 3, { timeout: Waiting });
   const timing = await page.evaluate(() => {
     const navigation = performance.getEntriesByType('navigation')[0];
-    return { firstFrameMs: window.firstFrameMs, loadEventMs: navigation ? navigation.loadEventEnd : 0 };
+    return { frames: window.frameTimes, loadEventMs: navigation ? navigation.loadEventEnd : 0 };
   });
 
   // The title after its fade-in, above the blinking "Click to Start!".
   const title = await waitForPicture(page, 'title', 0, 500, 4);
-  const titleShownMs = Date.now() - started;
   check(title < 4, `the title picture is on the canvas (mean difference ${title.toFixed(2)})`);
   await screenshot(page, 'title');
   // The prompt blinks: caught while shown, drawn by the shipped font subset
@@ -176,11 +174,10 @@ try {
 
   if (mode === 'bench') {
     // A still title view: the prompt blinks, nothing else moves.
-    const metrics = async () => Object.fromEntries(
-      (await (await page.target().createCDPSession()).send('Performance.getMetrics')).metrics
-        .map((m) => [m.name, m.value]));
     const session = await page.target().createCDPSession();
     await session.send('Performance.enable');
+    const metrics = async () => Object.fromEntries(
+      (await session.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
     const seconds = 10;
     const pid = browser.process().pid;
     const cpu0 = cpuSeconds(pid);
@@ -188,15 +185,30 @@ try {
     await new Promise((r) => setTimeout(r, seconds * 1000));
     const cpu1 = cpuSeconds(pid);
     const m1 = await metrics();
-    console.log(`first frame (NowLoading) after navigation start: ${timing.firstFrameMs.toFixed(0)} ms`);
-    console.log(`page load event: ${timing.loadEventMs.toFixed(0)} ms`);
-    console.log(`title picture fully faded in: ${titleShownMs} ms after the page was opened`);
+    console.log(`page load event (page, scripts, wasm and data downloaded): ${timing.loadEventMs.toFixed(0)} ms after navigation start`);
+    console.log(`first frame (black, the game started): ${timing.frames[0].toFixed(0)} ms`);
+    console.log(`the loading line: ${timing.frames[1].toFixed(0)} ms`);
+    console.log(`first title frame (loading done, fade-in starts): ${timing.frames[2].toFixed(0)} ms`);
     console.log(`browser CPU on the still title: ${(100 * (cpu1 - cpu0) / seconds).toFixed(1)}% of a core (all processes)`);
     console.log(`page main thread busy: ${(100 * (m1.TaskDuration - m0.TaskDuration) / seconds).toFixed(1)}%` +
       ` (script ${(100 * (m1.ScriptDuration - m0.ScriptDuration) / seconds).toFixed(1)}%)`);
   }
 
+  // Frames shown in the first second of the title's fade-out (every pass
+  // draws a new frame then): one pass per 17 ms is 58.8.
+  const counting = mode === 'bench' && page.evaluate(() => new Promise((done) => {
+    let shown = 0;
+    let from = 0;
+    const show = Module.showFrame;
+    Module.showFrame = (pixels) => {
+      if (!from) from = performance.now();
+      if (performance.now() - from < 1000) ++shown;
+      else { Module.showFrame = show; done(shown); }
+      show(pixels);
+    };
+  }));
   await page.mouse.click(Width / 2, Height / 2);
+  if (counting) console.log(`passes in the first second of the fade-out (each shows a new frame): ${await counting}`);
   const wall0 = await waitForPicture(page, 'wall0', 0, 400, 4);
   check(wall0 < 4, `a click at the centre leads to wall 0 (mean difference ${wall0.toFixed(2)})`);
   await screenshot(page, 'wall0');

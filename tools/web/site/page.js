@@ -21,6 +21,7 @@
   const frameContext = frame.getContext('2d', { alpha: false });
   const frameImage = frameContext.createImageData(Width, Height);
   let hasFrame = false;
+  const frameTimes = window.frameTimes = [];
 
   // The largest rectangle of the game's aspect inside the drawable, centred
   // (the same arithmetic as the desktop window's letterbox).
@@ -97,8 +98,10 @@
       if (!hasFrame) {
         hasFrame = true;
         loading.style.display = 'none';
-        window.firstFrameMs = performance.now();
       }
+      // When the first frames showed (black at start-up, the loading line,
+      // the title's first frame), for the benchmark.
+      if (frameTimes.length < 3) frameTimes.push(performance.now());
       draw();
     },
   };
