@@ -7,7 +7,8 @@
 // centre leads to wall 0; a click on the right edge strip turns to wall 1; a
 // tap on the strip of a letterboxed, double-density canvas turns to wall 2;
 // the console shows no error. Frames are compared with the headless
-// reference shots (the JPEG decoders differ by a few levels); screenshots
+// reference shots (a faded frame differs by more than the limits: the test
+// waits for the fades to end); screenshots
 // go to OUT_DIR.
 import fs from 'node:fs';
 import os from 'node:os';
@@ -164,8 +165,8 @@ try {
   });
 
   // The title after its fade-in, above the blinking "Click to Start!".
-  const title = await waitForPicture(page, 'title', 0, 500, 4);
-  check(title < 4, `the title picture is on the canvas (mean difference ${title.toFixed(2)})`);
+  const title = await waitForPicture(page, 'title', 0, 500, 1);
+  check(title < 1, `the title picture is on the canvas (mean difference ${title.toFixed(2)})`);
   await screenshot(page, 'title');
   // The prompt blinks: caught while shown, drawn by the shipped font subset
   // as the desktop's face draws it.
@@ -209,13 +210,13 @@ try {
   }));
   await page.mouse.click(Width / 2, Height / 2);
   if (counting) console.log(`passes in the first second of the fade-out (each shows a new frame): ${await counting}`);
-  const wall0 = await waitForPicture(page, 'wall0', 0, 400, 4);
-  check(wall0 < 4, `a click at the centre leads to wall 0 (mean difference ${wall0.toFixed(2)})`);
+  const wall0 = await waitForPicture(page, 'wall0', 0, 400, 1);
+  check(wall0 < 1, `a click at the centre leads to wall 0 (mean difference ${wall0.toFixed(2)})`);
   await screenshot(page, 'wall0');
 
   await page.mouse.click(785, 200);
-  const wall1 = await waitForPicture(page, 'wall1', 0, 400, 4);
-  check(wall1 < 4, `a click on the right edge strip turns to wall 1 (mean difference ${wall1.toFixed(2)})`);
+  const wall1 = await waitForPicture(page, 'wall1', 0, 400, 1);
+  check(wall1 < 1, `a click on the right edge strip turns to wall 1 (mean difference ${wall1.toFixed(2)})`);
   check((await difference(page, reference('wall0'), 0, 400)) > 12, 'wall 1 differs from wall 0');
   await screenshot(page, 'wall1');
 
@@ -224,8 +225,8 @@ try {
   await page.setViewport({ width: 1000, height: 600, deviceScaleFactor: 2, hasTouch: true });
   await page.waitForFunction(() => document.getElementById('screen').width === 2000, { timeout: Waiting });
   await page.touchscreen.tap(100 + 785, 200);
-  const wall2 = await waitForPicture(page, 'wall2', 0, 400, 6);
-  check(wall2 < 6, `a tap on the strip of a letterboxed double-density canvas turns to wall 2 (mean difference ${wall2.toFixed(2)})`);
+  const wall2 = await waitForPicture(page, 'wall2', 0, 400, 1.5);
+  check(wall2 < 1.5, `a tap on the strip of a letterboxed double-density canvas turns to wall 2 (mean difference ${wall2.toFixed(2)})`);
   const bars = await page.evaluate(() => {
     const screen = document.getElementById('screen');
     const c = screen.getContext('2d');
