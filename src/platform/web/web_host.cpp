@@ -12,12 +12,11 @@
 #include <vector>
 
 #include "platform/driver.h"
+#include "platform/pass_pacing.h"
 #include "platform/platform_state.h"
 #include "platform/web/browser.h"
 
 namespace {
-
-constexpr double PassMs = 17.0;
 
 std::vector<std::uint32_t> canvasPixels;  // the presented frame as RGBA bytes
 
@@ -29,17 +28,10 @@ EM_JS(void, showFrame, (const void* pixels), {
 // clang-format on
 
 int (*browserPass)() = nullptr;
-double lastPassMs = 0;  // when the last pass was due
-bool anyPass = false;
+PassPacing pacing;
 
 void animationFrame() {
-    double now = emscripten_get_now();
-    if (anyPass && now - lastPassMs < PassMs) return;
-    // On time: the next pass is due 17 ms after this one was due, so a
-    // 60 Hz display does not drift to every other frame. Late by a whole
-    // pass or more (a hidden tab, a slow frame): counted from now, no burst.
-    lastPassMs = anyPass && now - lastPassMs < 2 * PassMs ? lastPassMs + PassMs : now;
-    anyPass = true;
+    if (!passDue(pacing, emscripten_get_now())) return;
     if (browserPass && browserPass() == -1) emscripten_cancel_main_loop();
 }
 
@@ -82,6 +74,6 @@ void hostPresent() {
 
 void runInBrowser(int (*pass)()) {
     browserPass = pass;
-    anyPass = false;
+    pacing = {};
     emscripten_set_main_loop(animationFrame, 0, 0);
 }
