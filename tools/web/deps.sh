@@ -8,9 +8,14 @@
 #
 # The sources are compiled directly, a list of files per library with the
 # configuration each library ships for Emscripten (SDL's
-# SDL_config_emscripten.h) or a few defines, in one emcc call per folder:
-# Emscripten's ports download their sources, and a configure step probes
-# the compiler hundreds of times at several seconds each.
+# SDL_config_emscripten.h) or a few defines, in one emcc call per folder.
+# Not Emscripten's ports: they download their sources, and pointing them at
+# these trees (EMCC_LOCAL_PORTS) does not work either, as each port's recipe
+# lists the files of its own older release (Emscripten 3.1.6's SDL2 port is
+# SDL 2.0.20; Debian 12 has 2.26.5, with files the recipe lacks). Not the
+# libraries' own CMake or configure: their checks run the compiler hundreds
+# of times, at several seconds each through emcc (SDL alone took most of an
+# hour on a busy machine; these direct builds take about ten minutes).
 # Usage: deps.sh CACHE_DIR   (prints the prefix on its last line)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
