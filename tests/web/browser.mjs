@@ -208,7 +208,13 @@ try {
       show(pixels);
     };
   }));
+  const audioBefore = await page.evaluate(() => Boolean(Module.SDL2 && Module.SDL2.audioContext));
+  check(!audioBefore, 'no audio is opened before the first click');
   await page.mouse.click(Width / 2, Height / 2);
+  const audioAfter = await page.waitForFunction(
+    () => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state,
+    { timeout: Waiting }).then((handle) => handle.jsonValue(), () => 'none');
+  check(audioAfter === 'running', `the first click starts the audio (the audio context is ${audioAfter})`);
   if (counting) console.log(`passes in the first second of the fade-out (each shows a new frame): ${await counting}`);
   const wall0 = await waitForPicture(page, 'wall0', 0, 400, 1);
   check(wall0 < 1, `a click at the centre leads to wall 0 (mean difference ${wall0.toFixed(2)})`);
