@@ -34,3 +34,8 @@ endforeach()
 # The real-window checks draw with software OpenGL: one at a time.
 set_tests_properties(check.window_smoke check.save_window check.fullscreen check.install
   PROPERTIES RESOURCE_LOCK real_window)
+# The web check builds the browser build: its first run also builds the SDL
+# libraries into the cache folder, which takes long on a busy machine.
+if(TEST check.web)
+  set_tests_properties(check.web PROPERTIES TIMEOUT 4800)
+endif()

@@ -74,15 +74,20 @@ template <ViewId V>
 void GoTo() {
     goTo(V);
 }
+// (The remark number is checked in a variable template: clang 14, the
+// browser build's compiler, does not take a consteval call on a template
+// argument inside a function body as a constant expression.)
+template <int N>
+inline constexpr RemarkNumber remarkOf{N};
 template <int N>
 void Say() {
-    say(N);
+    say(remarkOf<N>);
 }
 // Picked up, with a remark.
 template <ItemId I, int N>
 void Pick() {
     take(I);
-    say(N);
+    say(remarkOf<N>);
 }
 // A close view's detail opened or closed.
 template <Flag G::*F>

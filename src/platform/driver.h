@@ -14,6 +14,8 @@
 //                             (escape)
 //   escape_platform_headless  headless/headless_host.cpp
 //                             (escape-replay, escape_tests)
+//   escape_platform_web       web/*.cpp, in place of font_lookup.cpp
+//                             (escape.js, tools/web/web.cmake)
 //
 // A new host (a browser build, say) is a new folder src/platform/<host>/
 // defining these operations (it may reuse window/sdl_mixer.cpp for its

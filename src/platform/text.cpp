@@ -1,8 +1,8 @@
-// Fonts and text: the default Japanese fixed-pitch Gothic face found through
-// fontconfig at the weight asked for, drawn anti-aliased by SDL_ttf.
+// Fonts and text: the default Japanese fixed-pitch Gothic face at the weight
+// asked for (font_files.h says where it is found), drawn anti-aliased by
+// SDL_ttf.
 #include <SDL.h>
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
 #include <array>
 #include <cmath>
@@ -14,16 +14,12 @@
 #include <vector>
 
 #include "platform/font_choice.h"
+#include "platform/font_files.h"
 #include "platform/platform.h"
 #include "platform/platform_state.h"
 #include "platform/utf8.h"
 
 namespace {
-
-struct FontFile {
-    std::string path;  // empty: no Japanese face on this machine
-    int index = 0;     // the face inside a collection (.ttc)
-};
 
 struct Font {
     TTF_Font* ttf;
@@ -37,82 +33,6 @@ constexpr int Thicknesses = 10;  // 0..9
 std::vector<Font> fonts;
 std::array<FontFile, Thicknesses> resolved;
 std::array<bool, Thicknesses> isResolved{};
-
-bool coversJapanese(FcPattern* font) {
-    FcLangSet* langs = nullptr;
-    return FcPatternGetLangSet(font, FC_LANG, 0, &langs) == FcResultMatch &&
-           FcLangSetHasLang(langs, reinterpret_cast<const FcChar8*>("ja")) == FcLangEqual;
-}
-
-// Whether one of the font's family names is among the families that the
-// request's "monospace" stands for on this machine.
-bool inFamilies(FcPattern* font, FcPattern* request) {
-    FcChar8* family = nullptr;
-    for (int i = 0; FcPatternGetString(font, FC_FAMILY, i, &family) == FcResultMatch; ++i) {
-        FcChar8* wanted = nullptr;
-        for (int j = 0; FcPatternGetString(request, FC_FAMILY, j, &wanted) == FcResultMatch; ++j) {
-            if (FcStrCmpIgnoreCase(family, wanted) == 0) return true;
-        }
-    }
-    return false;
-}
-
-int openTypeWeight(FcPattern* font) {
-    int weight = FC_WEIGHT_REGULAR;
-    FcPatternGetInteger(font, FC_WEIGHT, 0, &weight);
-    return FcWeightToOpenType(weight);
-}
-
-FontFile fileOf(FcPattern* font) {
-    FontFile file;
-    FcChar8* path = nullptr;
-    if (FcPatternGetString(font, FC_FILE, 0, &path) == FcResultMatch) {
-        file.path = reinterpret_cast<const char*>(path);
-    }
-    FcPatternGetInteger(font, FC_INDEX, 0, &file.index);
-    return file;
-}
-
-// The game's default face: fontconfig's Japanese monospace faces in its own
-// order of preference, and of those the one nearest to the weight
-// thickness x 100 (the first of equals). Japanese "monospace" faces are
-// half/full width, so fontconfig does not mark them as mono; the family list
-// that "monospace" expands to stands for that instead.
-FontFile findFontFile(int thickness) {
-    FontFile chosen;
-    FcPattern* request = FcNameParse(reinterpret_cast<const FcChar8*>("monospace:lang=ja"));
-    if (!request) return chosen;
-    int weight = thickness * 100;
-    FcPatternAddInteger(request, FC_WEIGHT, FcWeightFromOpenType(weight));
-    FcConfigSubstitute(nullptr, request, FcMatchPattern);
-    FcDefaultSubstitute(request);
-    FcResult result = FcResultNoMatch;
-    FcFontSet* sorted = FcFontSort(nullptr, request, FcFalse, nullptr, &result);
-    int best = -1;
-    int bestDistance = 0;
-    for (int i = 0; sorted && i < sorted->nfont; ++i) {
-        FcPattern* font = sorted->fonts[i];
-        if (!coversJapanese(font) || !inFamilies(font, request)) continue;
-        int distance = std::abs(openTypeWeight(font) - weight);
-        if (best < 0 || distance < bestDistance) {
-            best = i;
-            bestDistance = distance;
-        }
-    }
-    if (best >= 0) {
-        chosen = fileOf(sorted->fonts[best]);
-    } else {
-        // No Japanese monospace face: whatever fontconfig finds best.
-        FcPattern* match = FcFontMatch(nullptr, request, &result);
-        if (match) {
-            chosen = fileOf(match);
-            FcPatternDestroy(match);
-        }
-    }
-    if (sorted) FcFontSetDestroy(sorted);
-    FcPatternDestroy(request);
-    return chosen;
-}
 
 const FontFile& fontFileFor(int thickness) {
     std::size_t t = static_cast<std::size_t>(thickness);
@@ -193,9 +113,7 @@ void releaseFonts() {
     for (const Font& font : fonts) TTF_CloseFont(font.ttf);
     fonts.clear();
     platform.defaultFont = NoHandle;
-    // The font search loaded fontconfig's configuration; free it with the
-    // fonts (a later search loads it again).
-    FcFini();
+    releaseFontLookup();
 }
 
 void drawText(int x, int y, const char* text, std::uint32_t colour, std::uint32_t) {

@@ -8,7 +8,7 @@
 // so the search stops within the row.
 const PictureChoice& chosenPicture(int view) {
     const PictureChoice* choice = pictureRules[static_cast<std::size_t>(view)].data();
-    while (choice->when != nullptr && !choice->when()) ++choice;
+    while (!choice->last && !choice->when()) ++choice;
     return *choice;
 }
 

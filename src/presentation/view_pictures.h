@@ -17,6 +17,9 @@ struct PictureChoice {
     Condition when;
     int picture;
     ViewDrawer face;
+    bool last;  // the "otherwise" that ends the row (told apart without
+                // comparing function pointers, which sanitizer builds cannot
+                // do at compile time)
 };
 constexpr int MaxChoices = 6;
 using PictureRule = std::array<PictureChoice, MaxChoices>;
@@ -25,9 +28,14 @@ using PictureRule = std::array<PictureChoice, MaxChoices>;
 constexpr int NoPicture = -1;
 
 // The table is written in these.
-constexpr PictureChoice show(Condition when, int picture) { return {when, picture, nullptr}; }
-constexpr PictureChoice otherwise(int picture) { return {nullptr, picture, nullptr}; }
-constexpr PictureChoice dials(Condition when, ViewDrawer face) { return {when, NoPicture, face}; }
+constexpr PictureChoice show(Condition when, int picture) {
+    return {when, picture, nullptr, false};
+}
+constexpr PictureChoice otherwise(int picture) { return {nullptr, picture, nullptr, true}; }
+constexpr PictureChoice dials(Condition when, ViewDrawer face) {
+    return {when, NoPicture, face, false};
+}
+constexpr PictureChoice otherwiseDials(ViewDrawer face) { return {nullptr, NoPicture, face, true}; }
 
 // Per view, its choices in the order they are tested; the row ends at the
 // first choice without a condition.
@@ -51,7 +59,7 @@ inline constexpr auto pictureRules = std::to_array<PictureRule>({
      show(Taken<Pencil>, pic::DeskPencilTaken), show(Taken<Wire>, pic::DeskWireTaken),
      otherwise(pic::Desk)},
     /*  7 */ {otherwise(pic::LockBox)},
-    /*  8 */ {dials(nullptr, drawDigitLock)},
+    /*  8 */ {otherwiseDials(drawDigitLock)},
     /*  9 */ {otherwise(pic::UnderDesk)},
     // The bed's detail shows the Battery; the Key lies on the bed once the
     // digit lock is solved, until it is taken.
@@ -107,11 +115,11 @@ consteval bool everyPictureOnce() {
     for (const PictureRule& rule : pictureRules) {
         bool ended = false;
         for (const PictureChoice& choice : rule) {
-            if (choice.face == nullptr) {
+            if (choice.picture != NoPicture) {
                 if (choice.picture < 0 || choice.picture >= ViewPictureCount) return false;
                 ++shown[static_cast<std::size_t>(choice.picture)];
             }
-            if (choice.when == nullptr) {
+            if (choice.last) {
                 ended = true;
                 break;
             }

@@ -93,25 +93,41 @@ void runPass() {
             break;
     }
     ++shell.frameCounter;
-    waitForNextPass();
 }
 
 }  // namespace
 
 bool titlePromptVisible(std::uint32_t frameCounter) { return (frameCounter / 40) % 2 == 1; }
 
-void runMainLoop() {
+void showLoadingLine() {
     clearScreen();
     drawText(layout::LoadingLine.x, layout::LoadingLine.y, "NowLoading...", 0xFFFFFF, 0);
     flipScreen();
+}
+
+void loadGame() {
     loadAssets();
     prepareTitleChoices();  // autosave: reads the save for the title
     shell.lastFrameMs = nowMs();
-    while (pumpMessages() != -1) runPass();
+}
+
+int runGamePass() {
+    if (pumpMessages() == -1) return -1;
+    runPass();
+    return 0;
+}
+
+void runMainLoop() {
+    showLoadingLine();
+    loadGame();
+    while (pumpMessages() != -1) {
+        runPass();
+        waitForNextPass();
+    }
     saveOnClose();  // autosave: the record as the window closed
 }
 
-int runGame() {
+int startGame() {
     disableLogFile();
     setWindowed(true);
     setGraphicsMode(800, 600, 32, 60);
@@ -119,6 +135,11 @@ int runGame() {
     if (initPlatform() == -1) return -1;
     setRunInBackground(true);
     setDrawToBackBuffer();
+    return 0;
+}
+
+int runGame() {
+    if (startGame() == -1) return -1;
     runMainLoop();
     shutdownPlatform();
     return 0;

@@ -10,5 +10,13 @@ int runGame();
 // Shows the loading line, loads everything, then runs passes until the
 // window is closed.
 void runMainLoop();
+// The same steps for a host that calls the passes itself (the browser, from
+// its animation frames): startGame opens the platform (-1 when it cannot),
+// showLoadingLine and loadGame load, and each runGamePass runs one pass
+// without waiting (-1 once the window has been closed, 0 otherwise).
+int startGame();
+void showLoadingLine();
+void loadGame();
+int runGamePass();
 // Whether the title's "Click to Start!" shows at this frameCounter.
 bool titlePromptVisible(std::uint32_t frameCounter);

@@ -3,7 +3,9 @@
 // sdl_mixer.cpp.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <time.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 #include <thread>
@@ -34,6 +36,40 @@ void applyIcon() {
     if (!icon) return;
     SDL_SetWindowIcon(window, icon);
     SDL_FreeSurface(icon);
+}
+
+// The benchmark's pass log (tools/benchmark.sh): with ESCAPE_PASS_LOG=FILE
+// the host writes the wall-clock time of the first frame shown after loading
+// ("first-frame NS", CLOCK_REALTIME) and the start of every pass ("pass NS",
+// CLOCK_MONOTONIC) to FILE. Off unless asked for.
+struct PassLog {
+    std::FILE* file = nullptr;
+    bool pumped = false;      // a pass has started: loading is over
+    bool firstShown = false;  // the first frame after loading was logged
+};
+PassLog passLog;
+
+std::int64_t clockNs(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+void openPassLog() {
+    const char* path = std::getenv("ESCAPE_PASS_LOG");
+    if (path && *path) passLog.file = std::fopen(path, "w");
+}
+
+void logPassStart() {
+    if (passLog.file)
+        std::fprintf(passLog.file, "pass %lld\n", static_cast<long long>(clockNs(CLOCK_MONOTONIC)));
+}
+
+void logPresent() {
+    if (!passLog.file || !passLog.pumped || passLog.firstShown) return;
+    passLog.firstShown = true;
+    std::fprintf(passLog.file, "first-frame %lld\n",
+                 static_cast<long long>(clockNs(CLOCK_REALTIME)));
 }
 
 // The window, its renderer and the texture.
@@ -118,12 +154,15 @@ void windowResized(int width, int height) {
 }  // namespace
 
 bool hostOpen() {
+    openPassLog();
     if (openWindow()) return true;
     hostClose();
     return false;
 }
 
 void hostClose() {
+    if (passLog.file) std::fclose(passLog.file);
+    passLog = {};
     closeWindow();
     SDL_Quit();
 }
@@ -153,6 +192,7 @@ void hostShowError(const char* title, const char* text) {
 }
 
 bool hostPump() {
+    logPassStart();  // the frame loop pumps once at the start of every pass
     bool closed = false;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -182,6 +222,7 @@ bool hostPump() {
                 break;
         }
     }
+    passLog.pumped = true;  // what the next flip shows is a pass's frame
     return closed;
 }
 
@@ -240,4 +281,5 @@ void hostPresent() {
     SDL_Rect target{shown.x, shown.y, shown.w, shown.h};
     SDL_RenderCopy(renderer, texture, nullptr, &target);
     SDL_RenderPresent(renderer);
+    logPresent();
 }

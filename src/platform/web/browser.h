@@ -1,0 +1,11 @@
+// What the browser's entry point needs of the web host beyond the platform
+// header: the frame loop, which a page cannot run itself.
+#pragma once
+
+// Calls `pass` from the browser's animation frames for as long as the page
+// is open (or until it answers -1): a pass runs when 17 ms have passed since
+// the one before, at most one per animation frame, so the game keeps its
+// speed on a 60, 120 or 144 Hz display; after a hidden tab comes back, or a
+// frame much later than due, the next pass is counted from then rather than
+// run as a burst of passes that were missed. Returns at once.
+void runInBrowser(int (*pass)());

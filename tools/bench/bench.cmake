@@ -1,0 +1,6 @@
+# The benchmark's helper programs (tools/benchmark.sh runs them): built with
+# the rest, never installed.
+add_executable(decode_floor ${CMAKE_CURRENT_LIST_DIR}/decode_floor.cpp)
+target_link_libraries(decode_floor PRIVATE PkgConfig::SDL Threads::Threads)
+add_executable(replay_speed ${CMAKE_CURRENT_LIST_DIR}/replay_speed.cpp)
+target_link_libraries(replay_speed PRIVATE escape_replay)

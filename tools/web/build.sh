@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Builds the game for web browsers into a folder of static files:
+#   bash tools/web/build.sh [OUT_DIR]      (default build-web; the site is OUT_DIR/site)
+# Installs what is missing (Debian's emscripten, fonttools, dpkg-dev), builds
+# SDL2 and friends from Debian's source packages once into the cache folder
+# (tools/web/deps.sh), takes img/ and sound/ from the desktop build
+# (ESCAPE_DESKTOP_BUILD, default build/, made by tools/setup.sh if missing),
+# subsets the fonts, and links escape.js / escape.wasm / escape.data.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+root=$(pwd)
+out=$(mkdir -p "${1:-build-web}" && cd "${1:-build-web}" && pwd)
+desktop=${ESCAPE_DESKTOP_BUILD:-$root/build}
+source tools/web/env.sh
+web_install emscripten python3-fonttools dpkg-dev g++ cmake vorbis-tools
+jobs=$(nproc)
+
+# The pictures and sounds come from the desktop build's generators.
+if [ ! -f "$desktop/img/title/title2.png" ] || [ ! -d "$desktop/sound/bgm" ]; then
+  bash tools/setup.sh
+  desktop=$root/build
+fi
+
+prefix=$(bash tools/web/deps.sh "$WEB_CACHE" | tail -1)
+
+# The data package's folder: img/ as it is, sound/ (music re-encoded if the
+# download would be too large), fonts/ subset to the game's characters.
+data=$out/data
+mkdir -p "$data"
+rm -rf "$data/img" && cp -a "$desktop/img" "$data/img"
+rm -rf "$data/fonts" && mkdir -p "$out/tools" "$data/fonts"
+g++ -std=c++20 -O1 -Isrc tools/web/font_texts.cpp -o "$out/tools/font_texts"
+"$out/tools/font_texts" >"$out/tools/font_texts.txt"
+/usr/bin/python3 tools/web/fonts.py "$out/tools/font_texts.txt" "$data/fonts"
+# The music's budget: everything else, with 1.5 MB for escape.wasm and escape.js.
+other=$(($(du -sb "$data/img" | cut -f1) + $(du -sb "$data/fonts" | cut -f1) + 1500000))
+bash tools/web/sounds.sh "$desktop/sound" "$data/sound" "$other"
+# The link depends on the stamp: a new stamp only when the data changed.
+(cd "$data" && find img sound fonts -type f -print0 | sort -z | xargs -0 sha1sum) >"$out/data.sum"
+cmp -s "$out/data.sum" "$data/stamp" || cp "$out/data.sum" "$data/stamp"
+
+nice emcmake cmake -S . -B "$out/cmake" -DCMAKE_BUILD_TYPE=Release \
+  -DWEB_DEPS="$prefix" -DWEB_DATA="$data" >/dev/null
+nice cmake --build "$out/cmake" -j"$jobs" --target escape
+
+site=$out/site
+mkdir -p "$site/fonts"
+cp tools/web/site/index.html tools/web/site/page.js "$site/"
+cp "$out/cmake/escape.js" "$out/cmake/escape.wasm" "$out/cmake/escape.data" "$site/"
+cp "$data/fonts/"*.txt "$site/fonts/"
+echo "Site: $site"

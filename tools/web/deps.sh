@@ -1,0 +1,198 @@
+#!/usr/bin/env bash
+# Builds the libraries of the web build with Debian's Emscripten from Debian's
+# own source packages: SDL2, FreeType, SDL2_ttf, SDL2_image (its stb backend
+# for PNG and JPEG), libogg + libvorbis (the sound lengths), SDL2_mixer (its
+# built-in stb Ogg decoder). Static libraries and headers go to a prefix in
+# the cache folder, keyed by the source versions, the Emscripten version and
+# the recipe below, so they are built once and reused by every clone.
+#
+# The sources are compiled directly, a list of files per library with the
+# configuration each library ships for Emscripten (SDL's
+# SDL_config_emscripten.h) or a few defines, in one emcc call per folder.
+# Not Emscripten's ports: they download their sources, and pointing them at
+# these trees (EMCC_LOCAL_PORTS) does not work either, as each port's recipe
+# lists the files of its own older release (Emscripten 3.1.6's SDL2 port is
+# SDL 2.0.20; Debian 12 has 2.26.5, with files the recipe lacks). Not the
+# libraries' own CMake or configure: their checks run the compiler hundreds
+# of times, at several seconds each through emcc (SDL alone took most of an
+# hour on a busy machine; these direct builds take about ten minutes).
+# Usage: deps.sh CACHE_DIR   (prints the prefix on its last line)
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+cache=$1
+mkdir -p "$cache"
+
+packages=(libsdl2 freetype libsdl2-ttf libsdl2-image libogg libvorbis libsdl2-mixer)
+versions=$(bash "$here/sources.sh" "$cache" "${packages[@]}")
+emcc_version=$(emcc --version)
+emcc_version=${emcc_version%%$'\n'*}
+# Bump when the build below changes.
+recipe=2
+key=$( (echo "$versions"; echo "$emcc_version"; echo "recipe $recipe") | sha1sum | cut -c1-12)
+deps=$cache/deps-$key
+prefix=$deps/prefix
+if [ -f "$deps/done" ]; then
+  echo "$prefix"
+  exit 0
+fi
+exec 9>"$cache/deps.lock"
+flock 9
+if [ -f "$deps/done" ]; then
+  echo "$prefix"
+  exit 0
+fi
+
+rm -rf "$deps"
+mkdir -p "$deps/src" "$deps/obj" "$prefix/include" "$prefix/lib"
+echo "$versions" >"$deps/versions.txt"
+echo "$emcc_version" >>"$deps/versions.txt"
+
+apt_dir=$cache/apt
+apt_opts=(
+  -o "Dir::Etc::SourceList=$apt_dir/sources.list"
+  -o "Dir::Etc::SourceParts=$apt_dir/sources.list.d"
+  -o "Dir::State::Lists=$apt_dir/lists"
+  -o "Dir::Cache=$apt_dir"
+  -o "Debug::NoLocking=1"
+  -o "APT::Sandbox::User=$(id -un)"
+)
+wanted=()
+while read -r name version; do wanted+=("$name=$version"); done <<<"$versions"
+(cd "$deps/src" && apt-get "${apt_opts[@]}" -q source "${wanted[@]}" >&2)
+srcdir() { find "$deps/src" -maxdepth 1 -type d -name "$1-[0-9]*" | head -1; }
+
+# compile LIB FLAGS... -- FILES...: objects into obj/LIB/<n>/, one emcc call
+# per source folder (names repeat across folders), $(nproc) at a time; then
+# the static library.
+compile() {
+  local lib=$1
+  shift
+  local flags=()
+  while [ "$1" != "--" ]; do flags+=("$1"); shift; done
+  shift
+  local files=("$@")
+  echo "== $lib (${#files[@]} files)" >&2
+  local objdir=$deps/obj/$lib
+  local n=0 dir running=0
+  while read -r dir; do
+    n=$((n + 1))
+    mkdir -p "$objdir/$n"
+    local group=()
+    local f
+    for f in "${files[@]}"; do [ "$(dirname "$f")" = "$dir" ] && group+=("$f"); done
+    (cd "$objdir/$n" && nice emcc -c -Os -w "${flags[@]}" "${group[@]}") >&2 &
+    running=$((running + 1))
+    if [ "$running" -ge "$(nproc)" ]; then
+      wait -n || true
+      running=$((running - 1))
+    fi
+  done < <(printf '%s\n' "${files[@]}" | xargs -n1 dirname | sort -u)
+  wait || true
+  local made
+  made=$(find "$objdir" -name '*.o' | wc -l)
+  if [ "$made" -ne "${#files[@]}" ]; then
+    echo "$lib: $made of ${#files[@]} files compiled" >&2
+    exit 1
+  fi
+  rm -f "$prefix/lib/lib$lib.a"
+  find "$objdir" -name '*.o' -print0 | sort -z | xargs -0 emar rcs "$prefix/lib/lib$lib.a"
+}
+
+# --- SDL2: its own Emscripten configuration (include/SDL_config.h picks
+# SDL_config_emscripten.h); the generic code plus the Emscripten, dummy and
+# generic back-ends of each subsystem.
+sdl=$(srcdir libsdl2)
+sdl_files=()
+for d in . atomic audio audio/emscripten audio/disk audio/dummy cpuinfo dynapi events file \
+  filesystem/emscripten haptic haptic/dummy hidapi joystick joystick/emscripten libm \
+  loadso/dlopen locale locale/emscripten misc misc/emscripten power power/emscripten render \
+  render/software render/opengles2 sensor sensor/dummy stdlib thread thread/generic timer \
+  timer/unix video video/emscripten video/dummy video/yuv2rgb; do
+  for f in "$sdl/src/$d"/*.c; do sdl_files+=("$(realpath "$f")"); done
+done
+compile SDL2 -I"$sdl/include" -I"$sdl/src" -- "${sdl_files[@]}"
+mkdir -p "$prefix/include/SDL2"
+cp "$sdl"/include/*.h "$prefix/include/SDL2/"
+
+# --- FreeType: TrueType and CFF outlines with hinting and the smooth
+# renderer; no zlib (no compressed fonts), so ftoption.h without it.
+ft=$(srcdir freetype)
+mkdir -p "$prefix/include/freetype2"
+cp -r "$ft/include/." "$prefix/include/freetype2/"
+sed -i -e 's|^#define FT_CONFIG_OPTION_USE_ZLIB|/* no zlib */|' \
+  -e 's|^#define FT_CONFIG_OPTION_USE_LZW|/* no lzw */|' \
+  "$prefix/include/freetype2/freetype/config/ftoption.h"
+cat >"$prefix/include/freetype2/freetype/config/ftmodule.h" <<'MODULES'
+FT_USE_MODULE( FT_Module_Class, autofit_module_class )
+FT_USE_MODULE( FT_Driver_ClassRec, tt_driver_class )
+FT_USE_MODULE( FT_Driver_ClassRec, cff_driver_class )
+FT_USE_MODULE( FT_Module_Class, psaux_module_class )
+FT_USE_MODULE( FT_Module_Class, psnames_module_class )
+FT_USE_MODULE( FT_Module_Class, pshinter_module_class )
+FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
+FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
+MODULES
+ft_files=()
+for f in base/ftsystem.c base/ftdebug.c base/ftinit.c base/ftbase.c base/ftbbox.c base/ftbitmap.c \
+  base/ftglyph.c base/ftstroke.c base/ftsynth.c base/ftmm.c base/ftgasp.c base/fttype1.c \
+  base/ftfstype.c base/ftpatent.c base/ftcid.c autofit/autofit.c truetype/truetype.c cff/cff.c \
+  psaux/psaux.c pshinter/pshinter.c psnames/psnames.c sfnt/sfnt.c smooth/smooth.c; do
+  ft_files+=("$ft/src/$f")
+done
+compile freetype -DFT2_BUILD_LIBRARY -I"$prefix/include/freetype2" -- "${ft_files[@]}"
+
+# --- SDL2_ttf without HarfBuzz.
+ttf=$(srcdir libsdl2-ttf)
+compile SDL2_ttf -I"$prefix/include/SDL2" -I"$prefix/include/freetype2" -- "$ttf/SDL_ttf.c"
+cp "$ttf/SDL_ttf.h" "$prefix/include/SDL2/"
+
+# --- SDL2_image: PNG and JPEG through its built-in stb_image; the other
+# formats' files compile to the "not supported" answers IMG.c refers to.
+img=$(srcdir libsdl2-image)
+img_files=()
+for f in "$img"/IMG*.c; do
+  case $f in *IMG_WIC.c) continue ;; esac
+  img_files+=("$f")
+done
+compile SDL2_image -DLOAD_PNG -DLOAD_JPG -DUSE_STBIMAGE -I"$prefix/include/SDL2" -I"$img" \
+  -- "${img_files[@]}"
+cp "$img/SDL_image.h" "$prefix/include/SDL2/"
+
+# --- libogg and libvorbis (vorbisfile gives the sound lengths).
+ogg=$(srcdir libogg)
+mkdir -p "$prefix/include/ogg"
+cp "$ogg/include/ogg/ogg.h" "$ogg/include/ogg/os_types.h" "$prefix/include/ogg/"
+cat >"$prefix/include/ogg/config_types.h" <<'TYPES'
+#ifndef __CONFIG_TYPES_H__
+#define __CONFIG_TYPES_H__
+#include <stdint.h>
+typedef int16_t ogg_int16_t;
+typedef uint16_t ogg_uint16_t;
+typedef int32_t ogg_int32_t;
+typedef uint32_t ogg_uint32_t;
+typedef int64_t ogg_int64_t;
+typedef uint64_t ogg_uint64_t;
+#endif
+TYPES
+compile ogg -I"$prefix/include" -- "$ogg/src/bitwise.c" "$ogg/src/framing.c"
+vorbis=$(srcdir libvorbis)
+vorbis_files=()
+for f in "$vorbis"/lib/*.c; do
+  case $f in */barkmel.c | */tone.c | */psytune.c | */vorbisfile.c) continue ;; esac
+  vorbis_files+=("$f")
+done
+compile vorbis -I"$prefix/include" -I"$vorbis/include" -I"$vorbis/lib" -- "${vorbis_files[@]}"
+compile vorbisfile -I"$prefix/include" -I"$vorbis/include" -- "$vorbis/lib/vorbisfile.c"
+mkdir -p "$prefix/include/vorbis"
+cp "$vorbis"/include/vorbis/*.h "$prefix/include/vorbis/"
+
+# --- SDL2_mixer: Ogg Vorbis through its built-in stb_vorbis, nothing else.
+mix=$(srcdir libsdl2-mixer)
+mix_files=("$mix"/src/*.c "$mix"/src/codecs/*.c)
+compile SDL2_mixer -DMUSIC_OGG -DOGG_USE_STB -I"$prefix/include/SDL2" -I"$mix/include" \
+  -I"$mix/src" -I"$mix/src/codecs" -- "${mix_files[@]}"
+cp "$mix/include/SDL_mixer.h" "$prefix/include/SDL2/"
+
+rm -rf "$deps/obj" "$deps/src"
+touch "$deps/done"
+echo "$prefix"

@@ -1,0 +1,24 @@
+# Sourced by the web scripts: installs what is missing (Debian 12, apt), and
+# sets up Debian's Emscripten and the cache folder shared by every clone.
+# Usage: web_install PACKAGE...
+web_install() {
+  local missing=() p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  ((${#missing[@]})) || return 0
+  local sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo=sudo
+  echo "Installing: ${missing[*]}" >&2
+  $sudo apt-get update >&2
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}" >&2
+}
+
+# Built libraries and npm packages live outside the clone, so a fresh clone
+# reuses them.
+WEB_CACHE=${POMURIN_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/pomurin-escape-web}
+mkdir -p "$WEB_CACHE"
+# Debian's Emscripten with Debian's Python, and Debian's acorn found even when
+# the node on the PATH is not Debian's.
+export EMSDK_PYTHON=/usr/bin/python3
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}

@@ -1,0 +1,26 @@
+// Prints every character that the game draws, per font, for the web build's
+// font subsets: one line per weight (thickness 3, then 6, then 9), each the
+// texts of that font run together. Built and run on the build machine.
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "interactions/remarks.h"
+#include "room/lock_combinations.h"
+
+int main() {
+    // The dial font (thickness 3): the kana dials and the digit dials.
+    std::string dial = "0123456789";
+    for (std::string_view kana : kanaSymbols) dial += kana;
+    // The default font (thickness 6): the loading line, the title prompts
+    // and the title's start-over choice, the click counter of the ending
+    // (any number), the window title.
+    std::string fixed =
+        "NowLoading... Click to Start! Click to Continue! はじめから "
+        "クリック回数 : 0123456789回 脱出ゲーム ぽむりんと共に";
+    // The message font (thickness 9): every remark.
+    std::string message;
+    for (const RemarkLine& line : remarkLines) message += line.text;
+    std::printf("%s\n%s\n%s\n", dial.c_str(), fixed.c_str(), message.c_str());
+    return 0;
+}

@@ -1,0 +1,45 @@
+# The web build, configured by tools/web/build.sh with Emscripten's emcmake:
+# the game's own code with the web host (src/platform/web/), linked against the libraries that
+# tools/web/deps.sh built (WEB_DEPS), with img/, sound/ and fonts/ from
+# WEB_DATA packed into escape.data.
+set(WEB_DEPS "" CACHE PATH "Prefix of the web build's libraries (tools/web/deps.sh)")
+set(WEB_DATA "" CACHE PATH "Folder holding img/, sound/ and fonts/ for the data package")
+if(NOT WEB_DEPS OR NOT WEB_DATA)
+  message(FATAL_ERROR "The web build needs -DWEB_DEPS=... and -DWEB_DATA=... (tools/web/build.sh)")
+endif()
+
+add_compile_options(-Os)
+
+# The platform's common files with the web host's folder; the browser has
+# no fontconfig, so web/web_fonts.cpp stands in for font_lookup.cpp.
+file(GLOB PLATFORM_SOURCES CONFIGURE_DEPENDS src/platform/*.cpp src/platform/web/*.cpp)
+list(FILTER PLATFORM_SOURCES EXCLUDE REGEX "src/platform/font_lookup\\.cpp$")
+add_library(escape_platform_web STATIC ${PLATFORM_SOURCES})
+target_include_directories(escape_platform_web PUBLIC src)
+target_include_directories(escape_platform_web SYSTEM PRIVATE ${WEB_DEPS}/include
+  ${WEB_DEPS}/include/SDL2)
+foreach(lib SDL2_ttf freetype SDL2_image SDL2_mixer vorbisfile vorbis ogg SDL2)
+  target_link_libraries(escape_platform_web PUBLIC ${WEB_DEPS}/lib/lib${lib}.a)
+endforeach()
+
+file(GLOB GAME_SOURCES CONFIGURE_DEPENDS
+  src/shell/*.cpp src/room/*.cpp src/interactions/*.cpp src/presentation/*.cpp)
+list(FILTER GAME_SOURCES EXCLUDE REGEX "src/shell/main\\.cpp$")
+add_library(escape_game STATIC ${GAME_SOURCES})
+target_include_directories(escape_game PUBLIC src)
+
+add_executable(escape src/shell/web/main.cpp)
+target_link_libraries(escape PRIVATE escape_game escape_platform_web)
+set_target_properties(escape PROPERTIES SUFFIX ".js")
+target_link_options(escape PRIVATE
+  -Os
+  -sENVIRONMENT=web
+  -sALLOW_MEMORY_GROWTH=1
+  -sINITIAL_MEMORY=64MB
+  # What SDL's Emscripten audio calls in the page (Emscripten's own SDL2
+  # port asks for the same); read from a file, as "$" does not survive make.
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_LIST_DIR}/library_funcs.json
+  "SHELL:--preload-file ${WEB_DATA}/img@/img"
+  "SHELL:--preload-file ${WEB_DATA}/sound@/sound"
+  "SHELL:--preload-file ${WEB_DATA}/fonts@/fonts")
+set_property(TARGET escape APPEND PROPERTY LINK_DEPENDS ${WEB_DATA}/stamp)
