@@ -64,12 +64,8 @@ for script in "$src"/tests/scenarios/without_pictures/*.txt; do
         "$san/escape-replay" --assets "$work/no_pictures" --shots "$work/shots" "$script"
 done
 
-# The picture generator: leaks of third-party libraries that it cannot free
-# are listed, each with its reason, in sanitizers.supp. Suppressions match
-# the whole call stack, which the fast unwinder cannot walk through them.
-LSAN_OPTIONS="exitcode=99:suppressions=$src/tests/checks/sanitizers.supp:print_suppressions=0" \
-    ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0" \
-    run imagegen "$san/imagegen" "$work/pictures"
+# The picture generator, with leak detection as for the game.
+run imagegen "$san/imagegen" "$work/pictures"
 finished=$SECONDS
 
 echo "sanitizer build $((built - started)) s, runs $((finished - built)) s"

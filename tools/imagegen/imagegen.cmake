@@ -1,5 +1,5 @@
 # The picture generator and the rule that makes img/ from it.
-pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo pangocairo libjpeg)
+pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo pangocairo libjpeg fontconfig)
 file(GLOB IMAGEGEN_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
 list(FILTER IMAGEGEN_SOURCES EXCLUDE REGEX "/icon\\.cpp$")  # icongen's, below
 add_executable(imagegen ${IMAGEGEN_SOURCES})

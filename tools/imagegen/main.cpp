@@ -1,5 +1,6 @@
 // imagegen OUTDIR: writes every picture of the game under OUTDIR/img/.
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
 #include <cstdio>
@@ -19,9 +20,10 @@ int main(int argc, char** argv) {
               drawTitlePictures(img);
     if (!ok) std::fprintf(stderr, "imagegen: a picture could not be written\n");
     // Pango keeps its font map, with every font it matched, until the end,
-    // and cairo its font faces: let both go, so that a leak checker sees
-    // only what the pictures themselves left.
+    // cairo its font faces and fontconfig its configuration: let all three
+    // go, so that a leak checker sees only what the pictures themselves left.
     pango_cairo_font_map_set_default(nullptr);
     cairo_debug_reset_static_data();
+    FcFini();
     return ok ? 0 : 1;
 }
