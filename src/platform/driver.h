@@ -46,10 +46,15 @@ bool hostPump();
 // sound has played on the virtual mixer): milliseconds, 64 bits, never
 // wrapping, starting anywhere. Called at any time after hostOpen.
 std::int64_t hostClockMs();
-// Called by sleepMs, the only way the frame loop waits. Lets about `ms`
-// milliseconds pass (0: just yields the processor). A host whose clock moves
-// only here (the headless host's virtual clock) moves it by at least 1.
+// Called by sleepMs. Lets about `ms` milliseconds pass (0: just yields the
+// processor). A host whose clock moves only here and in
+// hostSleepUntilNextPass (the headless host's virtual clock) moves it by at
+// least 1.
 void hostSleepMs(int ms);
+// Called by sleepUntilNextPass at the end of every pass: returns at the
+// later of (start of the pass now ending + passMs) and now, and takes that
+// moment as the start of the next pass (see sleepUntilNextPass).
+void hostSleepUntilNextPass(int passMs);
 // Called by mouseButtons: the buttons held now, bit 0 left, bit 1 right,
 // bit 2 middle. A press quicker than a pass should still show once.
 int hostMouseButtons();

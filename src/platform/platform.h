@@ -44,10 +44,18 @@ int pumpMessages();
 // initPlatform. The headless host counts virtual milliseconds, which move
 // only through sleepMs: a wait must sleep, never just read the clock.
 int nowMs();
-// Sleeps about `ms` milliseconds (0: just yields the processor). The frame
-// loop's wait sleeps most of its 17 ms and polls only the last moment. The
+// Sleeps about `ms` milliseconds (0: just yields the processor). The
 // headless host advances its virtual clock by max(ms, 1) instead.
 void sleepMs(int ms);
+// The frame loop's wait at the end of every pass: returns when the next pass
+// may start, that is passMs after the start of the pass now ending (the
+// previous return; for the first call, the first pumpMessages), or at once
+// when that moment has passed. A late pass therefore never makes the next one
+// shorter, and no pass starts less than passMs after the one before. The
+// window host sleeps to that moment in one absolute sleep on the monotonic
+// clock at nanosecond resolution (no polling, no spinning); the headless host
+// advances its virtual clock by exactly passMs.
+void sleepUntilNextPass(int passMs);
 // Buttons held now: bit 0 left, bit 1 right, bit 2 middle. On the window host
 // a button pressed since the previous call counts as held once even if it
 // was already released, so a click quicker than a pass is not lost.

@@ -16,8 +16,6 @@ namespace {
 
 constexpr const char* WindowTitle = "脱出ゲーム ぽむりんと共に";
 constexpr int PassMs = 17;
-// How long before the deadline the wait stops sleeping and polls the clock.
-constexpr int PollMs = 2;
 
 void sampleMouse() {
     shell.prevButtons = shell.curButtons;
@@ -58,17 +56,9 @@ void composeEndingFrame() {
     updateSpeech();
 }
 
-// Milliseconds since `since` on the 31-bit clock, correct across its wrap.
-int elapsedSince(int since) { return (nowMs() - since) & 0x7FFFFFFF; }
-
-// At least 17 ms per pass. The wait sleeps until shortly before the deadline
-// and polls only the last moment, so it does not spin a whole core.
+// At least 17 ms per pass, slept to by the platform on its own clock.
 void waitForNextPass() {
-    for (int elapsed = elapsedSince(shell.lastFrameMs); elapsed < PassMs;
-         elapsed = elapsedSince(shell.lastFrameMs)) {
-        const int left = PassMs - elapsed;
-        sleepMs(left > PollMs ? left - PollMs : 0);
-    }
+    sleepUntilNextPass(PassMs);
     shell.lastFrameMs = nowMs();
 }
 

@@ -272,6 +272,14 @@ TEST(Clock, SleepAdvancesTheVirtualClockAndNowWrapsAt31Bits) {
     EXPECT_EQ(nowMs(), static_cast<int>((start + 18) & 0x7FFFFFFF));
 }
 
+TEST(Clock, EveryHeadlessPassIsExactlySeventeenVirtualMilliseconds) {
+    std::int64_t start = headlessClockMs();
+    for (int pass = 1; pass <= 3; ++pass) {
+        sleepUntilNextPass(17);
+        EXPECT_EQ(headlessClockMs(), start + 17 * pass);
+    }
+}
+
 TEST(Mouse, WindowPointsMapToGamePixelsAtAnySize) {
     struct Case {
         PixelSize window, drawable;

@@ -37,6 +37,8 @@ std::int64_t hostClockMs() { return virtualMs; }
 
 void hostSleepMs(int ms) { virtualMs += std::max(ms, 1); }
 
+void hostSleepUntilNextPass(int passMs) { virtualMs += std::max(passMs, 0); }
+
 int hostMouseButtons() { return scriptedButtons; }
 
 void hostMousePosition(int* x, int* y) {

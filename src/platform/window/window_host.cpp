@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <time.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -31,11 +32,18 @@ struct PassLog {
 };
 PassLog passLog;
 
+constexpr std::int64_t NsPerSecond = 1000000000;
+constexpr std::int64_t NsPerMs = 1000000;
+
 std::int64_t clockNs(clockid_t clock) {
     timespec now{};
     clock_gettime(clock, &now);
-    return static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+    return static_cast<std::int64_t>(now.tv_sec) * NsPerSecond + now.tv_nsec;
 }
+
+// When the running pass started on the monotonic clock (0 before the first
+// pass): the frame loop's pacing counts from here.
+std::int64_t passStartNs = 0;
 
 void openPassLog() {
     const char* path = std::getenv("ESCAPE_PASS_LOG");
@@ -108,6 +116,7 @@ bool hostOpen() {
 void hostClose() {
     if (passLog.file) std::fclose(passLog.file);
     passLog = {};
+    passStartNs = 0;
     closeWindow();
     SDL_Quit();
 }
@@ -118,6 +127,7 @@ void hostTitleChanged() {
 
 bool hostPump() {
     logPassStart();  // the frame loop pumps once at the start of every pass
+    if (passStartNs == 0) passStartNs = clockNs(CLOCK_MONOTONIC);
     bool closed = false;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -153,6 +163,24 @@ void hostSleepMs(int ms) {
     } else {
         SDL_Delay(static_cast<Uint32>(ms));
     }
+}
+
+void hostSleepUntilNextPass(int passMs) {
+    std::int64_t now = clockNs(CLOCK_MONOTONIC);
+    if (passStartNs == 0) passStartNs = now;
+    const std::int64_t next = passStartNs + static_cast<std::int64_t>(passMs) * NsPerMs;
+    if (next > now) {
+        // One absolute sleep: however long the sleep is interrupted or the
+        // wake-up delayed, the deadline stays where it was.
+        const timespec deadline{static_cast<time_t>(next / NsPerSecond),
+                                static_cast<long>(next % NsPerSecond)};
+        while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr) == EINTR) {
+        }
+        now = clockNs(CLOCK_MONOTONIC);
+    }
+    // The next pass starts now, never before the deadline: a pass that ran
+    // late starts the count afresh rather than shortening the next one.
+    passStartNs = now;
 }
 
 int hostMouseButtons() {
