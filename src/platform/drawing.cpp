@@ -1,20 +1,15 @@
 // Drawing into the back buffer and showing it: the same code on every host,
 // so what the tools capture is what the player sees.
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstring>
-#include <vector>
 
 #include "platform/driver.h"
 #include "platform/platform.h"
 #include "platform/platform_state.h"
 
 namespace {
-
-// Pictures, converted once at load to the back buffer's pixel format.
-std::vector<SDL_Surface*> images;
 
 constexpr std::uint32_t Opaque = 0xFF000000;
 
@@ -84,32 +79,10 @@ void setBlend(int mode, int alpha) {
     platform.blendAlpha = mode == 1 ? std::clamp(alpha, 0, 255) : 255;
 }
 
-Handle loadImage(const char* path, int) {
-    if (!platform.started || !path) return NoHandle;
-    SDL_Surface* loaded = IMG_Load(path);
-    if (!loaded) return NoHandle;
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    if (!converted) return NoHandle;
-    // Pictures cover their whole rectangle: their own alpha is not used, so it
-    // is made opaque once here and an opaque draw is a plain copy.
-    for (int y = 0; y < converted->h; ++y) {
-        std::uint32_t* pixels = row(converted, y);
-        for (int x = 0; x < converted->w; ++x) pixels[x] |= Opaque;
-    }
-    images.push_back(converted);
-    return makeHandle(HandleKind::Image, static_cast<int>(images.size()) - 1);
-}
-
-void releaseImages() {
-    for (SDL_Surface* image : images) SDL_FreeSurface(image);
-    images.clear();
-}
-
 void drawImage(int x, int y, Handle image, int) {
-    int index = handleIndex(HandleKind::Image, image);
-    if (!platform.backBuffer || index < 0 || index >= static_cast<int>(images.size())) return;
-    const SDL_Surface* picture = images[static_cast<std::size_t>(index)];
+    if (!platform.backBuffer) return;
+    const SDL_Surface* picture = pictureSurface(image);
+    if (!picture) return;
     SDL_Surface* target = platform.backBuffer;
     int left = std::max(x, 0);
     int right = std::min(x + picture->w, target->w);

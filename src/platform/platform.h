@@ -97,7 +97,14 @@ void drawTextWithFont(int x, int y, std::uint32_t colour, Handle font, const cha
 // handle. A new handle or -1.
 Handle createFont(const char* face, int size, int thickness, int type, int charset, int edge,
                   int italic, Handle handle);
-// A JPEG or PNG picture (option is always 0), or -1.
+// A JPEG or PNG picture that must be width x height pixels, or -1: the file
+// is refused, as if missing, when it is not a regular file (a FIFO, a
+// device, a folder: checked without waiting on it) or when its header
+// declares another size, before any of it is decoded. The file is kept as it
+// is and decoded when first drawn, into a bounded cache; a picture whose data
+// turns out undecodable then draws nothing, like -1.
+Handle loadPicture(const char* path, int width, int height);
+// As loadPicture, of any size (option is always 0).
 Handle loadImage(const char* path, int option);
 // An Ogg Vorbis sound decoded into memory here (buffers is 3, handle -1), or
 // -1: the voice lines. Any number of them play at once.

@@ -3,12 +3,19 @@
 #include "platform/platform.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "platform/font_choice.h"
@@ -130,6 +137,63 @@ TEST(Drawing, PicturesDrawOpaqueAtNaturalSizeOrBlended) {
     flipScreen();
     EXPECT_EQ(presentedPixel(0, 0), 0xFF7F7Fu);
     EXPECT_EQ(presentedPixel(799, 599), 0x7F7FFFu);
+}
+
+// Loads a picture in a child process, so that a load that blocks fails the
+// test after a few seconds instead of hanging it. The child's answer: 0 for
+// -1, 1 for a handle, -1 when it was still loading after 5 s.
+int loadsInChild(const std::string& path, int width, int height) {
+    pid_t child = fork();
+    if (child == 0) _exit(loadPicture(path.c_str(), width, height) == NoHandle ? 0 : 1);
+    for (int waited = 0; waited < 500; ++waited) {
+        int status = 0;
+        if (waitpid(child, &status, WNOHANG) == child)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -2;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    return -1;
+}
+
+// Pictures are refused before decoding when the file is not a regular file
+// or declares a size other than the one asked for; either counts as missing.
+TEST(Pictures, OddFilesAndOtherSizesAreRefusedWithoutWaitingOrDecoding) {
+    const fs::path dir = scratchDir();
+    auto made = [](const std::string& command) { return std::system(command.c_str()) == 0; };
+    ASSERT_TRUE(made("convert -size 800x400 xc:red " + (dir / "view.jpg").string()));
+    ASSERT_TRUE(made("convert -size 100x100 xc:blue " + (dir / "icon.png").string()));
+    ASSERT_EQ(mkfifo((dir / "fifo.jpg").c_str(), 0600), 0);
+    fs::create_directories(dir / "folder.png");
+    // A PNG header declaring 20000 x 20000 over a 100 x 100 picture's data.
+    {
+        std::ifstream in(dir / "icon.png", std::ios::binary);
+        std::string bytes{std::istreambuf_iterator<char>(in), {}};
+        ASSERT_GT(bytes.size(), 24u);
+        const char huge[8] = {0, 0, 0x4E, 0x20, 0, 0, 0x4E, 0x20};
+        bytes.replace(16, 8, huge, 8);
+        std::ofstream(dir / "huge.png", std::ios::binary) << bytes;
+    }
+    struct Case {
+        const char* file;
+        int width, height;
+        int answer;  // as loadsInChild
+    };
+    for (Case c : {Case{"view.jpg", 800, 400, 1}, Case{"view.jpg", 800, 600, 0},
+                   Case{"view.jpg", 400, 400, 0}, Case{"icon.png", 100, 100, 1},
+                   Case{"icon.png", 800, 400, 0}, Case{"huge.png", 20000, 20000, 1},
+                   Case{"huge.png", 100, 100, 0}, Case{"fifo.jpg", 800, 400, 0},
+                   Case{"folder.png", 100, 100, 0}}) {
+        EXPECT_EQ(loadsInChild((dir / c.file).string(), c.width, c.height), c.answer)
+            << c.file << " as " << c.width << "x" << c.height;
+    }
+    // Kept but undecodable: the huge header's data is a 100 x 100 picture's,
+    // so it draws nothing.
+    Handle huge = loadPicture((dir / "huge.png").c_str(), 20000, 20000);
+    clearScreen();
+    drawImage(0, 0, huge, 0);
+    flipScreen();
+    EXPECT_EQ(litPixels(0, 0, 800, 600), 0);
 }
 
 TEST(Drawing, MissingFilesGiveNoHandleAndNoHandleDoesNothing) {
