@@ -62,8 +62,8 @@ int hostMouseButtons();
 // (0..width-1, 0..height-1 inside the picture; outside that range when the
 // pointer is off the picture).
 void hostMousePosition(int* x, int* y);
-// Called by flipScreen when the presented frame (platform.presented) has
-// changed, and once by initPlatform to show the first, black frame. Shows it.
+// Called by flipScreen with every new frame (platform.presented), and once by initPlatform to show
+// the first, black frame. Shows it.
 void hostPresent();
 
 // --- The mixer --------------------------------------------------------------

@@ -68,7 +68,10 @@ void mousePosition(int* x, int* y);
 
 // The whole back buffer becomes black.
 void clearScreen();
-// Shows the back buffer.
+// Shows the back buffer: it becomes the presented frame without a copy, and
+// the back buffer then holds an older frame, so every frame is drawn whole,
+// from clearScreen on. Each call presents; a frame loop that knows its frame
+// did not change simply does not draw or flip.
 void flipScreen();
 // Draws a picture at its natural size with its top-left corner at (x, y),
 // over its whole rectangle (transparent is always 0), blended when setBlend

@@ -7,6 +7,7 @@
 #include "presentation/speech.h"
 #include "presentation/view_pictures.h"
 #include "shell/assets.h"
+#include "shell/frame_key.h"
 #include "shell/scenes.h"
 #include "shell/shell_state.h"
 
@@ -28,31 +29,36 @@ void sampleMouse() {
 
 void composeTitleFrame() {
     updateTitleScene();
-    clearScreen();
-    drawImage(0, 0, assets.titleImage, 0);
-    if (titlePromptVisible(shell.frameCounter)) drawText(330, 520, "Click to Start!", 0xFFFFFF, 0);
-    drawFadeOverlays();
-    flipScreen();
+    if (frameNeedsDrawing(Scene::Title)) {  // frame key: an unchanged frame is not drawn again
+        clearScreen();
+        drawImage(0, 0, assets.titleImage, 0);
+        if (titlePromptVisible(shell.frameCounter))
+            drawText(330, 520, "Click to Start!", 0xFFFFFF, 0);
+        drawFadeOverlays();
+        flipScreen();
+    }
     updateSpeech();
 }
 
 void composePlayFrame() {
     updatePlayScene();
-    clearScreen();
-    drawViewPicture();
-    drawEdgeStrips();
-    drawInventoryBar();
-    drawCloseUpWindow();
-    drawMessageLine();
-    drawFadeOverlays();
-    flipScreen();
+    if (frameNeedsDrawing(Scene::Play)) {  // frame key: an unchanged frame is not drawn again
+        clearScreen();
+        drawViewPicture();
+        drawEdgeStrips();
+        drawInventoryBar();
+        drawCloseUpWindow();
+        drawMessageLine();
+        drawFadeOverlays();
+        flipScreen();
+    }
     updateSpeech();
     countDownMessage();  // the message line runs down in the play scene only
 }
 
 void composeEndingFrame() {
     updateEndingScene();
-    drawEndingScene();
+    if (frameNeedsDrawing(Scene::Ending)) drawEndingScene();  // frame key, as above
     updateSpeech();
 }
 
@@ -89,6 +95,7 @@ void runMainLoop() {
     drawText(600, 580, "NowLoading...", 0xFFFFFF, 0);
     flipScreen();
     loadAssets();
+    forgetDrawnFrame();
     shell.lastFrameMs = nowMs();
     while (pumpMessages() != -1) runPass();
 }

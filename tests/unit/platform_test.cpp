@@ -207,6 +207,8 @@ TEST(Drawing, MissingFilesGiveNoHandleAndNoHandleDoesNothing) {
     drawRect(0, 0, 800, 600, 0x123456, 1);
     flipScreen();
     std::vector<std::uint32_t> before = frame();
+    clearScreen();
+    drawRect(0, 0, 800, 600, 0x123456, 1);
     drawImage(0, 0, NoHandle, 0);
     drawTextWithFont(0, 0, 0xFFFFFF, NoHandle, "%s", "脱出");
     playSound(NoHandle, 1, 1);
