@@ -55,15 +55,15 @@ void hostSleepMs(int ms);
 // later of (start of the pass now ending + passMs) and now, and takes that
 // moment as the start of the next pass (see sleepUntilNextPass).
 void hostSleepUntilNextPass(int passMs);
-// Called by mouseButtons: the buttons held now, bit 0 left, bit 1 right,
-// bit 2 middle. A press quicker than a pass should still show once.
+// Called by mouseButtons, once a pass: the buttons, bit 0 left, bit 1 right,
+// bit 2 middle, as platform.h describes (every press one press edge).
 int hostMouseButtons();
 // Called by mousePosition: the pointer in the game's logical pixels
 // (0..width-1, 0..height-1 inside the picture; outside that range when the
 // pointer is off the picture).
 void hostMousePosition(int* x, int* y);
-// Called by flipScreen with every new frame (platform.presented), and once by initPlatform to show
-// the first, black frame. Shows it.
+// Called by flipScreen with every new frame (platform.presented), and once by
+// initPlatform to show the first, black frame. Shows it.
 void hostPresent();
 
 // --- The mixer --------------------------------------------------------------

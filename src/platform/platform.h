@@ -56,12 +56,17 @@ void sleepMs(int ms);
 // clock at nanosecond resolution (no polling, no spinning); the headless host
 // advances its virtual clock by exactly passMs.
 void sleepUntilNextPass(int passMs);
-// Buttons held now: bit 0 left, bit 1 right, bit 2 middle. On the window host
-// a button pressed since the previous call counts as held once even if it
-// was already released, so a click quicker than a pass is not lost.
+// Buttons held: bit 0 left, bit 1 right, bit 2 middle; called once a pass.
+// On the window host each call shows the next press or release the player
+// made since, in order, one per call: every press the player made is one
+// press edge with a released call between two presses, however fast the
+// clicks (several within one pass are shown over the following passes). A
+// button held across passes is one press.
 int mouseButtons();
 // The pointer in logical window pixels (the window host maps a scaled or
 // letterboxed window back to 800 x 600 here); may lie outside 0..799, 0..599.
+// While mouseButtons shows a press or release of the past, the pointer is
+// where it was made.
 void mousePosition(int* x, int* y);
 
 // --- Drawing (into the back buffer) -----------------------------------------

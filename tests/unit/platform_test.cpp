@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/button_queue.h"
 #include "platform/font_choice.h"
 #include "platform/headless.h"
 #include "platform/letterbox.h"
@@ -344,6 +345,47 @@ TEST(Clock, EveryHeadlessPassIsExactlySeventeenVirtualMilliseconds) {
         sleepUntilNextPass(17);
         EXPECT_EQ(headlessClockMs(), start + 17 * pass);
     }
+}
+
+// The window's button reports between passes, in order ("L" / "l" the left
+// button down / up, "R" / "r" the right one), and what the game samples in
+// each pass: every press is one press edge with a released pass between.
+TEST(Mouse, EveryPressBecomesOnePressEdgeHoweverFastTheClicks) {
+    struct Case {
+        std::vector<std::string> reports;  // per pass, before its sample
+        std::vector<int> seen;             // the buttons the game sees per pass
+    };
+    for (const Case& c : {
+             Case{{"LlLl", "", "", ""}, {1, 0, 1, 0}},                  // two clicks in one pass
+             Case{{"Ll", "Ll", "", ""}, {1, 0, 1, 0}},                  // in two adjacent passes
+             Case{{"LlLlLl", "", "", "", "", ""}, {1, 0, 1, 0, 1, 0}},  // three in one pass
+             Case{{"L", "", "", "l", ""}, {1, 1, 1, 0, 0}},  // held across passes: one press
+             Case{{"L", "lL", "l", ""}, {1, 0, 1, 0}},       // released and pressed again at once
+             Case{{"LRlr", "", "", ""}, {1, 3, 2, 0}},       // both buttons, each change shown
+             Case{{"", "L", "L", "l"}, {0, 1, 1, 0}},        // a repeated report is no new press
+         }) {
+        ButtonQueue queue;
+        std::vector<int> seen;
+        int x = 0;
+        for (const std::string& reports : c.reports) {
+            for (char r : reports) {
+                const int button = (r == 'L' || r == 'l') ? 1 : 2;
+                recordButton(queue, button, r == 'L' || r == 'R', {x++, 0});
+            }
+            seen.push_back(takeButtonSample(queue).buttons);
+        }
+        EXPECT_EQ(seen, c.seen) << c.reports[0] << "," << c.reports[1];
+    }
+    // A replayed press carries the place it was made at; a live sample does not.
+    ButtonQueue queue;
+    recordButton(queue, 1, true, {10, 20});
+    recordButton(queue, 1, false, {30, 40});
+    ButtonSample press = takeButtonSample(queue);
+    EXPECT_TRUE(press.fromEvent);
+    EXPECT_EQ(press.where.x, 10);
+    EXPECT_EQ(press.where.y, 20);
+    EXPECT_EQ(takeButtonSample(queue).where.x, 30);
+    EXPECT_FALSE(takeButtonSample(queue).fromEvent);
 }
 
 TEST(Mouse, WindowPointsMapToGamePixelsAtAnySize) {

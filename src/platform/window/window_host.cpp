@@ -10,6 +10,7 @@
 #include <string_view>
 #include <thread>
 
+#include "platform/button_queue.h"
 #include "platform/driver.h"
 #include "platform/letterbox.h"
 #include "platform/platform_state.h"
@@ -19,7 +20,8 @@ namespace {
 SDL_Window* window = nullptr;
 SDL_Renderer* renderer = nullptr;
 SDL_Texture* texture = nullptr;  // each new frame is uploaded to it
-int pressedSinceSample = 0;      // presses seen since mouseButtons last asked (game bits)
+ButtonQueue buttonQueue;         // the button reports not yet shown to the game
+ButtonSample lastSample{};       // what mouseButtons answered last
 
 // The benchmark's pass log (tools/benchmark.sh): with ESCAPE_PASS_LOG=FILE
 // the host writes the wall-clock time of the first frame shown after loading
@@ -48,6 +50,8 @@ std::int64_t passStartNs = 0;
 void openPassLog() {
     const char* path = std::getenv("ESCAPE_PASS_LOG");
     if (path && *path) passLog.file = std::fopen(path, "w");
+    // Line by line, so that a script can follow the passes as they run.
+    if (passLog.file) std::setvbuf(passLog.file, nullptr, _IOLBF, 0);
 }
 
 void logPassStart() {
@@ -117,6 +121,8 @@ void hostClose() {
     if (passLog.file) std::fclose(passLog.file);
     passLog = {};
     passStartNs = 0;
+    buttonQueue = {};
+    lastSample = {};
     closeWindow();
     SDL_Quit();
 }
@@ -145,7 +151,9 @@ bool hostPump() {
                 }
                 break;
             case SDL_MOUSEBUTTONDOWN:
-                pressedSinceSample |= gameButtons(SDL_BUTTON(event.button.button));
+            case SDL_MOUSEBUTTONUP:
+                recordButton(buttonQueue, gameButtons(SDL_BUTTON(event.button.button)),
+                             event.type == SDL_MOUSEBUTTONDOWN, {event.button.x, event.button.y});
                 break;
             default:
                 break;
@@ -185,17 +193,19 @@ void hostSleepUntilNextPass(int passMs) {
 
 int hostMouseButtons() {
     if (!platform.started) return 0;
-    // A click quicker than a pass (pressed and released between two samples)
-    // still shows as held in one sample, so that the game sees its press.
-    int buttons = gameButtons(SDL_GetMouseState(nullptr, nullptr)) | pressedSinceSample;
-    pressedSinceSample = 0;
-    return buttons;
+    // The presses and releases since the last sample, one per pass, in
+    // order: clicks quicker than a pass are each seen (button_queue.h).
+    lastSample = takeButtonSample(buttonQueue);
+    return lastSample.buttons;
 }
 
 void hostMousePosition(int* x, int* y) {
     if (!platform.started) return;
     PixelPoint point{};
-    if (SDL_GetMouseFocus() == window) {
+    if (lastSample.fromEvent) {
+        // The sample replays a press or release: where it was made.
+        point = lastSample.where;
+    } else if (SDL_GetMouseFocus() == window) {
         SDL_GetMouseState(&point.x, &point.y);
     } else {
         // The pointer is elsewhere on the desktop: measured from the
