@@ -74,8 +74,9 @@ void hostPresent();
 // only plays. All sounds are freed together by close.
 struct Mixer {
     // Prepares sound `index` from an Ogg Vorbis file of `lengthMs`
-    // milliseconds: decoded into memory now, or, when `streamed`, read from
-    // the file while it plays. False if the file cannot be used.
+    // milliseconds: played from memory (decoded now or when it starts), or,
+    // when `streamed`, read from the file while it plays. False if the file
+    // cannot be used.
     bool (*load)(int index, const char* path, bool streamed, std::int64_t lengthMs);
     // The game's level 0..255 (see setSoundVolume); applies to the next
     // start and to the sound playing now.
