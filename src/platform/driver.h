@@ -34,6 +34,11 @@ bool hostOpen();
 // released, and by initPlatform when start-up fails after hostOpen. Releases
 // what hostOpen opened.
 void hostClose();
+// Called by the loaders (pictures, sounds) while the game loads, often:
+// keeps the window alive, redrawn with the frame shown (the loading line)
+// when uncovered or resized. Whatever else happens (a close request, clicks)
+// waits for the next hostPump.
+void hostWhileLoading();
 // Called by setWindowTitle while the host is open, with the new title in
 // platform.title.
 void hostTitleChanged();

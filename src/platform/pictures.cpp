@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/driver.h"
 #include "platform/platform.h"
 #include "platform/platform_state.h"
 
@@ -159,6 +160,7 @@ SDL_Surface* decode(const Picture& picture) {
 
 Handle loadPicture(const char* path, int width, int height) {
     if (!platform.started || !path) return NoHandle;
+    hostWhileLoading();
     Picture picture;
     if (!readRegularFile(path, picture.file)) return NoHandle;
     if (!declaredSize(picture.file, picture.width, picture.height)) return NoHandle;

@@ -40,6 +40,7 @@ int soundIndex(Handle handle) {
 
 Handle load(const char* path, bool streamed) {
     if (!platform.started || !path) return NoHandle;
+    hostWhileLoading();
     std::int64_t length = vorbisLengthMs(path);
     if (length < 0 || !platform.mixer->load(soundCount, path, streamed, length)) return NoHandle;
     return makeHandle(HandleKind::Sound, soundCount++);

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real game in a real X display (a private Xvfb, no window manager):
-# the title shows, a click starts the game at another window size, a click
-# on the right edge strip turns the wall, and the window's close control
-# ends the game with exit code 0.
+# the title shows (compared with the headless picture), the window's close
+# control ends the game with exit code 0, also when used while it loads, a
+# click starts the game at another window size (resized while loading), and a
+# click on the right edge strip turns the wall.
 #
 # Usage: window_smoke.sh BUILD_DIR SOURCE_DIR
 # BUILD_DIR holds the escape binary with its img/ and sound/. Screenshots
@@ -46,7 +47,7 @@ fail() {
     exit 1
 }
 
-for tool in Xvfb xdotool import convert compare cc awk; do
+for tool in Xvfb xdotool import convert compare identify cc awk; do
     command -v "$tool" >/dev/null || fail "$tool is not installed"
 done
 [ -x "$BUILD_DIR/escape" ] || fail "no $BUILD_DIR/escape: build the escape target first"
@@ -55,6 +56,15 @@ mkdir -p "$SHOTS" || fail "cannot make $SHOTS"
 
 cc -O1 -o "$work/close_window" "$SOURCE_DIR/tests/window/close_window.c" -lX11 ||
     fail "cannot build tests/window/close_window.c (libx11-dev missing?)"
+
+# --- The pictures to wait for, drawn headless: the title after its fade-in,
+# the first wall, and the wall to its right. ---------------------------------
+printf '%s\n' "until titlePhase Active 200" "shot ref-title" "click 400 300" \
+    "until playPhase Active 300" "shot ref-wall" "click 790 200" "wait 5" "shot ref-next-wall" \
+    >"$work/refs.txt"
+SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy "$BUILD_DIR/escape-replay" --assets "$BUILD_DIR" \
+    --shots "$work" "$work/refs.txt" >"$work/refs.log" ||
+    fail "the headless run for the reference pictures failed: $(cat "$work/refs.log")"
 
 # --- The display: Xvfb picks a free number itself and writes it to fd 3. ---
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
@@ -134,18 +144,22 @@ click_logical() {
     xdotool mousedown 1 && sleep 0.1 && xdotool mouseup 1 || fail "cannot click"
 }
 
-# Waits until the view area stops changing (a fade has ended); NAME.png is
-# the settled picture. Fails after `limit` seconds.
-settle_view() {
-    local name=$1 limit=$2 tries
-    shot "$name" 0 0 800 400
-    for tries in $(seq $((limit * 2))); do
-        sleep 0.5
-        cp "$SHOTS/$name.png" "$work/before.png"
+# Waits until the view area shows the picture REF (a headless shot, scaled
+# to the window's size): the picture itself, not merely a still one.
+# NAME.png is what it showed last. Fails after `limit` seconds.
+wait_for_picture() {
+    local name=$1 ref=$2 limit=$3 error
+    for _ in $(seq $((limit * 2))); do
         shot "$name" 0 0 800 400
-        [ "$(differing "$work/before.png" "$SHOTS/$name.png")" -eq 0 ] && return 0
+        convert "$work/$ref.png" -crop 800x400+0+0 +repage \
+            -resize "$(identify -format '%wx%h' "$SHOTS/$name.png")!" "$work/expected.png"
+        # The root-mean-square difference, 0..1: scaling blurs a little.
+        error=$(compare -metric RMSE "$SHOTS/$name.png" "$work/expected.png" null: 2>&1 |
+            sed -n 's/.*(\(.*\)).*/\1/p')
+        awk -v e="${error:-1}" 'BEGIN { exit !(e < 0.06) }' && return 0
+        sleep 0.5
     done
-    fail "the view area was still changing after $limit s (see $SHOTS/$name.png)"
+    fail "the window did not show $ref within $limit s (see $SHOTS/$name.png, error $error)"
 }
 
 # Closes through the close control and expects exit code 0 within 5 s.
@@ -167,18 +181,17 @@ close_and_expect_zero() {
 # --- 1. The title shows; the close control ends the game with 0. -----------
 start_game
 note "window $wid is up"
-for _ in $(seq 40); do
-    sleep 0.5
-    shot title
-    at_least "$(brightness "$SHOTS/title.png")" 0.02 && break
-done
-at_least "$(brightness "$SHOTS/title.png")" 0.02 ||
-    fail "the window is still (nearly) black 20 s after start: no title picture (see $SHOTS/title.png)"
-sleep 1.5
-shot title  # once more after the fade-in, for the record
+wait_for_picture title ref-title 30
+shot title # the whole window, for the record
 note "the title shows"
 close_and_expect_zero
 note "closed through the close control, exit code 0"
+
+# --- A close request at once, while the game is still loading: kept for the
+# first pass after loading, which ends the game with 0. ----------------------
+start_game
+close_and_expect_zero
+note "closed at once after the window showed, exit code 0"
 
 # --- 2. At another window size, clicks land on the game's pixels. ---------
 start_game
@@ -187,7 +200,7 @@ sleep 1
 geometry
 [ "$WIDTH" -eq 1000 ] && [ "$HEIGHT" -eq 900 ] ||
     fail "the window is ${WIDTH}x${HEIGHT} after asking for 1000x900"
-settle_view title-view 20
+wait_for_picture title-view ref-title 30
 shot letterboxed
 convert "$SHOTS/letterboxed.png" -crop 1000x70+0+0 +repage "$work/bar.png"
 at_least 0.002 "$(brightness "$work/bar.png")" ||
@@ -197,8 +210,7 @@ at_least "$(brightness "$SHOTS/title-view.png")" 0.02 ||
 note "the title shows letterboxed at 1000x900"
 
 click_logical 400 300
-sleep 2.5
-settle_view first-wall 20
+wait_for_picture first-wall ref-wall 30
 [ "$(differing "$SHOTS/title-view.png" "$SHOTS/first-wall.png")" -gt 0 ] ||
     fail "the click on the title did not start the game (see $SHOTS/first-wall.png)"
 at_least "$(brightness "$SHOTS/first-wall.png")" 0.02 ||
@@ -206,8 +218,7 @@ at_least "$(brightness "$SHOTS/first-wall.png")" 0.02 ||
 note "the click on the title started the game"
 
 click_logical 790 200
-sleep 0.5
-settle_view next-wall 10
+wait_for_picture next-wall ref-next-wall 20
 changed=$(differing "$SHOTS/first-wall.png" "$SHOTS/next-wall.png")
 [ "$changed" -gt 8000 ] ||
     fail "the click at the right edge strip (790, 200) did not turn the wall: $changed pixels changed (see $SHOTS/first-wall.png, $SHOTS/next-wall.png)"

@@ -27,6 +27,10 @@ void hostClose() {
     // Nothing was opened.
 }
 
+void hostWhileLoading() {
+    // Nothing shows meanwhile.
+}
+
 void hostTitleChanged() {
     // No title bar.
 }

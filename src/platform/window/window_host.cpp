@@ -76,7 +76,11 @@ bool openWindow() {
     // unseen and cannot be closed is no start, unless that was asked for.
     std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     bool invisible = driver == "offscreen" || driver == "dummy";
-    if (invisible && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) return false;
+    if (invisible && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        SDL_SetError("no display to show it on (SDL fell back to its %s video driver)",
+                     driver.data());
+        return false;
+    }
     window = SDL_CreateWindow(platform.title.c_str(), SDL_WINDOWPOS_CENTERED,
                               SDL_WINDOWPOS_CENTERED, platform.width, platform.height,
                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -108,43 +112,20 @@ int gameButtons(Uint32 sdlMask) {
     return buttons;
 }
 
-}  // namespace
+bool closeRequested = false;  // the player closed the window; told at the next pump
 
-bool hostOpen() {
-    openPassLog();
-    if (openWindow()) return true;
-    hostClose();
-    return false;
-}
-
-void hostClose() {
-    if (passLog.file) std::fclose(passLog.file);
-    passLog = {};
-    passStartNs = 0;
-    buttonQueue = {};
-    lastSample = {};
-    closeWindow();
-    SDL_Quit();
-}
-
-void hostTitleChanged() {
-    if (window) SDL_SetWindowTitle(window, platform.title.c_str());
-}
-
-bool hostPump() {
-    logPassStart();  // the frame loop pumps once at the start of every pass
-    if (passStartNs == 0) passStartNs = clockNs(CLOCK_MONOTONIC);
-    bool closed = false;
+// Handles every pending event: a close is remembered, a resized or uncovered
+// window shows the last frame again at once (not only at the next flip), and
+// the buttons' presses and releases are queued for the game.
+void handleEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
             case SDL_QUIT:
-                closed = true;
+                closeRequested = true;
                 break;
             case SDL_WINDOWEVENT:
-                if (event.window.event == SDL_WINDOWEVENT_CLOSE) closed = true;
-                // A resized or uncovered window shows the last frame again
-                // at once, not only at the next flip.
+                if (event.window.event == SDL_WINDOWEVENT_CLOSE) closeRequested = true;
                 if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
                     event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     hostPresent();
@@ -159,8 +140,52 @@ bool hostPump() {
                 break;
         }
     }
+}
+
+}  // namespace
+
+bool hostOpen() {
+    openPassLog();
+    if (openWindow()) return true;
+    std::fprintf(stderr, "escape: the window cannot be opened: %s\n", SDL_GetError());
+    hostClose();
+    return false;
+}
+
+void hostClose() {
+    if (passLog.file) std::fclose(passLog.file);
+    passLog = {};
+    passStartNs = 0;
+    closeRequested = false;
+    buttonQueue = {};
+    lastSample = {};
+    closeWindow();
+    SDL_Quit();
+}
+
+void hostTitleChanged() {
+    if (window) SDL_SetWindowTitle(window, platform.title.c_str());
+}
+
+bool hostPump() {
+    logPassStart();  // the frame loop pumps once at the start of every pass
+    if (passStartNs == 0) passStartNs = clockNs(CLOCK_MONOTONIC);
+    handleEvents();
     passLog.pumped = true;  // what the next flip shows is a pass's frame
+    const bool closed = closeRequested;
+    closeRequested = false;
     return closed;
+}
+
+void hostWhileLoading() {
+    // Loading takes a moment: meanwhile the window is redrawn when uncovered
+    // or resized, showing the loading line, and its other events are kept
+    // for the first pass (a close request included). Every 10 ms at most.
+    static Uint64 lastMs = 0;
+    const Uint64 now = SDL_GetTicks64();
+    if (!window || now - lastMs < 10) return;
+    lastMs = now;
+    handleEvents();
 }
 
 std::int64_t hostClockMs() { return static_cast<std::int64_t>(SDL_GetTicks64()); }
