@@ -112,6 +112,34 @@ TEST(Drawing, BlendingMixesWithWhatIsBelowUntilReset) {
     EXPECT_EQ(presentedPixel(25, 5), 0x336699u);
 }
 
+// Every channel value over every channel value at every alpha: a blended
+// fill is round((over * alpha + under * (255 - alpha)) / 255), halves up.
+TEST(Drawing, BlendedFillsRoundExactlyForEveryValueAndAlpha) {
+    for (int alpha = 0; alpha <= 255; ++alpha) {
+        clearScreen();
+        // Under: grey levels 0..255 across; over: one colour per row.
+        for (int u = 0; u < 256; ++u) drawRect(u, 0, u + 1, 256, 0x010101u * u, 1);
+        setBlend(1, alpha);
+        for (int o = 0; o < 256; ++o)
+            drawRect(0, o, 256, o + 1, (o << 16) | ((255 - o) << 8) | (o / 2), 1);
+        setBlend(0, 0);
+        flipScreen();
+        auto blend = [alpha](int over, int under) {
+            return static_cast<std::uint32_t>((over * alpha + under * (255 - alpha) + 127) / 255);
+        };
+        for (int o = 0; o < 256; ++o) {
+            for (int u = 0; u < 256; ++u) {
+                const std::uint32_t expected =
+                    (blend(o, u) << 16) | (blend(255 - o, u) << 8) | blend(o / 2, u);
+                if (presentedPixel(u, o) != expected) {
+                    ADD_FAILURE() << "over " << o << " under " << u << " alpha " << alpha;
+                    return;
+                }
+            }
+        }
+    }
+}
+
 TEST(Drawing, PicturesDrawOpaqueAtNaturalSizeOrBlended) {
     // A 800 x 600 picture made by the platform itself: red left half, blue right.
     clearScreen();
