@@ -1,21 +1,15 @@
 // Drawing into the back buffer and showing it: the same code on every host,
 // so what the tools capture is what the player sees.
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstring>
-#include <vector>
+#include <utility>
 
 #include "platform/driver.h"
 #include "platform/platform.h"
 #include "platform/platform_state.h"
 
 namespace {
-
-// Pictures, converted once at load to the back buffer's pixel format.
-std::vector<SDL_Surface*> images;
 
 constexpr std::uint32_t Opaque = 0xFF000000;
 
@@ -43,6 +37,29 @@ std::uint32_t mix(std::uint32_t over, std::uint32_t under, std::uint32_t alpha) 
     return Opaque | (r << 16) | (g << 8) | b;
 }
 
+// One colour laid over any pixel at one alpha, as three tables of 256
+// entries (mix's result per channel value below), made once per colour and
+// alpha: a fade's overlay is then three look-ups a pixel.
+struct BlendTable {
+    std::uint32_t colour = 0;
+    int alpha = -1;
+    std::uint32_t red[256], green[256], blue[256];
+};
+
+const BlendTable& blendTable(std::uint32_t colour, int alpha) {
+    static BlendTable table;
+    if (table.colour == colour && table.alpha == alpha) return table;
+    table.colour = colour;
+    table.alpha = alpha;
+    const auto a = static_cast<std::uint32_t>(alpha);
+    for (std::uint32_t v = 0; v < 256; ++v) {
+        table.red[v] = mixChannel((colour >> 16) & 0xFF, v, a) << 16;
+        table.green[v] = mixChannel((colour >> 8) & 0xFF, v, a) << 8;
+        table.blue[v] = mixChannel(colour & 0xFF, v, a);
+    }
+    return table;
+}
+
 // A horizontal run y, x1 <= x < x2 in one colour, clipped to the buffer.
 void fillSpan(int x1, int x2, int y, std::uint32_t colour) {
     SDL_Surface* target = platform.backBuffer;
@@ -54,7 +71,12 @@ void fillSpan(int x1, int x2, int y, std::uint32_t colour) {
         std::fill(pixels + x1, pixels + std::max(x2, x1), colour | Opaque);
         return;
     }
-    for (int x = x1; x < x2; ++x) pixels[x] = mix(colour, pixels[x], platform.blendAlpha);
+    if (platform.blendAlpha == 0) return;
+    const BlendTable& t = blendTable(colour, platform.blendAlpha);
+    for (int x = x1; x < x2; ++x) {
+        const std::uint32_t p = pixels[x];
+        pixels[x] = Opaque | t.red[(p >> 16) & 0xFF] | t.green[(p >> 8) & 0xFF] | t.blue[p & 0xFF];
+    }
 }
 
 }  // namespace
@@ -85,35 +107,10 @@ void setBlend(int mode, int alpha) {
     platform.blendAlpha = mode == 1 ? std::clamp(alpha, 0, 255) : 255;
 }
 
-Handle loadImage(const char* path, int) {
-    if (!platform.started || !path) return NoHandle;
-    SDL_Surface* loaded = IMG_Load(path);
-    if (!loaded) {
-        std::fprintf(stderr, "warning: %s: %s\n", path, SDL_GetError());
-        return NoHandle;
-    }
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    if (!converted) return NoHandle;
-    // Pictures cover their whole rectangle: their own alpha is not used, so it
-    // is made opaque once here and an opaque draw is a plain copy.
-    for (int y = 0; y < converted->h; ++y) {
-        std::uint32_t* pixels = row(converted, y);
-        for (int x = 0; x < converted->w; ++x) pixels[x] |= Opaque;
-    }
-    images.push_back(converted);
-    return makeHandle(HandleKind::Image, static_cast<int>(images.size()) - 1);
-}
-
-void releaseImages() {
-    for (SDL_Surface* image : images) SDL_FreeSurface(image);
-    images.clear();
-}
-
 void drawImage(int x, int y, Handle image, int) {
-    int index = handleIndex(HandleKind::Image, image);
-    if (!platform.backBuffer || index < 0 || index >= static_cast<int>(images.size())) return;
-    const SDL_Surface* picture = images[static_cast<std::size_t>(index)];
+    if (!platform.backBuffer) return;
+    const SDL_Surface* picture = pictureSurface(image);
+    if (!picture) return;
     SDL_Surface* target = platform.backBuffer;
     int left = std::max(x, 0);
     int right = std::min(x + picture->w, target->w);
@@ -148,15 +145,9 @@ void drawCoverage(const SDL_Surface* coverage, int x, int y, std::uint32_t colou
 
 void flipScreen() {
     if (!platform.backBuffer || !platform.presented) return;
-    const std::size_t rowBytes = static_cast<std::size_t>(platform.backBuffer->w) * 4;
-    bool changed = false;
-    for (int y = 0; y < platform.backBuffer->h; ++y) {
-        if (std::memcmp(row(platform.presented, y), row(platform.backBuffer, y), rowBytes) == 0)
-            continue;
-        std::memcpy(row(platform.presented, y), row(platform.backBuffer, y), rowBytes);
-        changed = true;
-    }
-    // Most frames of the game repeat the one before (a room waiting for a
-    // click): the host keeps showing it, and only a new frame is presented.
-    if (changed) hostPresent();
+    // The new frame becomes the presented one without a copy; the back
+    // buffer now holds the frame before, to be drawn over whole. (The game
+    // flips only frames that changed: see the frame loop's frame key.)
+    std::swap(platform.backBuffer, platform.presented);
+    hostPresent();
 }

@@ -36,6 +36,11 @@ bool hostOpen();
 // released, and by initPlatform when start-up fails after hostOpen. Releases
 // what hostOpen opened.
 void hostClose();
+// Called by the loaders (pictures, sounds) while the game loads, often:
+// keeps the window alive, redrawn with the frame shown (the loading line)
+// when uncovered or resized. Whatever else happens (a close request, clicks)
+// waits for the next hostPump.
+void hostWhileLoading();
 // Called by setWindowTitle while the host is open, with the new title in
 // platform.title.
 void hostTitleChanged();
@@ -48,12 +53,17 @@ bool hostPump();
 // sound has played on the virtual mixer): milliseconds, 64 bits, never
 // wrapping, starting anywhere. Called at any time after hostOpen.
 std::int64_t hostClockMs();
-// Called by sleepMs, the only way the frame loop waits. Lets about `ms`
-// milliseconds pass (0: just yields the processor). A host whose clock moves
-// only here (the headless host's virtual clock) moves it by at least 1.
+// Called by sleepMs. Lets about `ms` milliseconds pass (0: just yields the
+// processor). A host whose clock moves only here and in
+// hostSleepUntilNextPass (the headless host's virtual clock) moves it by at
+// least 1.
 void hostSleepMs(int ms);
-// Called by mouseButtons: the buttons held now, bit 0 left, bit 1 right,
-// bit 2 middle. A press quicker than a pass should still show once.
+// Called by sleepUntilNextPass at the end of every pass: returns at the
+// later of (start of the pass now ending + passMs) and now, and takes that
+// moment as the start of the next pass (see sleepUntilNextPass).
+void hostSleepUntilNextPass(int passMs);
+// Called by mouseButtons, once a pass: the buttons, bit 0 left, bit 1 right,
+// bit 2 middle, as platform.h describes (every press one press edge).
 int hostMouseButtons();
 // Called by mousePosition: the pointer in the game's logical pixels
 // (0..width-1, 0..height-1 inside the picture; outside that range when the
@@ -65,8 +75,8 @@ void hostDesktopChanged();
 // Called by showErrorBox (before hostOpen): shows the message if the host
 // can, and returns once the player has read it.
 void hostShowError(const char* title, const char* text);
-// Called by flipScreen when the presented frame (platform.presented) has
-// changed, and once by initPlatform to show the first, black frame. Shows it.
+// Called by flipScreen with every new frame (platform.presented), and once by
+// initPlatform to show the first, black frame. Shows it.
 void hostPresent();
 
 // --- The mixer --------------------------------------------------------------
@@ -77,8 +87,9 @@ void hostPresent();
 // only plays. All sounds are freed together by close.
 struct Mixer {
     // Prepares sound `index` from an Ogg Vorbis file of `lengthMs`
-    // milliseconds: decoded into memory now, or, when `streamed`, read from
-    // the file while it plays. False if the file cannot be used.
+    // milliseconds: played from memory (decoded now or when it starts), or,
+    // when `streamed`, read from the file while it plays. False if the file
+    // cannot be used.
     bool (*load)(int index, const char* path, bool streamed, std::int64_t lengthMs);
     // The game's level 0..255 (see setSoundVolume); applies to the next
     // start and to the sound playing now.

@@ -14,6 +14,20 @@ std::uint32_t presentedPixel(int x, int y) {
     return line[x] & 0xFFFFFF;
 }
 
+std::uint64_t presentedFrameDigest() {
+    const SDL_Surface* frame = platform.presented;
+    if (!frame) return 0;
+    std::uint64_t digest = 14695981039346656037u;  // FNV-1a over the pixels, colour bits only
+    for (int y = 0; y < frame->h; ++y) {
+        const auto* line =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(frame->pixels) +
+                                                   static_cast<std::ptrdiff_t>(y) * frame->pitch);
+        for (int x = 0; x < frame->w; ++x)
+            digest = (digest ^ (line[x] & 0xFFFFFF)) * 1099511628211u;
+    }
+    return digest;
+}
+
 bool savePresentedFrame(const char* path) {
     if (!platform.presented || !path) return false;
     // Without the (always opaque) alpha channel: smaller files, same picture.

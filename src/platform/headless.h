@@ -31,6 +31,9 @@ void setHeadlessMouse(int x, int y, int buttons);
 // 0xRRGGBB of the last presented frame (the frame shown by the latest
 // flipScreen) at (x, y); 0 outside the surface or before any frame.
 std::uint32_t presentedPixel(int x, int y);
+// A 64-bit digest of the last presented frame's pixels (0 before any frame):
+// equal frames give equal digests, for comparing many frames quickly.
+std::uint64_t presentedFrameDigest();
 // Writes the last presented frame as a PNG file; false on failure.
 bool savePresentedFrame(const char* path);
 

@@ -98,6 +98,8 @@ int nowMs() {
 
 void sleepMs(int ms) { hostSleepMs(ms); }
 
+void sleepUntilNextPass(int passMs) { hostSleepUntilNextPass(passMs); }
+
 int mouseButtons() { return hostMouseButtons(); }
 
 void mousePosition(int* x, int* y) {

@@ -44,23 +44,39 @@ int pumpMessages();
 // initPlatform. The headless host counts virtual milliseconds, which move
 // only through sleepMs: a wait must sleep, never just read the clock.
 int nowMs();
-// Sleeps about `ms` milliseconds (0: just yields the processor). The frame
-// loop's wait sleeps most of its 17 ms and polls only the last moment. The
+// Sleeps about `ms` milliseconds (0: just yields the processor). The
 // headless host advances its virtual clock by max(ms, 1) instead.
 void sleepMs(int ms);
-// Buttons held now: bit 0 left, bit 1 right, bit 2 middle. On the window host
-// a button pressed since the previous call counts as held once even if it
-// was already released, so a click quicker than a pass is not lost.
+// The frame loop's wait at the end of every pass: returns when the next pass
+// may start, that is passMs after the start of the pass now ending (the
+// previous return; for the first call, the first pumpMessages), or at once
+// when that moment has passed. A late pass therefore never makes the next one
+// shorter, and no pass starts less than passMs after the one before. The
+// window host sleeps to that moment in one absolute sleep on the monotonic
+// clock at nanosecond resolution (no polling, no spinning); the headless host
+// advances its virtual clock by exactly passMs.
+void sleepUntilNextPass(int passMs);
+// Buttons held: bit 0 left, bit 1 right, bit 2 middle; called once a pass.
+// On the window host each call shows the next press or release the player
+// made since, in order, one per call: every press the player made is one
+// press edge with a released call between two presses, however fast the
+// clicks (several within one pass are shown over the following passes). A
+// button held across passes is one press.
 int mouseButtons();
 // The pointer in logical window pixels (the window host maps a scaled or
 // letterboxed window back to 800 x 600 here); may lie outside 0..799, 0..599.
+// While mouseButtons shows a press or release of the past, the pointer is
+// where it was made.
 void mousePosition(int* x, int* y);
 
 // --- Drawing (into the back buffer) -----------------------------------------
 
 // The whole back buffer becomes black.
 void clearScreen();
-// Shows the back buffer.
+// Shows the back buffer: it becomes the presented frame without a copy, and
+// the back buffer then holds an older frame, so every frame is drawn whole,
+// from clearScreen on. Each call presents; a frame loop that knows its frame
+// did not change simply does not draw or flip.
 void flipScreen();
 // Draws a picture at its natural size with its top-left corner at (x, y),
 // over its whole rectangle (transparent is always 0), blended when setBlend
@@ -89,7 +105,14 @@ void drawTextWithFont(int x, int y, std::uint32_t colour, Handle font, const cha
 // handle. A new handle or -1.
 Handle createFont(const char* face, int size, int thickness, int type, int charset, int edge,
                   int italic, Handle handle);
-// A JPEG or PNG picture (option is always 0), or -1.
+// A JPEG or PNG picture that must be width x height pixels, or -1: the file
+// is refused, as if missing, when it is not a regular file (a FIFO, a
+// device, a folder: checked without waiting on it) or when its header
+// declares another size, before any of it is decoded. The file is kept as it
+// is and decoded when first drawn, into a bounded cache; a picture whose data
+// turns out undecodable then draws nothing, like -1.
+Handle loadPicture(const char* path, int width, int height);
+// As loadPicture, of any size (option is always 0).
 Handle loadImage(const char* path, int option);
 // An Ogg Vorbis sound decoded into memory here (buffers is 3, handle -1), or
 // -1: the voice lines. Any number of them play at once.

@@ -57,6 +57,11 @@ constexpr int handleIndex(HandleKind kind, Handle handle) {
 // surface's own alpha as coverage, times the blending in force.
 void drawCoverage(const SDL_Surface* coverage, int x, int y, std::uint32_t colour);
 
+// The pixels of a loaded picture, ARGB8888 and opaque, decoded now if they
+// are not in the cache (pictures.cpp); null for -1 or a picture whose data
+// cannot be decoded. Valid until the next call.
+const SDL_Surface* pictureSurface(Handle image);
+
 // Loading and release of each kind, called by initPlatform / shutdownPlatform.
 void startFonts();
 void releaseFonts();

@@ -41,6 +41,7 @@ int soundIndex(Handle handle) {
 
 Handle load(const char* path, bool streamed) {
     if (!platform.started || !path) return NoHandle;
+    hostWhileLoading();
     std::int64_t length = vorbisLengthMs(path);
     if (length < 0 || !platform.mixer->load(soundCount, path, streamed, length)) {
         std::fprintf(stderr, "warning: %s: %s\n", path,

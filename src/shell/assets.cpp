@@ -14,9 +14,11 @@ constexpr int VoiceVolume = 96;  // -4.24 dB
 constexpr int MusicVolume = 6;   // -16.28 dB: 12 dB under the voices
 
 template <std::size_t N>
-void loadImages(std::array<Handle, N>& table, const char* folder, const char* extension) {
+void loadImages(std::array<Handle, N>& table, const char* folder, const char* extension, int width,
+                int height) {
     for (std::size_t i = 0; i < N; ++i)
-        table[i] = loadImage(assetPath(folder, static_cast<int>(i), extension).c_str(), 0);
+        table[i] =
+            loadPicture(assetPath(folder, static_cast<int>(i), extension).c_str(), width, height);
 }
 
 template <std::size_t N>
@@ -34,11 +36,12 @@ std::string assetPath(const char* folder, int index, const char* extension) {
 }
 
 void loadAssets() {
-    loadImages(assets.viewImage, "img/view/", ".jpg");
-    loadImages(assets.itemImage, "img/item/", ".png");
-    loadImages(assets.iconImage, "img/ico/", ".png");
-    assets.titleImage = loadImage("img/title/title2.png", 0);
-    assets.endingImage = loadImage("img/title/ending2.png", 0);
+    // Each picture has its catalogue size; a file of another size counts as missing.
+    loadImages(assets.viewImage, "img/view/", ".jpg", 800, 400);
+    loadImages(assets.itemImage, "img/item/", ".png", 400, 400);
+    loadImages(assets.iconImage, "img/ico/", ".png", 100, 100);
+    assets.titleImage = loadPicture("img/title/title2.png", 800, 600);
+    assets.endingImage = loadPicture("img/title/ending2.png", 800, 600);
     loadSounds(assets.voiceSound, "sound/voice/");
     for (Handle voice : assets.voiceSound) setSoundVolume(VoiceVolume, voice);
     // Music is streamed while it plays rather than decoded here.

@@ -12,6 +12,7 @@
 #include "room/layout.h"
 #include "shell/assets.h"
 #include "shell/autosave.h"
+#include "shell/frame_key.h"
 #include "shell/scenes.h"
 #include "shell/shell_state.h"
 #include "shell/title_choices.h"
@@ -22,8 +23,6 @@ namespace {
 
 constexpr const char* WindowTitle = "脱出ゲーム ぽむりんと共に";
 constexpr int PassMs = 17;
-// How long before the deadline the wait stops sleeping and polls the clock.
-constexpr int PollMs = 2;
 
 void sampleMouse() {
     input.prevButtons = input.curButtons;
@@ -36,45 +35,41 @@ void sampleMouse() {
 
 void composeTitleFrame() {
     updateScene(Scene::Title);
-    clearScreen();
-    drawImage(0, 0, assets.titleImage, 0);
-    drawTitleChoices(titlePromptVisible(shell.frameCounter));  // autosave: start or continue
-    drawFadeOverlays();
-    flipScreen();
+    if (frameNeedsDrawing(Scene::Title)) {  // frame key: an unchanged frame is not drawn again
+        clearScreen();
+        drawImage(0, 0, assets.titleImage, 0);
+        drawTitleChoices(titlePromptVisible(shell.frameCounter));  // autosave: start or continue
+        drawFadeOverlays();
+        flipScreen();
+    }
     updateSpeech();
 }
 
 void composePlayFrame() {
     updateScene(Scene::Play);
-    clearScreen();
-    drawViewPicture();
-    drawEdgeStrips();
-    drawInventoryBar();
-    drawCloseUpWindow();
-    drawMessageLine();
-    drawFadeOverlays();
-    flipScreen();
+    if (frameNeedsDrawing(Scene::Play)) {  // frame key: an unchanged frame is not drawn again
+        clearScreen();
+        drawViewPicture();
+        drawEdgeStrips();
+        drawInventoryBar();
+        drawCloseUpWindow();
+        drawMessageLine();
+        drawFadeOverlays();
+        flipScreen();
+    }
     updateSpeech();
     countDownMessage();  // the message line runs down in the play scene only
 }
 
 void composeEndingFrame() {
     updateScene(Scene::Ending);
-    drawEndingScene();
+    if (frameNeedsDrawing(Scene::Ending)) drawEndingScene();  // frame key, as above
     updateSpeech();
 }
 
-// Milliseconds since `since` on the 31-bit clock, correct across its wrap.
-int elapsedSince(int since) { return (nowMs() - since) & 0x7FFFFFFF; }
-
-// At least 17 ms per pass. The wait sleeps until shortly before the deadline
-// and polls only the last moment, so it does not spin a whole core.
+// At least 17 ms per pass, slept to by the platform on its own clock.
 void waitForNextPass() {
-    for (int elapsed = elapsedSince(shell.lastFrameMs); elapsed < PassMs;
-         elapsed = elapsedSince(shell.lastFrameMs)) {
-        const int left = PassMs - elapsed;
-        sleepMs(left > PollMs ? left - PollMs : 0);
-    }
+    sleepUntilNextPass(PassMs);
     shell.lastFrameMs = nowMs();
 }
 
@@ -108,6 +103,7 @@ void showLoadingLine() {
 void loadGame() {
     loadAssets();
     prepareTitleChoices();  // autosave: reads the save for the title
+    forgetDrawnFrame();
     shell.lastFrameMs = nowMs();
 }
 

@@ -30,6 +30,15 @@ export XDG_CONFIG_HOME="$work/config"
 # The game saves its progress into its data folder: a scratch one too.
 export XDG_DATA_HOME="$work/data"
 
+# The pictures to wait for, drawn headless: the title after its fade-in, the
+# first wall, and the wall to its right.
+printf '%s\n' "until titlePhase Active 200" "shot ref-title" "click 400 300" \
+    "until playPhase Active 300" "shot ref-wall" "click 790 200" "wait 5" "shot ref-next-wall" \
+    >"$work/refs.txt"
+SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy "$BUILD_DIR/escape-replay" --assets "$BUILD_DIR" \
+    --shots "$work" "$work/refs.txt" >"$work/refs.log" ||
+    fail "the headless run for the reference pictures failed: $(cat "$work/refs.log")"
+
 start_build_game() {
     start_game "$BUILD_DIR" ./escape
     # The title bar text, byte for byte.
@@ -41,12 +50,17 @@ start_build_game() {
 # --- 1. The title shows; the close control ends the game with 0. -----------
 start_build_game
 note "window $wid is up"
-wait_for_title title
-sleep 1.5
-shot title  # once more after the fade-in, for the record
+wait_for_picture title ref-title 30
+shot title # the whole window, for the record
 note "the title shows"
 close_and_expect_zero
 note "closed through the close control, exit code 0"
+
+# --- A close request at once, while the game is still loading: kept for the
+# first pass after loading, which ends the game with 0. ----------------------
+start_build_game
+close_and_expect_zero
+note "closed at once after the window showed, exit code 0"
 
 # --- 2. At another window size, clicks land on the game's pixels. ---------
 start_build_game
@@ -55,10 +69,7 @@ sleep 1
 geometry
 [ "$WIDTH" -eq 1000 ] && [ "$HEIGHT" -eq 900 ] ||
     fail "the window is ${WIDTH}x${HEIGHT} after asking for 1000x900"
-# Loading may take longer than the settling's half second on a busy machine:
-# first the title, then its end of fading in.
-wait_for_title resized
-settle_view title-view 20
+wait_for_picture title-view ref-title 30
 shot letterboxed
 convert "$SHOTS/letterboxed.png" -crop 1000x70+0+0 +repage "$work/bar.png"
 at_least 0.002 "$(brightness "$work/bar.png")" ||
@@ -68,8 +79,7 @@ at_least "$(brightness "$SHOTS/title-view.png")" 0.02 ||
 note "the title shows letterboxed at 1000x900"
 
 click_logical 400 300
-sleep 2.5
-settle_view first-wall 20
+wait_for_picture first-wall ref-wall 30
 [ "$(differing "$SHOTS/title-view.png" "$SHOTS/first-wall.png")" -gt 0 ] ||
     fail "the click on the title did not start the game (see $SHOTS/first-wall.png)"
 at_least "$(brightness "$SHOTS/first-wall.png")" 0.02 ||
@@ -77,8 +87,7 @@ at_least "$(brightness "$SHOTS/first-wall.png")" 0.02 ||
 note "the click on the title started the game"
 
 click_logical 790 200
-sleep 0.5
-settle_view next-wall 10
+wait_for_picture next-wall ref-next-wall 20
 changed=$(differing "$SHOTS/first-wall.png" "$SHOTS/next-wall.png")
 [ "$changed" -gt 8000 ] ||
     fail "the click at the right edge strip (790, 200) did not turn the wall: $changed pixels changed (see $SHOTS/first-wall.png, $SHOTS/next-wall.png)"

@@ -3,14 +3,22 @@
 #include "platform/platform.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <vector>
 
+#include "platform/button_queue.h"
 #include "platform/font_choice.h"
 #include "platform/headless.h"
 #include "platform/letterbox.h"
@@ -104,6 +112,34 @@ TEST(Drawing, BlendingMixesWithWhatIsBelowUntilReset) {
     EXPECT_EQ(presentedPixel(25, 5), 0x336699u);
 }
 
+// Every channel value over every channel value at every alpha: a blended
+// fill is round((over * alpha + under * (255 - alpha)) / 255), halves up.
+TEST(Drawing, BlendedFillsRoundExactlyForEveryValueAndAlpha) {
+    for (int alpha = 0; alpha <= 255; ++alpha) {
+        clearScreen();
+        // Under: grey levels 0..255 across; over: one colour per row.
+        for (int u = 0; u < 256; ++u) drawRect(u, 0, u + 1, 256, 0x010101u * u, 1);
+        setBlend(1, alpha);
+        for (int o = 0; o < 256; ++o)
+            drawRect(0, o, 256, o + 1, (o << 16) | ((255 - o) << 8) | (o / 2), 1);
+        setBlend(0, 0);
+        flipScreen();
+        auto blend = [alpha](int over, int under) {
+            return static_cast<std::uint32_t>((over * alpha + under * (255 - alpha) + 127) / 255);
+        };
+        for (int o = 0; o < 256; ++o) {
+            for (int u = 0; u < 256; ++u) {
+                const std::uint32_t expected =
+                    (blend(o, u) << 16) | (blend(255 - o, u) << 8) | blend(o / 2, u);
+                if (presentedPixel(u, o) != expected) {
+                    ADD_FAILURE() << "over " << o << " under " << u << " alpha " << alpha;
+                    return;
+                }
+            }
+        }
+    }
+}
+
 TEST(Drawing, PicturesDrawOpaqueAtNaturalSizeOrBlended) {
     // A 800 x 600 picture made by the platform itself: red left half, blue right.
     clearScreen();
@@ -132,6 +168,63 @@ TEST(Drawing, PicturesDrawOpaqueAtNaturalSizeOrBlended) {
     EXPECT_EQ(presentedPixel(799, 599), 0x7F7FFFu);
 }
 
+// Loads a picture in a child process, so that a load that blocks fails the
+// test after a few seconds instead of hanging it. The child's answer: 0 for
+// -1, 1 for a handle, -1 when it was still loading after 5 s.
+int loadsInChild(const std::string& path, int width, int height) {
+    pid_t child = fork();
+    if (child == 0) _exit(loadPicture(path.c_str(), width, height) == NoHandle ? 0 : 1);
+    for (int waited = 0; waited < 500; ++waited) {
+        int status = 0;
+        if (waitpid(child, &status, WNOHANG) == child)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -2;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    return -1;
+}
+
+// Pictures are refused before decoding when the file is not a regular file
+// or declares a size other than the one asked for; either counts as missing.
+TEST(Pictures, OddFilesAndOtherSizesAreRefusedWithoutWaitingOrDecoding) {
+    const fs::path dir = scratchDir();
+    auto made = [](const std::string& command) { return std::system(command.c_str()) == 0; };
+    ASSERT_TRUE(made("convert -size 800x400 xc:red " + (dir / "view.jpg").string()));
+    ASSERT_TRUE(made("convert -size 100x100 xc:blue " + (dir / "icon.png").string()));
+    ASSERT_EQ(mkfifo((dir / "fifo.jpg").c_str(), 0600), 0);
+    fs::create_directories(dir / "folder.png");
+    // A PNG header declaring 20000 x 20000 over a 100 x 100 picture's data.
+    {
+        std::ifstream in(dir / "icon.png", std::ios::binary);
+        std::string bytes{std::istreambuf_iterator<char>(in), {}};
+        ASSERT_GT(bytes.size(), 24u);
+        const char huge[8] = {0, 0, 0x4E, 0x20, 0, 0, 0x4E, 0x20};
+        bytes.replace(16, 8, huge, 8);
+        std::ofstream(dir / "huge.png", std::ios::binary) << bytes;
+    }
+    struct Case {
+        const char* file;
+        int width, height;
+        int answer;  // as loadsInChild
+    };
+    for (Case c : {Case{"view.jpg", 800, 400, 1}, Case{"view.jpg", 800, 600, 0},
+                   Case{"view.jpg", 400, 400, 0}, Case{"icon.png", 100, 100, 1},
+                   Case{"icon.png", 800, 400, 0}, Case{"huge.png", 20000, 20000, 1},
+                   Case{"huge.png", 100, 100, 0}, Case{"fifo.jpg", 800, 400, 0},
+                   Case{"folder.png", 100, 100, 0}}) {
+        EXPECT_EQ(loadsInChild((dir / c.file).string(), c.width, c.height), c.answer)
+            << c.file << " as " << c.width << "x" << c.height;
+    }
+    // Kept but undecodable: the huge header's data is a 100 x 100 picture's,
+    // so it draws nothing.
+    Handle huge = loadPicture((dir / "huge.png").c_str(), 20000, 20000);
+    clearScreen();
+    drawImage(0, 0, huge, 0);
+    flipScreen();
+    EXPECT_EQ(litPixels(0, 0, 800, 600), 0);
+}
+
 TEST(Drawing, MissingFilesGiveNoHandleAndNoHandleDoesNothing) {
     EXPECT_EQ(loadImage((scratchDir() / "absent.png").string().c_str(), 0), NoHandle);
     EXPECT_EQ(loadSound((scratchDir() / "absent.ogg").string().c_str(), 3, NoHandle), NoHandle);
@@ -143,6 +236,8 @@ TEST(Drawing, MissingFilesGiveNoHandleAndNoHandleDoesNothing) {
     drawRect(0, 0, 800, 600, 0x123456, 1);
     flipScreen();
     std::vector<std::uint32_t> before = frame();
+    clearScreen();
+    drawRect(0, 0, 800, 600, 0x123456, 1);
     drawImage(0, 0, NoHandle, 0);
     drawTextWithFont(0, 0, 0xFFFFFF, NoHandle, "%s", "脱出");
     playSound(NoHandle, 1, 1);
@@ -270,6 +365,55 @@ TEST(Clock, SleepAdvancesTheVirtualClockAndNowWrapsAt31Bits) {
     sleepMs(0x7FFFFFFF);
     sleepMs(1);
     EXPECT_EQ(nowMs(), static_cast<int>((start + 18) & 0x7FFFFFFF));
+}
+
+TEST(Clock, EveryHeadlessPassIsExactlySeventeenVirtualMilliseconds) {
+    std::int64_t start = headlessClockMs();
+    for (int pass = 1; pass <= 3; ++pass) {
+        sleepUntilNextPass(17);
+        EXPECT_EQ(headlessClockMs(), start + 17 * pass);
+    }
+}
+
+// The window's button reports between passes, in order ("L" / "l" the left
+// button down / up, "R" / "r" the right one), and what the game samples in
+// each pass: every press is one press edge with a released pass between.
+TEST(Mouse, EveryPressBecomesOnePressEdgeHoweverFastTheClicks) {
+    struct Case {
+        std::vector<std::string> reports;  // per pass, before its sample
+        std::vector<int> seen;             // the buttons the game sees per pass
+    };
+    for (const Case& c : {
+             Case{{"LlLl", "", "", ""}, {1, 0, 1, 0}},                  // two clicks in one pass
+             Case{{"Ll", "Ll", "", ""}, {1, 0, 1, 0}},                  // in two adjacent passes
+             Case{{"LlLlLl", "", "", "", "", ""}, {1, 0, 1, 0, 1, 0}},  // three in one pass
+             Case{{"L", "", "", "l", ""}, {1, 1, 1, 0, 0}},  // held across passes: one press
+             Case{{"L", "lL", "l", ""}, {1, 0, 1, 0}},       // released and pressed again at once
+             Case{{"LRlr", "", "", ""}, {1, 3, 2, 0}},       // both buttons, each change shown
+             Case{{"", "L", "L", "l"}, {0, 1, 1, 0}},        // a repeated report is no new press
+         }) {
+        ButtonQueue queue;
+        std::vector<int> seen;
+        int x = 0;
+        for (const std::string& reports : c.reports) {
+            for (char r : reports) {
+                const int button = (r == 'L' || r == 'l') ? 1 : 2;
+                recordButton(queue, button, r == 'L' || r == 'R', {x++, 0});
+            }
+            seen.push_back(takeButtonSample(queue).buttons);
+        }
+        EXPECT_EQ(seen, c.seen) << c.reports[0] << "," << c.reports[1];
+    }
+    // A replayed press carries the place it was made at; a live sample does not.
+    ButtonQueue queue;
+    recordButton(queue, 1, true, {10, 20});
+    recordButton(queue, 1, false, {30, 40});
+    ButtonSample press = takeButtonSample(queue);
+    EXPECT_TRUE(press.fromEvent);
+    EXPECT_EQ(press.where.x, 10);
+    EXPECT_EQ(press.where.y, 20);
+    EXPECT_EQ(takeButtonSample(queue).where.x, 30);
+    EXPECT_FALSE(takeButtonSample(queue).fromEvent);
 }
 
 TEST(Mouse, WindowPointsMapToGamePixelsAtAnySize) {

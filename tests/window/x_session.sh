@@ -164,6 +164,24 @@ wait_for_title() {
     fail "the window is still (nearly) black 20 s after start: no title picture (see $SHOTS/$name.png)"
 }
 
+# Waits until the view area shows the picture $work/REF.png (a headless shot,
+# scaled to the window's size): the picture itself, not merely a still one.
+# NAME.png is what it showed last. Fails after `limit` seconds.
+wait_for_picture() {
+    local name=$1 ref=$2 limit=$3 error
+    for _ in $(seq $((limit * 2))); do
+        shot "$name" 0 0 800 400
+        convert "$work/$ref.png" -crop 800x400+0+0 +repage \
+            -resize "$(identify -format '%wx%h' "$SHOTS/$name.png")!" "$work/expected.png"
+        # The root-mean-square difference, 0..1: scaling blurs a little.
+        error=$(compare -metric RMSE "$SHOTS/$name.png" "$work/expected.png" null: 2>&1 |
+            sed -n 's/.*(\(.*\)).*/\1/p')
+        awk -v e="${error:-1}" 'BEGIN { exit !(e < 0.06) }' && return 0
+        sleep 0.5
+    done
+    fail "the window did not show $ref within $limit s (see $SHOTS/$name.png, error $error)"
+}
+
 # Closes through the close control and expects exit code 0 within 5 s.
 close_and_expect_zero() {
     "$work/close_window" "$wid" || fail "could not send the close request"

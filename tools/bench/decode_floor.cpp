@@ -62,6 +62,34 @@ double decodeAll(const std::vector<std::string>& files) {
     return ok ? std::chrono::duration<double, std::milli>(end - start).count() : -1;
 }
 
+// Milliseconds to decode one file on this thread, best of three.
+double decodeOneMs(const std::string& path) {
+    double best = -1;
+    for (int run = 0; run < 3; ++run) {
+        auto start = std::chrono::steady_clock::now();
+        if (!decodeFile(path)) return -1;
+        double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
+        best = best < 0 ? ms : std::min(best, ms);
+    }
+    return best;
+}
+
+// The slowest file of a kind to decode alone: what a first appearance costs.
+void printSlowest(const char* kind, const std::vector<std::string>& files) {
+    double slowest = 0;
+    std::string which;
+    for (const std::string& file : files) {
+        double ms = decodeOneMs(file);
+        if (ms > slowest) {
+            slowest = ms;
+            which = file;
+        }
+    }
+    std::printf("slowest %s %.1f ms (%s)\n", kind, slowest, which.c_str());
+}
+
 double bestOfThree(const std::vector<std::string>& files) {
     double best = -1;
     for (int run = 0; run < 3; ++run) {
@@ -94,6 +122,10 @@ int main(int argc, char** argv) {
     IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
     double all = bestOfThree(allFiles);
     double start = bestOfThree(startFiles);
+    printSlowest("view", numbered(dir + "img/view/", 68, ".jpg"));
+    printSlowest("close-up", numbered(dir + "img/item/", 21, ".png"));
+    printSlowest("title or ending", {dir + "img/title/title2.png", dir + "img/title/ending2.png"});
+    printSlowest("voice", numbered(dir + "sound/voice/", 97, ".ogg"));
     IMG_Quit();
     if (all < 0 || start < 0) {
         std::fprintf(stderr, "decode_floor: a file in %s could not be decoded\n", argv[1]);

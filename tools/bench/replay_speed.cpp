@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -67,8 +68,11 @@ int main(int argc, char** argv) {
     });
     if (runGame() != 0) return 2;
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("passes %ld wall %.3f s speed %.1f x real time\n", passes, wall,
-                passes * 0.017 / wall);
+    // The CPU time too: on a busy machine the wall time counts other
+    // processes' turns.
+    const double cpu = static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+    std::printf("passes %ld wall %.3f s speed %.1f x real time (CPU %.3f s: %.1f x)\n", passes,
+                wall, passes * 0.017 / wall, cpu, passes * 0.017 / cpu);
     std::printf("resident after loading %ld KiB, at the end %ld KiB, peak %ld KiB\n", loadedKiB,
                 endKiB, statusKiB("VmHWM"));
     std::printf("expectations %d passed, %d failed\n", replay.passed, replay.failed);

@@ -27,6 +27,10 @@ void hostClose() {
     // Nothing was opened.
 }
 
+void hostWhileLoading() {
+    // Nothing shows meanwhile.
+}
+
 void hostTitleChanged() {
     // No title bar.
 }
@@ -36,6 +40,8 @@ bool hostPump() { return betweenPasses && betweenPasses() == -1; }
 std::int64_t hostClockMs() { return virtualMs; }
 
 void hostSleepMs(int ms) { virtualMs += std::max(ms, 1); }
+
+void hostSleepUntilNextPass(int passMs) { virtualMs += std::max(passMs, 0); }
 
 int hostMouseButtons() { return scriptedButtons; }
 

@@ -75,6 +75,15 @@ void hostSleepMs(int) {
     // frame instead (runInBrowser), so the browser build never sleeps.
 }
 
+void hostSleepUntilNextPass(int) {
+    // The browser paces the passes itself (pass_pacing.h): never called.
+}
+
+void hostWhileLoading() {
+    // The page keeps showing the loading line while the data loads; the
+    // browser redraws the canvas by itself.
+}
+
 void hostPresent() {
     if (!platform.presented || canvasPixels.empty()) return;
     SDL_ConvertPixels(platform.width, platform.height, SDL_PIXELFORMAT_ARGB8888,

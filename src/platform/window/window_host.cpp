@@ -5,11 +5,13 @@
 #include <SDL_image.h>
 #include <time.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
 #include <thread>
 
+#include "platform/button_queue.h"
 #include "platform/driver.h"
 #include "platform/letterbox.h"
 #include "platform/platform_state.h"
@@ -20,7 +22,8 @@ namespace {
 SDL_Window* window = nullptr;
 SDL_Renderer* renderer = nullptr;
 SDL_Texture* texture = nullptr;  // each new frame is uploaded to it
-int pressedSinceSample = 0;      // presses seen since mouseButtons last asked (game bits)
+ButtonQueue buttonQueue;         // the button reports not yet shown to the game
+ButtonSample lastSample{};       // what mouseButtons answered last
 
 // Whether SDL was told to draw nowhere (tests, tools), where no message box
 // should wait for a player.
@@ -49,15 +52,24 @@ struct PassLog {
 };
 PassLog passLog;
 
+constexpr std::int64_t NsPerSecond = 1000000000;
+constexpr std::int64_t NsPerMs = 1000000;
+
 std::int64_t clockNs(clockid_t clock) {
     timespec now{};
     clock_gettime(clock, &now);
-    return static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+    return static_cast<std::int64_t>(now.tv_sec) * NsPerSecond + now.tv_nsec;
 }
+
+// When the running pass started on the monotonic clock (0 before the first
+// pass): the frame loop's pacing counts from here.
+std::int64_t passStartNs = 0;
 
 void openPassLog() {
     const char* path = std::getenv("ESCAPE_PASS_LOG");
     if (path && *path) passLog.file = std::fopen(path, "w");
+    // Line by line, so that a script can follow the passes as they run.
+    if (passLog.file) std::setvbuf(passLog.file, nullptr, _IOLBF, 0);
 }
 
 void logPassStart() {
@@ -88,7 +100,11 @@ bool openWindow() {
     // unseen and cannot be closed is no start, unless that was asked for.
     std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     bool invisible = driver == "offscreen" || driver == "dummy";
-    if (invisible && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) return false;
+    if (invisible && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        SDL_SetError("no display to show it on (SDL fell back to its %s video driver)",
+                     driver.data());
+        return false;
+    }
     int width = 0;
     int height = 0;
     windowSize(&width, &height);
@@ -151,11 +167,49 @@ void windowResized(int width, int height) {
     platform.windowHeight = height;
 }
 
+bool closeRequested = false;  // the player closed the window; told at the next pump
+
+// Handles every pending event: a close is remembered, a resized or uncovered
+// window shows the last frame again at once (not only at the next flip), the
+// player's keys act, and the buttons' presses and releases are queued for
+// the game.
+void handleEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT:
+                closeRequested = true;
+                break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_CLOSE) closeRequested = true;
+                if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                    event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    hostPresent();
+                }
+                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    windowResized(event.window.data1, event.window.data2);
+                }
+                break;
+            case SDL_KEYDOWN:
+                handleKey(event.key);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                recordButton(buttonQueue, gameButtons(SDL_BUTTON(event.button.button)),
+                             event.type == SDL_MOUSEBUTTONDOWN, {event.button.x, event.button.y});
+                break;
+            default:
+                break;
+        }
+    }
+}
+
 }  // namespace
 
 bool hostOpen() {
     openPassLog();
     if (openWindow()) return true;
+    std::fprintf(stderr, "escape: the window cannot be opened: %s\n", SDL_GetError());
     hostClose();
     return false;
 }
@@ -163,6 +217,10 @@ bool hostOpen() {
 void hostClose() {
     if (passLog.file) std::fclose(passLog.file);
     passLog = {};
+    passStartNs = 0;
+    closeRequested = false;
+    buttonQueue = {};
+    lastSample = {};
     closeWindow();
     SDL_Quit();
 }
@@ -193,37 +251,23 @@ void hostShowError(const char* title, const char* text) {
 
 bool hostPump() {
     logPassStart();  // the frame loop pumps once at the start of every pass
-    bool closed = false;
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        switch (event.type) {
-            case SDL_QUIT:
-                closed = true;
-                break;
-            case SDL_WINDOWEVENT:
-                if (event.window.event == SDL_WINDOWEVENT_CLOSE) closed = true;
-                // A resized or uncovered window shows the last frame again
-                // at once, not only at the next flip.
-                if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
-                    event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                    hostPresent();
-                }
-                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                    windowResized(event.window.data1, event.window.data2);
-                }
-                break;
-            case SDL_KEYDOWN:
-                handleKey(event.key);
-                break;
-            case SDL_MOUSEBUTTONDOWN:
-                pressedSinceSample |= gameButtons(SDL_BUTTON(event.button.button));
-                break;
-            default:
-                break;
-        }
-    }
+    if (passStartNs == 0) passStartNs = clockNs(CLOCK_MONOTONIC);
+    handleEvents();
     passLog.pumped = true;  // what the next flip shows is a pass's frame
+    const bool closed = closeRequested;
+    closeRequested = false;
     return closed;
+}
+
+void hostWhileLoading() {
+    // Loading takes a moment: meanwhile the window is redrawn when uncovered
+    // or resized, showing the loading line, and its other events are kept
+    // for the first pass (a close request included). Every 10 ms at most.
+    static Uint64 lastMs = 0;
+    const Uint64 now = SDL_GetTicks64();
+    if (!window || now - lastMs < 10) return;
+    lastMs = now;
+    handleEvents();
 }
 
 std::int64_t hostClockMs() { return static_cast<std::int64_t>(SDL_GetTicks64()); }
@@ -236,19 +280,39 @@ void hostSleepMs(int ms) {
     }
 }
 
+void hostSleepUntilNextPass(int passMs) {
+    std::int64_t now = clockNs(CLOCK_MONOTONIC);
+    if (passStartNs == 0) passStartNs = now;
+    const std::int64_t next = passStartNs + static_cast<std::int64_t>(passMs) * NsPerMs;
+    if (next > now) {
+        // One absolute sleep: however long the sleep is interrupted or the
+        // wake-up delayed, the deadline stays where it was.
+        const timespec deadline{static_cast<time_t>(next / NsPerSecond),
+                                static_cast<long>(next % NsPerSecond)};
+        while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr) == EINTR) {
+        }
+        now = clockNs(CLOCK_MONOTONIC);
+    }
+    // The next pass starts now, never before the deadline: a pass that ran
+    // late starts the count afresh rather than shortening the next one.
+    passStartNs = now;
+}
+
 int hostMouseButtons() {
     if (!platform.started) return 0;
-    // A click quicker than a pass (pressed and released between two samples)
-    // still shows as held in one sample, so that the game sees its press.
-    int buttons = gameButtons(SDL_GetMouseState(nullptr, nullptr)) | pressedSinceSample;
-    pressedSinceSample = 0;
-    return buttons;
+    // The presses and releases since the last sample, one per pass, in
+    // order: clicks quicker than a pass are each seen (button_queue.h).
+    lastSample = takeButtonSample(buttonQueue);
+    return lastSample.buttons;
 }
 
 void hostMousePosition(int* x, int* y) {
     if (!platform.started) return;
     PixelPoint point{};
-    if (SDL_GetMouseFocus() == window) {
+    if (lastSample.fromEvent) {
+        // The sample replays a press or release: where it was made.
+        point = lastSample.where;
+    } else if (SDL_GetMouseFocus() == window) {
         SDL_GetMouseState(&point.x, &point.y);
     } else {
         // The pointer is elsewhere on the desktop: measured from the

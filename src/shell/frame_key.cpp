@@ -1,0 +1,94 @@
+#include "shell/frame_key.h"
+
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+
+#include "presentation/speech.h"
+#include "room/game_state.h"
+#include "shell/autosave.h"
+#include "shell/shell_state.h"
+
+bool drawUnchangedFrames = false;
+
+namespace {
+
+std::string lastDrawn;
+bool anyDrawn = false;
+
+template <typename T>
+void put(std::string& key, const T& value) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    key.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+// Every field of the game state but the click count: the view and its
+// picture's conditions (item states, flags, dials), the selection and the
+// close-up. Listed one by one, so that padding never enters the key.
+void putGameState(std::string& key) {
+    put(key, game.itemState.cells);
+    put(key, game.currentView);
+    put(key, game.innerDoorUnlocked);
+    put(key, game.waterRunning);
+    put(key, game.closeUpItem);
+    put(key, game.stringCut);
+    put(key, game.soundMachinePowered);
+    put(key, game.selectedItem);
+    put(key, game.greenLockOpen);
+    put(key, game.digitLockSolved);
+    put(key, game.kanaDial);
+    put(key, game.zoom34);
+    put(key, game.zoom4);
+    put(key, game.zoom10);
+    put(key, game.zoom16);
+    put(key, game.digitDial);
+    put(key, game.zoom31);
+    put(key, game.zoom32);
+    put(key, game.exitUnlocked);
+    put(key, game.zoom17);
+    put(key, game.kanaLockSolved);
+}
+
+}  // namespace
+
+std::string frameKey(Scene drawn) {
+    std::string key;
+    key.reserve(64 + sizeof speech.messageText);
+    put(key, drawn);
+    // The fade overlays, drawn over every scene.
+    put(key, scenes.blackAlpha);
+    put(key, scenes.whiteAlpha);
+    switch (drawn) {
+        case Scene::Title:
+            put(key, titlePromptVisible(shell.frameCounter));
+            put(key, continueOffered());  // "Click to Continue!" and the start-over choice
+            break;
+        case Scene::Play: {
+            putGameState(key);
+            // The message line: whether it shows, and its text.
+            const bool shown = speech.messageTimer != 0;
+            put(key, shown);
+            if (shown)
+                key.append(speech.messageText,
+                           strnlen(speech.messageText, sizeof speech.messageText));
+            break;
+        }
+        case Scene::Ending:
+            put(key, game.clickCount);
+            break;
+    }
+    return key;
+}
+
+bool frameNeedsDrawing(Scene drawn) {
+    std::string key = frameKey(drawn);
+    if (anyDrawn && key == lastDrawn && !drawUnchangedFrames) return false;
+    lastDrawn = std::move(key);
+    anyDrawn = true;
+    return true;
+}
+
+void forgetDrawnFrame() {
+    anyDrawn = false;
+    lastDrawn.clear();
+}

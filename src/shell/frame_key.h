@@ -1,0 +1,26 @@
+// The frame key: everything that decides the picture of a pass, gathered in
+// a few hundred bytes. A pass whose key equals that of the frame last drawn
+// would draw the very same pixels, so the frame loop skips composing,
+// comparing and presenting it: a still room costs next to nothing.
+#pragma once
+
+#include <string>
+
+#include "shell/scenes.h"
+
+// The key of the frame the current pass would draw of `drawn` (the scene
+// read at the start of the pass), from the state after the pass's update.
+std::string frameKey(Scene drawn);
+
+// True when this pass must draw its frame: its key differs from the last
+// drawn frame's, or nothing was drawn since forgetDrawnFrame. Remembers the
+// key. Always true while drawUnchangedFrames is set.
+bool frameNeedsDrawing(Scene drawn);
+
+// The next pass draws whatever its key (called once loading is done: the
+// loading line is no frame of the game).
+void forgetDrawnFrame();
+
+// When set, every pass draws its frame even when its key is unchanged: the
+// tests compare the frames of both ways pass by pass.
+extern bool drawUnchangedFrames;
