@@ -9,6 +9,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/web_storage.h"
+#endif
+
 namespace {
 
 FileResult failure(const std::string& what, int error) {
@@ -59,12 +63,18 @@ bool writeAll(int fd, const std::string& text) {
     return true;
 }
 
-// Makes a rename or a delete in the folder itself durable.
+// Makes a rename or a delete in the folder itself durable; in the browser,
+// copies the folder to the page's persistent storage.
 void syncFolder(const std::string& folder) {
+#ifdef __EMSCRIPTEN__
+    (void)folder;
+    persistSaveStorage();
+#else
     const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     fsync(fd);
     close(fd);
+#endif
 }
 
 }  // namespace

@@ -6,7 +6,10 @@
 // desktop's face; a click at the canvas's
 // centre leads to wall 0; a click on the right edge strip turns to wall 1; a
 // tap on the strip of a letterboxed, double-density canvas turns to wall 2;
-// the console shows no error. Frames are compared with the headless
+// the game's progress is kept in the browser: after a reload the title offers
+// "Click to Continue!", and its click leads back to wall 2; a page without
+// IndexedDB plays on without saving, with one warning; the console shows no
+// error. Frames are compared with the headless
 // reference shots (a faded frame differs by more than the limits: the test
 // waits for the fades to end); screenshots
 // go to OUT_DIR.
@@ -244,6 +247,47 @@ try {
   });
   check(bars === 0, 'the bars beside the letterboxed picture are black');
   await screenshot(page, 'wall2_letterboxed');
+
+  // The progress kept in the page's IndexedDB: once the save after the last
+  // turn is copied there, a reload offers to continue, and continues at wall 2.
+  await page.waitForFunction(() => {
+    const s = Module.saveStorage;
+    return s && s.state === 'ready' && s.persisted > 0 && !s.busy && !s.again;
+  }, { timeout: Waiting });
+  await page.setViewport({ width: Width, height: Height, deviceScaleFactor: 1, hasTouch: true });
+  await page.reload({ waitUntil: 'load', timeout: Waiting });
+  const offered = await waitForPicture(page, 'title_continue', 500, 600, 1.5);
+  check(offered < 1.5, `after a reload the title offers "Click to Continue!" and to start over (mean difference ${offered.toFixed(2)})`);
+  const notStart = await difference(page, reference('title'), 500, 600);
+  check(notStart > 2, `the continue prompt differs from the start prompt (mean difference ${notStart.toFixed(2)})`);
+  await screenshot(page, 'title_continue');
+  await page.mouse.click(Width / 2, Height / 2);
+  const continued = await waitForPicture(page, 'continued', 0, 400, 1);
+  check(continued < 1, `the continue click leads back to wall 2 (mean difference ${continued.toFixed(2)})`);
+  await screenshot(page, 'continued');
+
+  // A page without IndexedDB (as in some private windows): the usual title,
+  // one warning, and the game plays.
+  const bare = await browser.newPage();
+  const warnings = [];
+  bare.on('console', (message) => {
+    if (message.type() === 'error') errors.push(`console (no IndexedDB): ${message.text()}`);
+    if (['warn', 'warning'].includes(message.type())) warnings.push(message.text());
+  });
+  bare.on('pageerror', (error) => errors.push(`page (no IndexedDB): ${error.message}`));
+  await bare.evaluateOnNewDocument(() => {
+    Object.defineProperty(window, 'indexedDB', { get: () => undefined, configurable: true });
+  });
+  await bare.setViewport({ width: Width, height: Height, deviceScaleFactor: 1, hasTouch: true });
+  await bare.goto(url, { waitUntil: 'load', timeout: Waiting });
+  const bareTitle = await waitForPicture(bare, 'title', 500, 600, 1.5);
+  check(bareTitle < 1.5, `without IndexedDB the title offers a new game (mean difference ${bareTitle.toFixed(2)})`);
+  await bare.mouse.click(Width / 2, Height / 2);
+  const bareWall = await waitForPicture(bare, 'wall0', 0, 400, 1);
+  check(bareWall < 1, `without IndexedDB the game plays (mean difference ${bareWall.toFixed(2)})`);
+  const storageWarnings = warnings.filter((w) => w.includes('pomurin-escape'));
+  check(storageWarnings.length === 1, `without IndexedDB the page warns once: ${storageWarnings.join(" | ")}`);
+  await bare.close();
 
   check(errors.length === 0, `the console shows no error${errors.length ? ': ' + errors.join(' | ') : ''}`);
   console.log(`screenshots in ${outDir}`);

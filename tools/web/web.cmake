@@ -36,6 +36,8 @@ target_link_options(escape PRIVATE
   -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=64MB
+  # The saved game kept in the page's IndexedDB (web_storage.cpp).
+  -lidbfs.js
   # What SDL's Emscripten audio calls in the page (Emscripten's own SDL2
   # port asks for the same); read from a file, as "$" does not survive make.
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_LIST_DIR}/library_funcs.json

@@ -9,3 +9,10 @@
 // frame much later than due, the next pass is counted from then rather than
 // run as a burst of passes that were missed. Returns at once.
 void runInBrowser(int (*pass)());
+
+// The saved game's storage: mounts `folder` on the page's IndexedDB and starts
+// filling it from there. saveStorageState() answers 0 while that runs, 1 when
+// the folder holds what was saved before, -1 when the browser keeps nothing
+// (warned once on the console; the game then plays on without saving).
+void startSaveStorage(const char* folder);
+int saveStorageState();
