@@ -4,3 +4,6 @@ add_executable(decode_floor ${CMAKE_CURRENT_LIST_DIR}/decode_floor.cpp)
 target_link_libraries(decode_floor PRIVATE PkgConfig::SDL Threads::Threads)
 add_executable(replay_speed ${CMAKE_CURRENT_LIST_DIR}/replay_speed.cpp)
 target_link_libraries(replay_speed PRIVATE escape_replay)
+# What a save costs the pass and the disk.
+add_executable(save-benchmark ${CMAKE_CURRENT_LIST_DIR}/save_benchmark.cpp)
+target_link_libraries(save-benchmark PRIVATE escape_game escape_platform_headless)
