@@ -6,27 +6,21 @@
 #
 # Usage: fast_clicks.sh BUILD_DIR SOURCE_DIR
 set -u
+
+if [ $# -ne 2 ]; then
+    echo "usage: fast_clicks.sh BUILD_DIR SOURCE_DIR" >&2
+    exit 2
+fi
 build=$(cd "$1" && pwd) || exit 2
+source_dir=$(cd "$2" && pwd) || exit 2
 spacing=${FAST_CLICK_MS:-30}
-work=$(mktemp -d)
+CHECK=fast_clicks
+SHOTS="$build/fast_clicks"
+# shellcheck source=../window/x_session.sh
+. "$source_dir/tests/window/x_session.sh"
 # The game keeps settings and progress in the player's folders: scratch ones here.
 export XDG_CONFIG_HOME="$work/config"
 export XDG_DATA_HOME="$work/data"
-xvfb=""
-game=""
-cleanup() {
-    [ -n "$game" ] && kill "$game" 2>/dev/null && wait "$game" 2>/dev/null
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "fast_clicks: FAIL: $*" >&2
-    exit 1
-}
-for tool in Xvfb xdotool import convert compare; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed"
-done
 
 # The way to the digit lock (view 8): the desk, the lock box, its lock.
 route=("300 200" "200 200" "300 100")
@@ -53,21 +47,14 @@ for n in $(seq 0 9); do
 done
 
 # --- The real window. -------------------------------------------------------
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb gave no display"
-export DISPLAY=":$(head -n 1 "$work/display")"
-(cd "$build" && exec env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ESCAPE_PASS_LOG="$work/passes" ./escape) &
-game=$!
+x_session_start "$source_dir" 1024x768
+start_game "$build" ESCAPE_PASS_LOG="$work/passes" ./escape
 for _ in $(seq 600); do
     grep -q '^first-frame' "$work/passes" 2>/dev/null && break
-    kill -0 "$game" 2>/dev/null || fail "the game ended before its title showed"
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its title showed"
     sleep 0.05
 done
-wid=$(xdotool search --class '^pomurin-escape$' | head -n 1)
-[ -n "$wid" ] || fail "no window"
-eval "$(xdotool getwindowgeometry --shell "$wid")"
+geometry
 
 # Passes run while the game plays; waiting counts passes, not seconds, so
 # that a busy machine only makes the check slower.
@@ -94,14 +81,12 @@ xdotool mousemove --window "$wid" $dial
 wait_passes 5
 xdotool click --repeat 9 --delay "$spacing" 1
 wait_passes 40
-import -window root "$work/screen.png"
-convert "$work/screen.png" -crop "100x160+$((X + 140))+$((Y + 120))" +repage "$work/seen.png"
+shot seen 140 120 100 160
 
 turns=""
 for n in $(seq 0 9); do
-    differ=$(compare -metric AE -fuzz 3% "$work/seen.png" "$work/cell$n.png" null: 2>&1)
-    [ "${differ%%.*}" = 0 ] && turns=$n
+    [ "$(differing "$SHOTS/seen.png" "$work/cell$n.png")" = 0 ] && turns=$n
 done
 [ -n "$turns" ] || fail "the dial's cell matches no dial position (the clicks missed the lock?)"
-echo "fast_clicks: nine clicks ${spacing} ms apart turned the dial $turns times"
+note "nine clicks ${spacing} ms apart turned the dial $turns times"
 [ "$turns" = 9 ] || fail "only $turns of nine clicks ${spacing} ms apart were seen"
