@@ -10,6 +10,7 @@
 #include <string>
 
 #include "paint.h"
+#include "pomurin.h"
 
 namespace {
 
@@ -18,31 +19,12 @@ constexpr int PngSizes[] = {16, 32, 48, 64, 128, 256};
 constexpr int WindowIconSize = 128;
 constexpr int SvgSize = 256;
 
-constexpr Rgb kPom = rgb(0xF7A8C4);
 constexpr Rgb kInk = rgb(0x2B1E24);
 
 // Pomurin's fluffy face on a clear background, drawn in a 1 x 1 square.
 void drawFace(cairo_t* cr) {
     const double cx = 0.5, cy = 0.56, r = 0.38;
-    // the fluffy outline: small bumps all around the ball
-    const int bumps = 22;
-    for (int i = 0; i < bumps; ++i) {
-        double a = i * 2 * M_PI / bumps;
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, cx + std::cos(a) * r * 0.86, cy + std::sin(a) * r * 0.86, r * 0.2, 0,
-                  2 * M_PI);
-    }
-    setColour(cr, shade(kPom, -0.08));
-    cairo_fill(cr);
-    cairo_arc(cr, cx, cy, r * 0.9, 0, 2 * M_PI);
-    cairo_pattern_t* p =
-        cairo_pattern_create_radial(cx - r * 0.35, cy - r * 0.4, r * 0.1, cx, cy, r);
-    Rgb light = shade(kPom, 0.55), dark = shade(kPom, -0.1);
-    cairo_pattern_add_color_stop_rgb(p, 0, light.r, light.g, light.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, dark.r, dark.g, dark.b);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    pomurinBall(cr, cx, cy, r);
     // eyes with a gleam, pink cheeks
     for (int side : {-1, 1}) {
         cairo_arc(cr, cx + side * r * 0.3, cy - r * 0.08, r * 0.12, 0, 2 * M_PI);

@@ -17,7 +17,8 @@ add_custom_target(pictures DEPENDS ${PICTURES_STAMP})
 
 # The game's icon (icon.cpp, its own program): the desktop's hicolor icons
 # under icons/ and the window's icon as img/icon.png.
-add_executable(icongen ${CMAKE_CURRENT_LIST_DIR}/icon.cpp ${CMAKE_CURRENT_LIST_DIR}/paint.cpp)
+add_executable(icongen ${CMAKE_CURRENT_LIST_DIR}/icon.cpp ${CMAKE_CURRENT_LIST_DIR}/paint.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pomurin.cpp)
 target_link_libraries(icongen PRIVATE PkgConfig::CAIRO)
 set(ICONS_STAMP ${CMAKE_BINARY_DIR}/icons/.stamp)
 add_custom_command(

@@ -6,6 +6,7 @@
 
 #include "paint.h"
 #include "pictures.h"
+#include "pomurin.h"
 #include "room_two_kit.h"
 
 namespace {
@@ -13,7 +14,6 @@ namespace {
 constexpr Rgb kNight = rgb(0x1E2A3A);
 constexpr Rgb kMint = roomtwo::kWall;  // the second room's wall
 constexpr Rgb kCream = rgb(0xF2E6CF);
-constexpr Rgb kPom = rgb(0xF7A8C4);
 
 // Pomurin, the round pom-pom friend: a fluffy ball with a face and little feet.
 void pomurin(cairo_t* cr, double cx, double cy, double r, bool cheering) {
@@ -27,24 +27,7 @@ void pomurin(cairo_t* cr, double cx, double cy, double r, bool cheering) {
         setColour(cr, shade(kPom, -0.3));
         cairo_fill(cr);
     }
-    // fluffy outline: many small bumps around the ball
-    const int bumps = 22;
-    for (int i = 0; i < bumps; ++i) {
-        double a = i * 2 * M_PI / bumps;
-        cairo_arc(cr, cx + std::cos(a) * r * 0.86, cy + std::sin(a) * r * 0.86, r * 0.2, 0,
-                  2 * M_PI);
-        setColour(cr, shade(kPom, -0.08));
-        cairo_fill(cr);
-    }
-    cairo_arc(cr, cx, cy, r * 0.9, 0, 2 * M_PI);
-    cairo_pattern_t* p =
-        cairo_pattern_create_radial(cx - r * 0.35, cy - r * 0.4, r * 0.1, cx, cy, r);
-    Rgb light = shade(kPom, 0.55), dark = shade(kPom, -0.1);
-    cairo_pattern_add_color_stop_rgb(p, 0, light.r, light.g, light.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, dark.r, dark.g, dark.b);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    pomurinBall(cr, cx, cy, r);
     // face
     for (int eye : {-1, 1}) {
         if (cheering) {

@@ -1,0 +1,24 @@
+#include "pomurin.h"
+
+#include <cmath>
+
+void pomurinBall(cairo_t* cr, double cx, double cy, double r) {
+    // fluffy outline: many small bumps around the ball
+    const int bumps = 22;
+    for (int i = 0; i < bumps; ++i) {
+        double a = i * 2 * M_PI / bumps;
+        cairo_arc(cr, cx + std::cos(a) * r * 0.86, cy + std::sin(a) * r * 0.86, r * 0.2, 0,
+                  2 * M_PI);
+        setColour(cr, shade(kPom, -0.08));
+        cairo_fill(cr);
+    }
+    cairo_arc(cr, cx, cy, r * 0.9, 0, 2 * M_PI);
+    cairo_pattern_t* p =
+        cairo_pattern_create_radial(cx - r * 0.35, cy - r * 0.4, r * 0.1, cx, cy, r);
+    Rgb light = shade(kPom, 0.55), dark = shade(kPom, -0.1);
+    cairo_pattern_add_color_stop_rgb(p, 0, light.r, light.g, light.b);
+    cairo_pattern_add_color_stop_rgb(p, 1, dark.r, dark.g, dark.b);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+}
