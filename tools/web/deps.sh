@@ -48,14 +48,8 @@ echo "$versions" >"$deps/versions.txt"
 echo "$emcc_version" >>"$deps/versions.txt"
 
 apt_dir=$cache/apt
-apt_opts=(
-  -o "Dir::Etc::SourceList=$apt_dir/sources.list"
-  -o "Dir::Etc::SourceParts=$apt_dir/sources.list.d"
-  -o "Dir::State::Lists=$apt_dir/lists"
-  -o "Dir::Cache=$apt_dir"
-  -o "Debug::NoLocking=1"
-  -o "APT::Sandbox::User=$(id -un)"
-)
+# shellcheck source=private_apt.sh
+. "$here/private_apt.sh"
 wanted=()
 while read -r name version; do wanted+=("$name=$version"); done <<<"$versions"
 (cd "$deps/src" && apt-get "${apt_opts[@]}" -q source "${wanted[@]}" >&2)

@@ -22,14 +22,8 @@ if [ -f /etc/apt/sources.list ]; then
   grep -E '^deb .*debian' /etc/apt/sources.list | sed 's/^deb /deb-src /' >"$apt_dir/sources.list" || true
 fi
 
-apt_opts=(
-  -o "Dir::Etc::SourceList=$apt_dir/sources.list"
-  -o "Dir::Etc::SourceParts=$apt_dir/sources.list.d"
-  -o "Dir::State::Lists=$apt_dir/lists"
-  -o "Dir::Cache=$apt_dir"
-  -o "Debug::NoLocking=1"
-  -o "APT::Sandbox::User=$(id -un)"
-)
+# shellcheck source=private_apt.sh
+. "$(dirname "$0")/private_apt.sh"
 if [ ! -f "$apt_dir/updated" ] || [ -n "$(find "$apt_dir/updated" -mtime +7)" ]; then
   apt-get "${apt_opts[@]}" -q update >&2
   touch "$apt_dir/updated"
