@@ -21,7 +21,7 @@ add() {  # add FILE LABEL; a missing picture shows as a red tile
         args+=(-label "$2 MISSING" "xc:#C02020[240x120]")
     fi
 }
-for n in $(seq -f '%03g' 0 67); do add "$img/view/$n.jpg" "view/$n.jpg"; done
+for n in $(seq -f '%03g' 0 89); do add "$img/view/$n.jpg" "view/$n.jpg"; done
 for n in $(seq -f '%03g' 0 20); do add "$img/item/$n.png" "item/$n.png"; done
 for n in $(seq -f '%03g' 0 20); do add "$img/ico/$n.png" "ico/$n.png"; done
 add "$img/title/title2.png" "title/title2.png"

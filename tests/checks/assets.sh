@@ -63,7 +63,7 @@ sound() {
 
 num() { printf '%03d' "$1"; }
 
-for i in $(seq 0 67); do picture "$build/img/view/$(num "$i").jpg" JPEG 800 400; done
+for i in $(seq 0 89); do picture "$build/img/view/$(num "$i").jpg" JPEG 800 400; done
 for i in $(seq 0 20); do picture "$build/img/item/$(num "$i").png" PNG 400 400; done
 for i in $(seq 0 20); do picture "$build/img/ico/$(num "$i").png" PNG 100 100; done
 picture "$build/img/title/title2.png" PNG 800 600

@@ -52,13 +52,13 @@ void ceilingLight(cairo_t* cr, double x0, double x1, bool greenKey) {
     if (!greenKey) return;
     // The green key taped up beside it: its bow and shank past the rim's
     // right end, with a glint.
-    double kx = x1 - 4;
-    fillRect(cr, kx - 16, 0, 18, 6, GreenKeyColour);
-    fillEllipse(cr, kx + 6, 5, 7, 7, GreenKeyColour);
-    fillEllipse(cr, kx + 6, 5, 2.5, 2.5, Ceiling);
-    fillPolygon(
-        cr, rgb(0xE8FFE8),
-        {kx - 16, 3, kx - 10, 2, kx - 8, -2, kx - 6, 2, kx, 3, kx - 6, 4, kx - 8, 8, kx - 10, 4});
+    double kx = x1 - 10;
+    fillRect(cr, kx - 16, 0, 18, 5, GreenKeyColour);
+    fillEllipse(cr, kx + 5, 3, 5.5, 5.5, GreenKeyColour);
+    fillEllipse(cr, kx + 5, 3, 2, 2, Ceiling);
+    fillPolygon(cr, rgb(0xE8FFE8),
+                {kx - 16, 2.5, kx - 10, 1.5, kx - 8, -2, kx - 6, 1.5, kx, 2.5, kx - 6, 3.5, kx - 8,
+                 6, kx - 10, 3.5});
 }
 
 void mouseHoleSmall(cairo_t* cr, double cx, double floorY, double w) {
