@@ -19,7 +19,7 @@
 // point".
 constexpr Rect Anywhere{INT_MIN, INT_MAX, INT_MIN, INT_MAX};
 // The missing second rectangle of a one-rectangle row.
-constexpr Rect Nowhere{0, 0, 0, 0};
+constexpr Rect Nowhere = Rect::empty();
 
 inline bool pointerIn(const Rect& r) { return r.contains(input.mouseX, input.mouseY); }
 
