@@ -30,7 +30,7 @@ struct VariantPair {
 constexpr Rect kCeilingBandWall0{500, 650, 0, 5};
 constexpr Rect kCeilingBandWall1{150, 300, 0, 5};
 
-constexpr std::array<VariantPair, 28> kPairs{{
+constexpr auto kPairs = std::to_array<VariantPair>({
     {"Capsule", pic::BehindBed, pic::BehindBedTaken, hotspot::Capsule},
     {"NumberMemo", pic::ChestTop, pic::ChestTopTaken, hotspot::NumberMemo},
     {"RedMemo", pic::ChestOpen, pic::ChestOpenTaken, hotspot::RedMemo},
@@ -60,7 +60,7 @@ constexpr std::array<VariantPair, 28> kPairs{{
     {"Wire", pic::DeskStandTakenBoxOpen, pic::DeskStandAndWireTakenBoxOpen, hotspot::Wire},
     {"Battery", pic::BedOpenKanaOpen, pic::BedOpenTakenKanaOpen, hotspot::Battery},
     {"Key", pic::BedWithKeyKanaOpen, pic::BedKanaOpen, hotspot::Key},
-}};
+});
 
 constexpr int kMargin = 8;       // shadow edge and JPEG ringing around the item
 constexpr int kNoise = 40;       // summed over R, G and B

@@ -130,7 +130,7 @@ TEST(ViewPictures, FollowTheGameState) {
     for (const auto& c : cases) {
         resetGameState();
         c.setUp();
-        const PictureChoice& choice = chosenPicture(c.view);
+        const PictureChoice& choice = chosenPicture(viewAt(c.view));
         EXPECT_EQ(choice.face == nullptr ? choice.picture : -1, c.picture)
             << "view " << c.view << ": " << c.what;
     }
@@ -246,11 +246,12 @@ bool reachable(Knobs s) {
 // Whether the player can stand in the view in this state: room two lies
 // behind the unlocked door, the toilet behind its padlock, the tin behind
 // the cut string.
-bool canSee(int view, Knobs s) {
-    if (view >= 24 && !has(s, DoorUnlocked)) return false;
-    if (view >= 33 && view <= 35 && !has(s, ToiletOpen)) return false;
-    if (view == 18 && !has(s, StringCut)) return false;
-    return true;
+bool canSee(View view, Knobs s) {
+    if (indexOf(view) >= indexOf(View::KitchenWall) && !has(s, DoorUnlocked)) return false;
+    if ((view == View::Toilet || view == View::ToiletShelf || view == View::CisternLid) &&
+        !has(s, ToiletOpen))
+        return false;
+    return view != View::MoneyTin || has(s, StringCut);
 }
 
 // A fact a picture shows: true or false in a given state.
@@ -299,12 +300,12 @@ struct Shown {
     bool value;
 };
 // Per picture, what it shows. The dial faces (no picture) show the locks shut.
-std::vector<Shown> shows(int view, int picture) {
+std::vector<Shown> shows(View view, int picture) {
     using namespace pic;
     auto yes = [](const Fact& f) { return Shown{&f, true}; };
     auto no = [](const Fact& f) { return Shown{&f, false}; };
     if (picture == NoPicture)
-        return view == 23 ? std::vector{no(KanaBoxIsOpen)} : std::vector<Shown>{};
+        return view == View::KanaLock ? std::vector{no(KanaBoxIsOpen)} : std::vector<Shown>{};
     switch (picture) {
         case WallZero:
             return {yes(CupOnDesk), yes(GreenKeyUp)};
@@ -469,9 +470,9 @@ std::vector<Shown> shows(int view, int picture) {
     }
 }
 
-std::vector<const PictureChoice*> choicesOf(int view) {
+std::vector<const PictureChoice*> choicesOf(View view) {
     std::vector<const PictureChoice*> out;
-    for (const PictureChoice& choice : pictureRules[static_cast<std::size_t>(view)]) {
+    for (const PictureChoice& choice : pictureRules[indexOf(view)]) {
         out.push_back(&choice);
         if (choice.last) break;
     }
@@ -482,7 +483,8 @@ std::vector<const PictureChoice*> choicesOf(int view) {
 
 TEST(ViewPictures, ShowNothingThatContradictsTheState) {
     constexpr Knobs all = (1u << KnobCount) - 1;
-    for (int view = 0; view < ViewCount; ++view) {
+    for (int n = 0; n < ViewCount; ++n) {
+        const View view = viewAt(n);
         // The knobs that the view's pictures show; every state of them.
         Knobs shown = 0;
         for (const PictureChoice* choice : choicesOf(view))
@@ -500,12 +502,12 @@ TEST(ViewPictures, ShowNothingThatContradictsTheState) {
             const PictureChoice& choice = chosenPicture(view);
             for (const Shown& s : shows(view, choice.picture))
                 EXPECT_EQ(s.fact->holds(state), s.value)
-                    << "view " << view << " shows picture " << choice.picture << " with "
+                    << "view " << n << " shows picture " << choice.picture << " with "
                     << s.fact->name << (s.value ? "" : " not") << " in state " << std::hex << state;
             // Nothing the pictures do not show decides which one is chosen.
             applyKnobs(state | (all & ~shown));
             EXPECT_EQ(&chosenPicture(view), &choice)
-                << "view " << view << ": another part of the state changes its picture";
+                << "view " << n << ": another part of the state changes its picture";
         }
     }
 }
