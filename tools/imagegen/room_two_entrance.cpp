@@ -1,6 +1,5 @@
 // The entrance: the heavy exit door, the shoes on the stone floor in front of
 // it, the shoe cabinet beside it with its drawer and its spotless top.
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <initializer_list>
@@ -82,7 +81,7 @@ void exitDoorFace(cairo_t* cr, double x, double y, double w, double h, ExitLock 
 
 // The low wooden shoe cabinet seen from the front in the box (x, y, w, h).
 void shoeCabinetFront(cairo_t* cr, double x, double y, double w, double h) {
-    floorShadow(cr, x + w / 2, y + h, w * 0.55, h * 0.07, 0.3);
+    floorShadow(cr, x + w * 2 / 5, y + h + 2, w * 4 / 7, h * 10 / 132, 0.3);
     softBox(cr, x, y, w, h, 4, kCabinet);
     fillGradient(cr, x - 4, y, w + 8, h * 0.08, shade(kCabinet, 0.2), shade(kCabinet, -0.1));
     const double dw = (w - 18) / 2;
@@ -111,14 +110,15 @@ void brush(cairo_t* cr, double x, double y, double w, double h) {
 }
 
 // Sparkles of fresh polish on the shoe cabinet's top: x, y and size of each.
-void polishSparkles(cairo_t* cr, std::initializer_list<std::array<double, 3>> sparkles) {
+void polishSparkles(cairo_t* cr, std::initializer_list<std::array<double, 3>> sparkles,
+                    double width) {
     for (auto [x, y, r] : sparkles) {
         cairo_move_to(cr, x - r, y);
         cairo_line_to(cr, x + r, y);
         cairo_move_to(cr, x, y - r);
         cairo_line_to(cr, x, y + r);
         setColour(cr, rgb(0xFFFFFF), 0.9);
-        cairo_set_line_width(cr, std::max(2.0, r * 0.22));
+        cairo_set_line_width(cr, width);
         cairo_stroke(cr);
     }
 }
@@ -206,7 +206,7 @@ void paintShoeCabinet(cairo_t* cr, const Switches&) {
     polygon(cr, {222, 0, 628, 0, 654, 50, 196, 50});
     fillPathGradient(cr, 0, 50, shade(kCabinet, 0.15), shade(kCabinet, 0.32));
     fillPolygon(cr, rgb(0xFFFFFF), {300, 6, 440, 4, 470, 40, 320, 44}, 0.25);
-    polishSparkles(cr, {{350, 24, 9}, {520, 14, 6}, {580, 34, 5}});
+    polishSparkles(cr, {{350, 24, 9}, {520, 14, 6}, {580, 34, 5}}, 2);
     fillGradient(cr, 192, 50, 466, 12, shade(kCabinet, -0.05), shade(kCabinet, -0.3));
     floorShadow(cr, 425, 368, 240, 10, 0.3);
     fillGradient(cr, 200, 62, 450, 304, shade(kCabinet, 0.05), shade(kCabinet, -0.15));
@@ -257,7 +257,7 @@ void paintCabinetTop(cairo_t* cr, const Switches&) {
     fillGradient(cr, 0, 0, 800, 120, shade(kWall, 0.1), shade(kWall, -0.05));
     fillGradient(cr, 0, 120, 800, 280, shade(kCabinet, 0.25), shade(kCabinet, -0.05));
     fillPolygon(cr, rgb(0xFFFFFF), {120, 180, 420, 160, 480, 240, 160, 270}, 0.22);
-    polishSparkles(cr, {{260, 200, 14}, {520, 250, 10}, {640, 180, 8}});
+    polishSparkles(cr, {{260, 200, 14}, {520, 250, 10}, {640, 180, 8}}, 3);
 }
 
 }  // namespace roomtwo
