@@ -100,9 +100,10 @@ enum ViewPicture : int {
     DeskStandAndWireTakenBoxOpen = 87,
     EntranceWallToiletOpen = 88,
     KitchenWallWaterRunning = 89,
+    Count  // not a picture: how many there are
 };
 }  // namespace pic
-constexpr int ViewPictureCount = 90;
+constexpr int ViewPictureCount = pic::Count;
 
 // The item forms: the icon img/ico/NNN.png (100 x 100) and the close-up
 // img/item/NNN.png (400 x 400) of each show the same drawing.

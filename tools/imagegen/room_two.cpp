@@ -27,7 +27,7 @@ constexpr Switches kRunning{.running = true};
 constexpr Switches kDetail{.detail = true};
 constexpr Switches kDetailTaken{.taken = true, .detail = true};
 
-constexpr std::array<ViewPicture, 28> kPictures{{
+constexpr auto kPictures = std::to_array<ViewPicture>({
     {pic::KitchenWall, paintKitchenWall, kPlain},
     {pic::KitchenWallWaterRunning, paintKitchenWall, kRunning},
     {pic::BedroomDoorWall, paintBedroomDoorWall, kPlain},
@@ -56,8 +56,7 @@ constexpr std::array<ViewPicture, 28> kPictures{{
     {pic::ShoeDrawer, paintShoeDrawer, kPlain},
     {pic::ShoeDrawerTaken, paintShoeDrawer, kTaken},
     {pic::CabinetTop, paintCabinetTop, kPlain},
-}};
-static_assert(kPictures.size() == 28);
+});
 
 }  // namespace
 
