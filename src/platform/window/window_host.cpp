@@ -94,14 +94,14 @@ bool invisibleDriver() {
 }
 
 // SDL tries the X11 driver first and takes the next that starts when X11
-// does not; with a display named, that means the connection to the X server
-// failed. A server under heavy load can turn a new client away for a moment
-// (it accepts connections only as fast as it is scheduled, and drops a
-// client whose setup it cannot finish), so the X11 driver is asked again a
-// few times, waiting a little longer each time, before the start is given
-// up with the reason the X library itself gives.
+// does not: with a display named, falling back to drawing nowhere means
+// that opening the X display failed. On a heavily loaded X server that has
+// been seen to happen now and then while the server was running, so the X11
+// driver is asked again a few times, waiting a little longer each time,
+// before the start is given up with the reason the X library gives.
 bool retryX11(const char* display) {
     SDL_VideoQuit();
+    // Five more attempts, 1.5 s in all.
     constexpr int Attempts = 5;
     for (int attempt = 1; attempt <= Attempts; ++attempt) {
         if (SDL_VideoInit("x11") == 0) {
@@ -109,7 +109,7 @@ bool retryX11(const char* display) {
                          attempt + 1, Attempts + 1);
             return true;
         }
-        SDL_Delay(static_cast<Uint32>(100 * attempt * attempt));
+        if (attempt < Attempts) SDL_Delay(100u << (attempt - 1));
     }
     // SDL says only that the driver is not available; Xlib says why it could
     // not connect (on stderr, for a server that refused) and errno tells the
