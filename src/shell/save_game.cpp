@@ -118,13 +118,13 @@ constexpr std::array itemNeedsItem{
 
 // Views behind a door or a lock.
 struct ViewNeedsFlag {
-    int first, last;
+    View first, last;
     Field flag;
 };
 constexpr std::array viewNeedsFlag{
-    ViewNeedsFlag{24, 40, &GameState::innerDoorUnlocked},  // room two
-    ViewNeedsFlag{33, 35, &GameState::greenLockOpen},      // behind the green lock
-    ViewNeedsFlag{18, 18, &GameState::stringCut},          // what the string held shut
+    ViewNeedsFlag{View::KitchenWall, View::CabinetTop, &GameState::innerDoorUnlocked},  // room two
+    ViewNeedsFlag{View::Toilet, View::CisternLid, &GameState::greenLockOpen},  // the green lock
+    ViewNeedsFlag{View::MoneyTin, View::MoneyTin, &GameState::stringCut},      // the string
 };
 
 std::uint8_t bitOf(ItemState state) { return 1 << (static_cast<int>(state) + 1); }
@@ -162,10 +162,10 @@ std::string brokenRule(const GameState& s) {
         if (in(r.item, r.states) && !in(r.other, r.otherStates))
             return std::string(itemName(r.item)) + " and " + itemName(r.other) +
                    " are in forms that play never gives together";
+    const std::size_t view = indexOf(s.currentView);
     for (const ViewNeedsFlag& r : viewNeedsFlag)
-        if (s.currentView >= r.first && s.currentView <= r.last && s.*r.flag == 0)
-            return "view " + std::to_string(s.currentView) + " cannot be reached before " +
-                   flagName(r.flag);
+        if (view >= indexOf(r.first) && view <= indexOf(r.last) && s.*r.flag == 0)
+            return "view " + std::to_string(view) + " cannot be reached before " + flagName(r.flag);
     return {};
 }
 

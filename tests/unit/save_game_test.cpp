@@ -211,10 +211,11 @@ TEST(SaveText, RefusesFieldsThatContradictEachOther) {
              s.itemState[Pliers] = Held;
          }},
         {"the Dye taken, the kana lock shut", [](GameState& s) { s.kanaLockSolved = 0; }},
-        {"behind the green lock while it is shut", [](GameState& s) { s.currentView = 34; }},
+        {"behind the green lock while it is shut",
+         [](GameState& s) { s.currentView = View::ToiletShelf; }},
         {"behind the string while it is whole",
          [](GameState& s) {
-             s.currentView = 18;
+             s.currentView = View::MoneyTin;
              s.stringCut = 0;
              s.itemState[Scissors] = Held;
          }},
