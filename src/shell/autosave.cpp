@@ -244,6 +244,8 @@ void saveOnClose() {
     else if (failing)
         submitLast();
     flushSaves();
+    if (failing)
+        say("the game closes with its last moves unsaved; the save holds an earlier moment");
 }
 
 void flushSaves() { waitForWriter(); }

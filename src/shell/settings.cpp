@@ -153,9 +153,8 @@ SettingsRead readSettingsFile(const std::string& path) {
     if (!r.ok) {
         SettingsRead refused;
         refused.leaveAlone = true;
-        refused.warnings.push_back(
-            (r.notAFile || r.tooLarge ? r.error : path + " cannot be read (" + r.error + ")") +
-            "; using the default settings, and the file is left as it is");
+        refused.warnings.push_back((r.notAFile || r.tooLarge ? r.error : "cannot read " + r.error) +
+                                   "; using the default settings, and the file is left as it is");
         return refused;
     }
     SettingsRead read = parseSettings(text);

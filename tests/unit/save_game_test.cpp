@@ -588,12 +588,14 @@ TEST_F(SaveFolder, StartingOverKeepsTheSaveUntilTheNewGamesFirstSave) {
     EXPECT_EQ(parseSave(readFile(save)).state->clickCount, 1u);
 }
 
-// A data folder where a file stands (the save cannot even be read), and one
-// on a file system that takes no new folders (read finds nothing, every
-// write fails): one line, and the play goes on.
+// A data folder where a file stands (the save cannot even be read: one
+// line, no saving), and one on a file system that takes no new folders (read
+// finds nothing, every write fails: one line when it starts failing, one at
+// the close); the play goes on.
 TEST_F(SaveFolder, AnUnwritableFolderWarnsOnceAndThePlayGoesOn) {
     std::ofstream(root / "blocker") << "x";
-    for (const std::string& folder : {(root / "blocker").string(), std::string("/proc/escape")}) {
+    for (auto [folder, lines] :
+         {std::pair{(root / "blocker").string(), 1}, std::pair{std::string("/proc/escape"), 2}}) {
         setSaveDataFolder(folder);
         ::testing::internal::CaptureStderr();
         readSaveAtStartUp();
@@ -608,7 +610,7 @@ TEST_F(SaveFolder, AnUnwritableFolderWarnsOnceAndThePlayGoesOn) {
         saveOnClose();
         const std::string warning = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(game.currentView, View::CupboardWall);
-        EXPECT_EQ(std::count(warning.begin(), warning.end(), '\n'), 1) << warning;
+        EXPECT_EQ(std::count(warning.begin(), warning.end(), '\n'), lines) << warning;
         EXPECT_NE(warning.find(folder), std::string::npos) << warning;
     }
 }
