@@ -50,7 +50,7 @@ std::string findDataFolder(const std::vector<std::string>& candidates) {
 std::string noDataMessage(const std::string& program, const std::vector<std::string>& tried) {
     std::string list;
     for (const std::string& folder : tried) {
-        list += (list.empty() ? "" : ", ") + clipped(folder);
+        list += (list.empty() ? "" : ", ") + clipped(folder, PathLimit);
         // A folder that is there but is no data folder says what it is.
         std::error_code ec;
         const fs::file_status status = fs::status(folder, ec);

@@ -9,6 +9,7 @@
 #include <string_view>
 
 constexpr std::size_t QuotedLimit = 40;  // bytes of the text shown
+constexpr std::size_t PathLimit = 300;   // of a path, which may well be long
 
 // The length of the UTF-8 character at the start of `text`, 0 when the
 // bytes there are no character.
@@ -25,11 +26,11 @@ inline std::size_t utf8Length(std::string_view text) {
     return length;
 }
 
-// The text cut to about QuotedLimit bytes on a character's boundary, with
+// The text cut to about `limit` bytes on a character's boundary, with
 // control characters and bytes that are no UTF-8 shown as '?'.
-inline std::string clipped(std::string_view text) {
+inline std::string clipped(std::string_view text, std::size_t limit = QuotedLimit) {
     std::string out;
-    while (!text.empty() && out.size() < QuotedLimit) {
+    while (!text.empty() && out.size() < limit) {
         const std::size_t length = utf8Length(text);
         const auto byte = static_cast<unsigned char>(text[0]);
         if (length == 0 || (length == 1 && (byte < 0x20 || byte == 0x7F)))
