@@ -10,6 +10,7 @@
 #include "shell/shell_state.h"
 
 bool drawUnchangedFrames = false;
+bool lastKeyUnchanged = false;
 
 namespace {
 
@@ -64,7 +65,8 @@ std::string frameKey(Scene drawn) {
 
 bool frameNeedsDrawing(Scene drawn) {
     std::string key = frameKey(drawn);
-    if (anyDrawn && key == lastDrawn && !drawUnchangedFrames) return false;
+    lastKeyUnchanged = anyDrawn && key == lastDrawn;
+    if (lastKeyUnchanged && !drawUnchangedFrames) return false;
     lastDrawn = std::move(key);
     anyDrawn = true;
     return true;
