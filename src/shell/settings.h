@@ -11,8 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/window_fit.h"
-
 struct Settings {
     bool fullscreen = false;
     bool mute = false;
@@ -22,7 +20,7 @@ struct Settings {
 };
 
 // The window sizes a settings file may hold; the writer clamps to them.
-constexpr int MinWindowSide = SmallestWindowSide;
+constexpr int MinWindowSide = 200;  // the smallest window the host opens or keeps
 constexpr int MaxWindowSide = 16384;
 // No settings file of this game comes near this size; a larger one is not read.
 constexpr std::size_t SettingsTextLimit = 16384;

@@ -42,6 +42,15 @@ TEST(SaveKill, AKilledWriterLeavesTheLastSaveOrTheOneBefore) {
     std::string pattern = fs::is_directory("/dev/shm") ? "/dev/shm/escape-kill-test-XXXXXX"
                                                        : "/tmp/escape-kill-test-XXXXXX";
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    // Removed however the test ends.
+    struct Cleanup {
+        std::string folder;
+        ~Cleanup() {
+            setSaveDataFolder(std::nullopt);
+            std::error_code ignored;
+            fs::remove_all(folder, ignored);
+        }
+    } cleanup{pattern};
     const fs::path data = fs::path(pattern) / "data";
     const std::string path = (data / "save").string();
     fs::create_directories(data);
@@ -94,9 +103,7 @@ TEST(SaveKill, AKilledWriterLeavesTheLastSaveOrTheOneBefore) {
         "%d kills in %.1f s, %d saves written: every start found the last save (%d times the one "
         "being written, renamed just before the kill), %d temporary files cut short were cleared\n",
         Kills, seconds, writesDone, oneAhead, leftTemporary);
-    setSaveDataFolder(std::nullopt);
     munmap(done, sizeof(std::atomic<std::uint32_t>));
-    fs::remove_all(pattern);
 }
 
 }  // namespace

@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/settings.h"
+
+// The settings keep no window smaller than the host opens.
+static_assert(SmallestWindowSide == MinWindowSide);
+
 TEST(WindowFit, ClampsToTheDisplayAndTheSmallestSide) {
     const struct {
         PixelSize wanted, usable, expected;
