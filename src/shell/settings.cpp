@@ -43,6 +43,11 @@ bool applyLine(Settings& settings, std::string_view key, std::string_view value)
         (key == "fullscreen" ? settings.fullscreen : settings.mute) = *on;
         return true;
     }
+    if (key == "hints") {
+        if (value != "on" && value != "off") return false;
+        settings.hints = value == "on";
+        return true;
+    }
     if (key == "window") {
         std::size_t x = value.find('x');
         if (x == value.npos) return false;
@@ -85,6 +90,7 @@ std::string formatSettings(const Settings& settings) {
          << "fullscreen = " << (settings.fullscreen ? "yes" : "no") << '\n'
          << "mute = " << (settings.mute ? "yes" : "no") << '\n'
          << "window = " << settings.windowWidth << 'x' << settings.windowHeight << '\n';
+    if (!settings.hints) text << "hints = off\n";
     return text.str();
 }
 

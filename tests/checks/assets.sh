@@ -68,8 +68,9 @@ for i in $(seq 0 20); do picture "$build/img/item/$(num "$i").png" PNG 400 400; 
 for i in $(seq 0 20); do picture "$build/img/ico/$(num "$i").png" PNG 100 100; done
 picture "$build/img/title/title2.png" PNG 800 600
 picture "$build/img/title/ending2.png" PNG 800 600
+picture "$build/img/ico/hint.png" PNG 100 100
 
-for i in $(seq 0 96); do sound "$build/sound/voice/$(num "$i").ogg" 0.3 8; done
+for i in $(seq 0 165); do sound "$build/sound/voice/$(num "$i").ogg" 0.3 8; done
 for i in $(seq 0 6); do sound "$build/sound/bgm/$(num "$i").ogg" 60 150; done
 
 # A build that failed half-way must not have left temporary files behind.

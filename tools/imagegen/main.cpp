@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     for (const char* sub : {"/view", "/item", "/ico", "/title"})
         std::filesystem::create_directories(img + sub);
     bool ok = drawRoomOneViews(img) && drawRoomTwoViews(img) && drawItemPictures(img) &&
-              drawTitlePictures(img);
+              drawTitlePictures(img) && drawHintSign(img);
     if (!ok) std::fprintf(stderr, "imagegen: a picture could not be written\n");
     // Pango keeps its font map, with every font it matched, until the end,
     // cairo its font faces and fontconfig its configuration: let all three
