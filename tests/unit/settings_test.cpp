@@ -33,12 +33,16 @@ protected:
 }  // namespace
 
 TEST(Settings, ReadsWhatItWritesAndSkipsCommentsAndLaterKeys) {
-    const Settings mine{true, true, 1024, 768};
+    const Settings mine{true, true, 1024, 768, false};
     EXPECT_EQ(parseSettings(formatSettings(mine)).settings, mine);
+    // The hint sign is on unless the file says otherwise; a file of the
+    // defaults does not mention it.
+    EXPECT_EQ(formatSettings(Settings{}).find("hints"), std::string::npos);
     SettingsRead read =
-        parseSettings("\n# mine\r\n  mute=yes  \nvolume = 11\nwindow = 640x480\r\n");
+        parseSettings("\n# mine\r\n  mute=yes  \nvolume = 11\nwindow = 640x480\r\nhints = off\n");
     EXPECT_EQ(read.warning, "");
-    EXPECT_EQ(read.settings, (Settings{false, true, 640, 480}));
+    EXPECT_EQ(read.settings, (Settings{false, true, 640, 480, false}));
+    EXPECT_TRUE(parseSettings("hints = on\n").settings.hints);
 }
 
 TEST(Settings, MalformedFileGivesTheDefaultsAndOneWarning) {
@@ -55,6 +59,7 @@ TEST(Settings, MalformedFileGivesTheDefaultsAndOneWarning) {
         {"window = 800x600px\n", 1},
         {"window = -800x600\n", 1},
         {"mute = no\n\n\xff\xfe garbage\n", 3},
+        {"hints = no\n", 1},
     };
     for (const auto& c : cases) {
         SettingsRead read = parseSettings(c.text);
