@@ -19,7 +19,7 @@ struct RemarkLine {
 };
 
 // In voice-line order.
-constexpr std::array<RemarkLine, 151> remarkLines{{
+inline constexpr auto remarkLines = std::to_array<RemarkLine>({
     {0, "メモがあるなー"},
     {2, "おっ、なんかみーっけ"},
     {3, "針金・・・か"},
@@ -172,7 +172,7 @@ constexpr std::array<RemarkLine, 151> remarkLines{{
     {163, "出口のドア、もうあいてるよ"},
     {164, "あとは外に出るだけだね"},
     {165, "出口のドアを、もう一度クリックしてね"},
-}};
+});
 
 constexpr bool remarkLinesInOrder() {
     for (std::size_t i = 1; i < remarkLines.size(); ++i)

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "room/game_state.h"
 #include "room/rect.h"
 
 struct Point {
@@ -36,7 +37,11 @@ constexpr Rect inventoryCell(int i) {
 constexpr int cellAt(int x, int y) {
     return ((y - InventoryBar.y1) / CellSize) * CellsPerRow + x / CellSize;
 }
-constexpr Rect DeadCell = inventoryCell(15);
+// Cells 0..14 hold the items; the sixteenth holds none.
+constexpr int ItemCells = 15;
+constexpr Rect DeadCell = inventoryCell(ItemCells);
+static_assert(ItemCount <= ItemCells,
+              "every item needs a cell of its own: the bar has no room for another");
 static_assert(DeadCell.x1 == 700 && DeadCell.y1 == 500 && cellAt(799, 599) == 15);
 
 // The close-up window over the middle of the view, and its close box in the

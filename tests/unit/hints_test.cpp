@@ -113,7 +113,7 @@ TEST(Hints, OnlyProgressStartsTheThreeMinutesAgain) {
         void (*change)();
         bool progress;
     } cases[] = {
-        {"walking", [] { game.currentView = 1; }, false},
+        {"walking", [] { game.currentView = View::WindowWall; }, false},
         {"a detail opened", [] { game.zoom4 = 1; }, false},
         {"a dial turned", [] { game.digitDial[0] = 3; }, false},
         {"an item selected and its close-up opened",
