@@ -52,6 +52,12 @@ constexpr Rect CloseBox{550, 600, 0, 50};
 // Where texts start (their top-left corner).
 constexpr Point MessageLine{40, 320};
 constexpr Point TitlePrompt{330, 520};
+// With a saved game: "Click to Continue!" on the same line centre, three
+// characters longer, and the framed start-over choice in the bottom right
+// corner with its text inside.
+constexpr Point ContinuePrompt{TitlePrompt.x - 12, TitlePrompt.y};
+constexpr Rect StartOverBox{672, 784, 548, 584};
+constexpr Point StartOverText{StartOverBox.x1 + 21, StartOverBox.y1 + 10};
 constexpr Point LoadingLine{600, 580};
 constexpr Point ClickCountLine{600, 580};
 

@@ -46,6 +46,21 @@ void drawFace(cairo_t* cr, double cx, double cy, double r) {
     cairo_stroke(cr);
 }
 
+// A "?" drawn as strokes, centred on (cx, cy), h high: the hook, the stem
+// and the dot.
+void drawQuestionMark(cairo_t* cr, double cx, double cy, double h, Rgb colour) {
+    const double r = h * 0.28, top = cy - h / 2;
+    setColour(cr, colour);
+    cairo_set_line_width(cr, h * 0.17);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, top + r, r, M_PI, 2.4 * M_PI);
+    cairo_curve_to(cr, cx + r * 0.1, top + r * 2.2, cx, top + r * 2.3, cx, top + h * 0.68);
+    cairo_stroke(cr);
+    cairo_arc(cr, cx, cy + h / 2 - h * 0.08, h * 0.1, 0, 2 * M_PI);
+    cairo_fill(cr);
+}
+
 // A round white bubble with a short tail towards the face, and the "?".
 void drawBubble(cairo_t* cr, double cx, double cy, double r) {
     polygon(cr, {cx - r * 0.75, cy + r * 0.35, cx - r * 1.35, cy + r * 1.25, cx - r * 0.2,
@@ -61,7 +76,7 @@ void drawBubble(cairo_t* cr, double cx, double cy, double r) {
     cairo_arc(cr, cx, cy, r - 1, 0, 2 * M_PI);
     setColour(cr, rgb(0xFFFFFF));
     cairo_fill(cr);
-    drawLabel(cr, "?", "Noto Sans CJK JP Bold 20", cx, cy, rgb(0xE0486E), true);
+    drawQuestionMark(cr, cx, cy, r * 1.1, rgb(0xE0486E));
 }
 
 }  // namespace
