@@ -32,6 +32,7 @@ for n in $(seq -f '%03g' 0 "$forms"); do add "$img/item/$n.png" "item/$n.png"; d
 for n in $(seq -f '%03g' 0 "$forms"); do add "$img/ico/$n.png" "ico/$n.png"; done
 add "$img/title/title2.png" "title/title2.png"
 add "$img/title/ending2.png" "title/ending2.png"
+add "$img/ico/hint.png" "ico/hint.png"
 
 montage ${font:+-font "$font"} -pointsize 13 -background '#2B2B2B' -fill white \
     "${args[@]}" -tile 8x -geometry '240x180>+6+6' "$out"

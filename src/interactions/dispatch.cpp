@@ -1,8 +1,10 @@
 // The click dispatch of the play scene: a press goes to one place, or to
 // none, in this order: the edge strips, the dead cell, the close-up window,
-// the inventory bar, the view's rules.
+// the inventory bar, the view's rules. The dead cell gives a hint instead
+// while the hint sign shows in it.
 #include "interactions/dispatch.h"
 
+#include "interactions/hints.h"
 #include "interactions/rule_tables.h"
 #include "room/frame_input.h"
 #include "room/layout.h"
@@ -43,7 +45,10 @@ Outcome dispatchClick() {
     if (game.clickCount < UINT32_MAX) ++game.clickCount;
     const int x = input.mouseX, y = input.mouseY;
     if (!closeUpOpen() && walkThroughStrip(x, y)) return Outcome::Done;
-    if (DeadCell.contains(x, y)) return Outcome::Done;
+    if (DeadCell.contains(x, y)) {
+        if (hintSignShown()) giveHint();  // the sign shows only when the player seems stuck
+        return Outcome::Done;
+    }
     if (closeUpOpen()) {
         if (CloseBox.contains(x, y)) {
             game.closeUpItem = ItemId::NoItem;

@@ -9,7 +9,7 @@
 #include "presentation/picture_numbers.h"
 
 constexpr int ItemPictureCount = ItemFormCount;
-constexpr int VoiceCount = 97;
+constexpr int VoiceCount = 166;  // the remarks' 97, then Pomurin's hints
 constexpr int BgmCount = 7;
 
 struct AssetCatalogue {
@@ -18,6 +18,7 @@ struct AssetCatalogue {
     std::array<Handle, ItemPictureCount> iconImage;
     Handle titleImage;
     Handle endingImage;
+    Handle hintSignImage;
     std::array<Handle, VoiceCount> voiceSound;
     std::array<Handle, BgmCount> bgmSound;
     Handle dialFont;

@@ -133,3 +133,7 @@ enum ItemForm : int {
 };
 }  // namespace form
 constexpr int ItemFormCount = 21;
+
+// Pomurin's hint sign, shown in the bar's empty cell when the player seems
+// stuck: a 100 x 100 icon under img/.
+constexpr const char* HintSignPicture = "ico/hint.png";

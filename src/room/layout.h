@@ -24,7 +24,8 @@ constexpr Rect LeftStrip{0, 30, 0, 400};
 constexpr Rect RightStrip{770, 800, 0, 400};
 
 // The inventory bar: two rows of eight 100 x 100 cells; item i lives in
-// cell i, and the sixteenth cell, which holds no item, ignores clicks.
+// cell i, and the sixteenth cell, which holds no item, ignores clicks, save
+// while Pomurin's hint sign shows in it.
 constexpr Rect InventoryBar{0, 800, 400, 600};
 constexpr int CellSize = 100;
 constexpr int CellsPerRow = 8;

@@ -42,6 +42,7 @@ void loadAssets() {
     loadImages(assets.iconImage, "img/ico/", ".png", 100, 100);
     assets.titleImage = loadPicture("img/title/title2.png", 800, 600);
     assets.endingImage = loadPicture("img/title/ending2.png", 800, 600);
+    assets.hintSignImage = loadPicture((std::string("img/") + HintSignPicture).c_str(), 100, 100);
     loadSounds(assets.voiceSound, "sound/voice/");
     for (Handle voice : assets.voiceSound) setSoundVolume(VoiceVolume, voice);
     // Music is streamed while it plays rather than decoded here.

@@ -6,6 +6,7 @@
 
 #include "presentation/speech.h"
 #include "room/game_fields.h"
+#include "room/hint_state.h"
 #include "shell/autosave.h"
 #include "shell/shell_state.h"
 
@@ -48,6 +49,7 @@ std::string frameKey(Scene drawn) {
             break;
         case Scene::Play: {
             putGameState(key);
+            put(key, hintSignShown());
             // The message line: whether it shows, and its text.
             const bool shown = speech.messageTimer != 0;
             put(key, shown);

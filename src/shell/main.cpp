@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "interactions/hints.h"
 #include "platform/platform.h"
 #include "shell/autosave.h"
 #include "shell/data_folder.h"
@@ -89,6 +90,7 @@ int main(int argc, char** argv) {
     Settings atStart = stored.settings;
     if (line.fullscreen) atStart.fullscreen = *line.fullscreen;
     if (line.mute) atStart.mute = true;
+    if (line.noHints) atStart.hints = false;
 
     setWindowClass(GameFolderName);
     setWindowIcon("img/icon.png");
@@ -97,6 +99,7 @@ int main(int argc, char** argv) {
     setWindowSize(atStart.windowWidth, atStart.windowHeight);
     setSaveDataFolder(userDataFolder());  // progress is kept in the user's data folder
     // A start that fails has said why on stderr already (the window host).
+    enableHints(atStart.hints);
     const int code = runGame();
 
     Settings atEnd = atStart;

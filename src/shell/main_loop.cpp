@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/platform.h"
+#include "presentation/hint_sign.h"
 #include "presentation/inventory_bar.h"
 #include "presentation/speech.h"
 #include "presentation/view_pictures.h"
@@ -52,6 +53,7 @@ void composePlayFrame() {
         drawViewPicture();
         drawEdgeStrips();
         drawInventoryBar();
+        drawHintSign();
         drawCloseUpWindow();
         drawMessageLine();
         drawFadeOverlays();

@@ -8,7 +8,7 @@
 
 namespace {
 
-enum class OptionId { Help, Version, Fullscreen, Windowed, Mute, Data };
+enum class OptionId { Help, Version, Fullscreen, Windowed, Mute, NoHints, Data };
 
 struct OptionSpec {
     OptionId id;
@@ -18,10 +18,11 @@ struct OptionSpec {
     std::string_view help;
 };
 
-constexpr std::array<OptionSpec, 6> Options{{
+constexpr std::array<OptionSpec, 7> Options{{
     {OptionId::Fullscreen, "--fullscreen", "", "", "start in fullscreen"},
     {OptionId::Windowed, "--windowed", "", "", "start in a window"},
     {OptionId::Mute, "--mute", "", "", "start with all sound muted"},
+    {OptionId::NoHints, "--no-hints", "", "", "play without Pomurin's hint sign"},
     {OptionId::Data, "--data", "", "DIR", "read the pictures and sounds (img/, sound/) from DIR"},
     {OptionId::Help, "--help", "-h", "", "print this help and exit"},
     {OptionId::Version, "--version", "", "", "print the version and exit"},
@@ -60,6 +61,9 @@ void apply(CommandLine& line, OptionId id, std::string_view value) {
             break;
         case OptionId::Mute:
             line.mute = true;
+            break;
+        case OptionId::NoHints:
+            line.noHints = true;
             break;
         case OptionId::Data:
             line.dataFolder = value;
@@ -140,6 +144,7 @@ std::string usageText(const std::string& program) {
         "$XDG_CONFIG_HOME/" +
         settings + " (by default ~/.config/" + settings +
         ").\n"
-        "--fullscreen, --windowed and --mute apply to this start only.\n";
+        "--fullscreen, --windowed, --mute and --no-hints apply to this start only;\n"
+        "a line \"hints = off\" in the settings file turns the hint sign off for good.\n";
     return text;
 }

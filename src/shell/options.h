@@ -16,6 +16,7 @@ struct CommandLine {
     CommandAction action = CommandAction::Play;
     std::optional<bool> fullscreen;  // --fullscreen / --windowed, the last one given wins
     bool mute = false;               // --mute
+    bool noHints = false;            // --no-hints
     std::string dataFolder;          // --data DIR (or --data=DIR); empty if not given
     std::string error;               // why the command line was refused (Misuse)
 };

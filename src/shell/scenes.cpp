@@ -6,6 +6,7 @@
 #include <array>
 
 #include "interactions/dispatch.h"
+#include "interactions/hints.h"
 #include "platform/platform.h"
 #include "presentation/areas.h"
 #include "presentation/outlined_text.h"
@@ -115,6 +116,7 @@ void enter(Scene scene) {
     if (scene == Scene::Play) {
         resetGameState();
         beginChosenGame();  // autosave: the saved record when continuing
+        resetHints();       // hints: no sign, and three minutes from now
     }
     if (scene == Scene::Ending) deleteSaveAtEnding();  // autosave: a finished game is not continued
     scenes.*fadesOf(scene).phase = ScenePhase::FadeIn;
@@ -133,6 +135,7 @@ void titleActive() {
 
 void playActive() {
     if (dispatchClick() == Outcome::Leave) startEnding();
+    updateHints();     // hints: progress hides the sign, standing still shows it
     saveAfterClick();  // autosave: writes the record when the click changed it
 }
 
@@ -167,6 +170,7 @@ void resetScenes() {
 
 void startNewGame() {
     resetGameState();
+    resetHints();
     scenes.playPhase = ScenePhase::FadeIn;
     scenes.playCounter = 0;
 }

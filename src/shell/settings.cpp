@@ -41,6 +41,7 @@ struct SettingKey {
     std::string_view key;
     bool (*read)(Settings&, std::string_view value);
     std::string (*write)(const Settings&);
+    bool onlyWhenChanged = false;  // left out of the file while at its default
 };
 
 constexpr std::array settingKeys{
@@ -73,6 +74,14 @@ constexpr std::array settingKeys{
                    return std::to_string(clampedSide(s.windowWidth)) + "x" +
                           std::to_string(clampedSide(s.windowHeight));
                }},
+    // Written only when off: the hint sign is the game's default.
+    SettingKey{"hints",
+               [](Settings& s, std::string_view v) {
+                   if (v != "on" && v != "off") return false;
+                   s.hints = v == "on";
+                   return true;
+               },
+               [](const Settings& s) { return std::string(s.hints ? "on" : "off"); }, true},
 };
 
 const SettingKey* findKey(std::string_view key) {
@@ -138,8 +147,11 @@ SettingsRead parseSettings(std::string_view text) {
 
 std::string formatSettings(const Settings& settings) {
     std::string text = "# Kept by the game; fullscreen and mute are yes or no.\n";
-    for (const SettingKey& row : settingKeys)
-        text += std::string(row.key) + " = " + row.write(settings) + "\n";
+    for (const SettingKey& row : settingKeys) {
+        const std::string value = row.write(settings);
+        if (row.onlyWhenChanged && value == row.write(Settings{})) continue;
+        text += std::string(row.key) + " = " + value + "\n";
+    }
     return text;
 }
 

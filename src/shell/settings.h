@@ -4,6 +4,7 @@
 //   fullscreen = no
 //   mute = no
 //   window = 800x600
+//   hints = off          (only written when off; on is the default)
 #pragma once
 
 #include <cstddef>
@@ -16,6 +17,7 @@ struct Settings {
     bool mute = false;
     int windowWidth = 800;  // the window's size when not fullscreen
     int windowHeight = 600;
+    bool hints = true;  // Pomurin's hint sign for a stuck player
     bool operator==(const Settings&) const = default;
 };
 

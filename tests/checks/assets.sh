@@ -71,6 +71,7 @@ for i in $(seq 0 $(($(count item-forms) - 1))); do picture "$build/img/item/$(nu
 for i in $(seq 0 $(($(count item-forms) - 1))); do picture "$build/img/ico/$(num "$i").png" PNG 100 100; done
 picture "$build/img/title/title2.png" PNG 800 600
 picture "$build/img/title/ending2.png" PNG 800 600
+picture "$build/img/ico/hint.png" PNG 100 100
 
 for i in $(seq 0 $(($(count voices) - 1))); do sound "$build/sound/voice/$(num "$i").ogg" 0.3 8; done
 for i in $(seq 0 $(($(count tracks) - 1))); do sound "$build/sound/bgm/$(num "$i").ogg" 60 150; done

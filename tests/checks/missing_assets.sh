@@ -19,16 +19,17 @@ for script in "$src"/tests/scenarios/without_pictures/*.txt; do
 done
 
 # Start-up names each file it could not load on stderr, once: every picture
-# (the views, the close-ups, the icons, title, ending) and the missing track.
+# (the views, the close-ups, the icons, title, ending, the hint sign) and the
+# missing track.
 counts=$("$build/escape-replay" --counts)
 count() { awk -v k="$1" '$1 == k { print $2 }' <<<"$counts"; }
-missing=$(($(count view-pictures) + 2 * $(count item-forms) + 2 + 1))
+missing=$(($(count view-pictures) + 2 * $(count item-forms) + 3 + 1))
 echo "wait 1" >"$dir/one_pass.txt"
 SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy \
   "$build/escape-replay" --assets "$dir" --shots "$build/shots" "$dir/one_pass.txt" \
   >/dev/null 2>"$dir/warnings"
 warnings=$(grep -c '^warning: ' "$dir/warnings")
-for file in img/view/000.jpg img/ico/020.png img/title/title2.png sound/bgm/006.ogg; do
+for file in img/view/000.jpg img/ico/020.png img/title/title2.png img/ico/hint.png sound/bgm/006.ogg; do
   grep -q "^warning: $file: " "$dir/warnings" || { echo "no warning names $file"; status=1; }
 done
 if [ "$warnings" -ne "$missing" ] || grep -q 'sound/voice' "$dir/warnings"; then

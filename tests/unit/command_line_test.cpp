@@ -22,6 +22,7 @@ TEST(CommandLine, ReadsEveryOption) {
         std::optional<bool> fullscreen;
         bool mute;
         std::string data;
+        bool noHints = false;
     } cases[] = {
         {{}, CommandAction::Play, std::nullopt, false, ""},
         {{"--fullscreen"}, CommandAction::Play, true, false, ""},
@@ -35,6 +36,7 @@ TEST(CommandLine, ReadsEveryOption) {
         {{"--version", "--help"}, CommandAction::Help, std::nullopt, false, ""},
         {{"--help", "--version"}, CommandAction::Help, std::nullopt, false, ""},
         {{"--version"}, CommandAction::Version, std::nullopt, false, ""},
+        {{"--no-hints", "--mute"}, CommandAction::Play, std::nullopt, true, "", true},
     };
     for (const auto& c : cases) {
         std::string shown;
@@ -44,6 +46,7 @@ TEST(CommandLine, ReadsEveryOption) {
         EXPECT_EQ(line.fullscreen, c.fullscreen) << shown;
         EXPECT_EQ(line.mute, c.mute) << shown;
         EXPECT_EQ(line.dataFolder, c.data) << shown;
+        EXPECT_EQ(line.noHints, c.noHints) << shown;
         EXPECT_EQ(line.error, "") << shown;
     }
 }
@@ -76,7 +79,7 @@ TEST(CommandLine, UsageListsEveryOptionAndKey) {
     const std::string usage = usageText("pomurin-escape");
     EXPECT_TRUE(usage.starts_with("Usage: pomurin-escape [OPTION]...\n"));
     for (const char* word :
-         {"--fullscreen", "--windowed", "--mute", "--data DIR", "--help", "--version",
+         {"--fullscreen", "--windowed", "--mute", "--no-hints", "--data DIR", "--help", "--version",
           "F11, Alt+Enter", "Escape", "M ", "~/.config/pomurin-escape/settings"}) {
         EXPECT_NE(usage.find(word), std::string::npos) << word;
     }

@@ -36,11 +36,16 @@ protected:
 }  // namespace
 
 TEST(Settings, ReadsWhatItWritesAndSkipsComments) {
-    const Settings mine{true, true, 1024, 768};
+    const Settings mine{true, true, 1024, 768, false};
     EXPECT_EQ(parseSettings(formatSettings(mine)).settings, mine);
-    SettingsRead read = parseSettings("\n# mine\r\n  mute=yes  \nwindow = 640x480\r\n");
+    // The hint sign is on unless the file says otherwise; a file of the
+    // defaults does not mention it.
+    EXPECT_EQ(formatSettings(Settings{}).find("hints"), std::string::npos);
+    SettingsRead read =
+        parseSettings("\n# mine\r\n  mute=yes  \nwindow = 640x480\r\nhints = off\n");
     EXPECT_TRUE(read.warnings.empty());
-    EXPECT_EQ(read.settings, (Settings{false, true, 640, 480}));
+    EXPECT_EQ(read.settings, (Settings{false, true, 640, 480, false}));
+    EXPECT_TRUE(parseSettings("hints = on\n").settings.hints);
 }
 
 // Each row a text the game may find: what it takes from it and the warnings
@@ -73,6 +78,7 @@ TEST(Settings, TakesWhatItCanFromATextAndWarnsOncePerKindOfFault) {
         {"mute = loud\nzoom = 2\n", {}, {"line 1 is not understood", "line 2 has an unknown key"}},
         // A huge line is quoted, not echoed.
         {longLine, {}, {"line 1 is not understood: 'mute = yyyyyyyyy"}},
+        {"hints = no\nmute = yes\n", {false, true, 800, 600}, {"line 1 is not understood"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 60));

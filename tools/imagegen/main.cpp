@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
         std::filesystem::create_directories(img + sub);
     }
     bool ok = drawRoomOneViews(img) && drawRoomTwoViews(img) && drawItemPictures(img) &&
-              drawTitlePictures(img);
+              drawTitlePictures(img) && drawHintSign(img);
     if (!ok) std::fprintf(stderr, "imagegen: a picture could not be written\n");
     ok = ok && everyPictureDrawn(img);
     // Pango keeps its font map, with every font it matched, until the end,

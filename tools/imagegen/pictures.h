@@ -12,3 +12,5 @@ bool drawRoomTwoViews(const std::string& imgDir);
 bool drawItemPictures(const std::string& imgDir);
 // Title and ending (800 x 600, img/title/title2.png and ending2.png).
 bool drawTitlePictures(const std::string& imgDir);
+// Pomurin's hint sign for the bar's empty cell (100 x 100, img/ico/hint.png).
+bool drawHintSign(const std::string& imgDir);

@@ -5,6 +5,7 @@
 #include <limits>
 #include <type_traits>
 
+#include "interactions/hints.h"
 #include "platform/headless.h"
 #include "presentation/speech.h"
 #include "room/game_fields.h"
@@ -126,6 +127,7 @@ Value readVoiceStarted(const FieldArgs&) { return numberValue(startedSounds.voic
 Value readBgmStarted(const FieldArgs&) { return numberValue(startedSounds.bgm); }
 Value readPixel(const FieldArgs& a) { return numberValue(presentedPixel(a.x, a.y)); }
 Value readContinueOffered(const FieldArgs&) { return numberValue(continueOffered() ? 1 : 0); }
+Value readHintShown(const FieldArgs&) { return numberValue(hintSignShown() ? 1 : 0); }
 
 constexpr std::array otherRows{
     // The scenes: any scene or phase number may be written, the game has an
@@ -157,6 +159,14 @@ constexpr std::array otherRows{
     // Whether the title offers to continue a saved game.
     FieldRow{"continueOffered", Format::Number, FieldParams::None, 0, 1, readContinueOffered,
              nullptr},
+    // Pomurin's hint sign: on or off, the passes without progress, the step
+    // it offers and the last hint given for it; whether it shows.
+    member<hints, &HintState::enabled>("hintsEnabled", Format::Number, 0, 1),
+    member<hints, &HintState::stillPasses>("hintStillPasses", Format::Number, 0, HintDelayPasses),
+    member<hints, &HintState::step>("hintStep", Format::Number, -1,
+                                    static_cast<int>(Step::WalkOut)),
+    member<hints, &HintState::level>("hintLevel", Format::Number, -1, 2),
+    FieldRow{"hintShown", Format::Number, FieldParams::None, 0, 1, readHintShown, nullptr},
 };
 
 // The game record's rows, then the others.

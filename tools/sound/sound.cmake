@@ -15,10 +15,10 @@ function(sound_number_name n out)
   set(${out} ${name} PARENT_SCOPE)
 endfunction()
 
-# Voice lines 000..096: espeak-ng reads each line's kana. Line 087 is not
-# speech but the wind chime that the sound machine plays.
+# Voice lines 000..165: espeak-ng reads each line's kana. Line 087 is not
+# speech but the wind chime that the sound machine plays; 097 on are the hints.
 set(VOICE_DIR ${CMAKE_SOURCE_DIR}/assets/voice)
-foreach(n RANGE 0 96)
+foreach(n RANGE 0 165)
   sound_number_name(${n} name)
   set(out ${CMAKE_BINARY_DIR}/sound/voice/${name}.ogg)
   if(name STREQUAL "087")
