@@ -69,19 +69,24 @@ sound() {
 }
 
 num() { printf '%03d' "$1"; }
+# How many of each the game reads, as the game itself counts them.
+count() { awk -v k="$1" '$1 == k { print $2 }' <<<"$counts"; }
+counts=$("$build/escape-replay" --counts) || { echo "escape-replay --counts failed"; exit 1; }
 
-for i in $(seq 0 67); do picture "$build/img/view/$(num "$i").jpg" JPEG 800 400; done
-for i in $(seq 0 20); do picture "$build/img/item/$(num "$i").png" PNG 400 400; done
-for i in $(seq 0 20); do picture "$build/img/ico/$(num "$i").png" PNG 100 100; done
+for i in $(seq 0 $(($(count view-pictures) - 1))); do picture "$build/img/view/$(num "$i").jpg" JPEG 800 400; done
+for i in $(seq 0 $(($(count item-forms) - 1))); do picture "$build/img/item/$(num "$i").png" PNG 400 400; done
+for i in $(seq 0 $(($(count item-forms) - 1))); do picture "$build/img/ico/$(num "$i").png" PNG 100 100; done
 picture "$build/img/title/title2.png" PNG 800 600
 picture "$build/img/title/ending2.png" PNG 800 600
 
-# Every voice line the sources have (the game plays 000 to 096), mono at
-# 44100 Hz.
-for text in "$source_dir"/assets/voice/[0-9][0-9][0-9].txt; do
-  sound "$build/sound/voice/$(basename "$text" .txt).ogg" 0.3 8 1 44100
-done
-for i in $(seq 0 6); do sound "$build/sound/bgm/$(num "$i").ogg" 60 150; done
+# The voice lines the game plays and every one the sources have (a new line
+# may be spoken before the game plays it), all mono at 44100 Hz.
+voices=$(
+  for i in $(seq 0 $(($(count voices) - 1))); do echo "$(num "$i")"; done
+  for text in "$source_dir"/assets/voice/[0-9][0-9][0-9].txt; do basename "$text" .txt; done
+)
+for name in $(sort -u <<<"$voices"); do sound "$build/sound/voice/$name.ogg" 0.3 8 1 44100; done
+for i in $(seq 0 $(($(count tracks) - 1))); do sound "$build/sound/bgm/$(num "$i").ogg" 60 150; done
 
 # A build that failed half-way must not have left temporary files behind.
 while IFS= read -r stray; do
