@@ -77,4 +77,6 @@ dpkg-deb -x "$deb" "$root.part"
 }
 rm -rf "$root"
 mv "$root.part" "$root"
+# The package lists and the package itself are not needed again.
+rm -rf "$apt_dir"
 echo "$voice"
