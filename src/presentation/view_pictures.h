@@ -106,7 +106,7 @@ inline constexpr auto pictureRules = std::to_array<PictureRule>({
 });
 }  // namespace view_pictures
 using view_pictures::pictureRules;
-static_assert(pictureRules.size() == ViewCount);
+static_assert(pictureRules.size() == ViewCount, "pictureRules: one row per view");
 
 // Every row ends with a choice without condition, and every view picture is
 // shown by exactly one choice of one view.
