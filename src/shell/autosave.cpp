@@ -16,25 +16,11 @@
 
 namespace {
 
+// How many refused saves are kept aside (save.refused-1 the newest).
+constexpr int KeptRefusedSaves = 3;
+
 // Off until the game's entry (or a tool) names the data folder.
 std::optional<std::string> dataFolder;
-
-struct Progress {
-    std::optional<GameState> offered;  // the valid save found at start-up
-    bool continueChosen = false;
-    // The record's text as it is on the disk, or will be once the helper has
-    // written it; a click that leaves the text unchanged writes nothing.
-    std::string lastSaved;
-};
-Progress progress;
-
-// Set by the first failure: the game then plays on without saving.
-std::atomic<bool> savingBroken{false};
-
-void warnOnce(const std::string& what) {
-    if (savingBroken.exchange(true)) return;
-    std::fprintf(stderr, "pomurin-escape: %s; playing on without saving\n", what.c_str());
-}
 
 // One thing to do to the save file; a later job replaces one not yet
 // started, since each says what the file must finally hold.
@@ -44,10 +30,42 @@ struct Job {
     std::string text;
 };
 
+struct Progress {
+    std::optional<GameState> offered;  // the valid save found at start-up
+    bool continueChosen = false;
+    // The record's text as it is on the disk, or will be once the helper has
+    // written it; a click that leaves the text unchanged writes nothing.
+    std::string lastSaved;
+    // The last job handed to the helper, done again while saves fail.
+    std::optional<Job> lastJob;
+    // Why nothing is written in this run (another game holds the save
+    // folder, something that is not a save stands at its place); empty while
+    // the game saves.
+    std::string savingOff;
+    bool anotherGameRunning = false;
+};
+Progress progress;
+
+// Set by the helper when a write fails, cleared when one succeeds: while it
+// is set, the next click and the close write again.
+std::atomic<bool> failing{false};
+
+void say(const std::string& what) { std::fprintf(stderr, "pomurin-escape: %s\n", what.c_str()); }
+
+// Saving stops for the rest of the run, said once.
+void turnSavingOff(const std::string& why) {
+    if (!progress.savingOff.empty()) return;
+    progress.savingOff = why;
+    say(why);
+}
+
 void perform(const Job& job) {
     const FileResult r =
         job.remove ? deleteFile(job.path) : writeFileAtomically(job.path, job.text);
-    if (!r.ok) warnOnce("cannot save the game (" + r.error + ")");
+    // One line when saves start failing and one when they work again.
+    if (!r.ok && !failing.exchange(true))
+        say("cannot save the game (" + r.error + "); trying again at the next click");
+    if (r.ok && failing.exchange(false)) say("the game is saved again in " + job.path);
 }
 
 #ifndef __EMSCRIPTEN__
@@ -106,18 +124,37 @@ void submit(Job job) { perform(job); }
 void waitForWriter() {}
 #endif
 
+void submitLast() {
+    if (progress.lastJob) submit(*progress.lastJob);
+}
+
 void request(bool remove, std::string text = {}) {
-    if (savingBroken) return;
+    if (!progress.savingOff.empty()) return;
     std::string path = saveFilePath();
     if (path.empty()) return;
-    submit(Job{std::move(path), remove, std::move(text)});
+    progress.lastJob = Job{std::move(path), remove, std::move(text)};
+    submitLast();
 }
 
 void saveIfChanged() {
     std::string text = formatSave(game);
-    if (text == progress.lastSaved) return;
-    progress.lastSaved = text;
-    request(false, std::move(text));
+    if (text != progress.lastSaved) {
+        progress.lastSaved = text;
+        request(false, std::move(text));
+    } else if (failing) {
+        submitLast();
+    }
+}
+
+// The save could not be used: it is moved aside, never overwritten, and
+// the game starts new.
+void refuseSave(const std::string& path, const std::string& why, bool folderHeld) {
+    if (!folderHeld) return say(why + "; starting a new game");
+    std::string keptAs;
+    const FileResult aside = keepFileAside(path, "refused", KeptRefusedSaves, keptAs);
+    if (aside.ok) return say(why + "; kept as " + keptAs + "; starting a new game");
+    turnSavingOff(why + "; it cannot be moved aside (" + aside.error +
+                  "), so the game plays without saving to keep it");
 }
 
 }  // namespace
@@ -131,26 +168,42 @@ std::string saveFilePath() {
 
 void readSaveAtStartUp() {
     progress = Progress{};
-    savingBroken = false;
+    failing = false;
     const std::string path = saveFilePath();
     if (path.empty()) {
         if (dataFolder)
-            warnOnce("cannot save the game (neither XDG_DATA_HOME nor HOME names a folder)");
+            turnSavingOff(
+                "cannot save the game (neither XDG_DATA_HOME nor HOME names a folder); "
+                "playing without saving");
         return;
     }
+    // One game at a time writes the save; a second one plays on without
+    // saving. Only the holder clears and moves files in the folder. A lock
+    // that cannot be made at all (a full or read-only disk) does not stop
+    // saving: the writes say what is wrong, and are tried again.
+    std::string lockError;
+    const FolderLock lock = lockFolder(*dataFolder, lockError);
+    if (lock == FolderLock::Busy) {
+        progress.anotherGameRunning = true;
+        turnSavingOff("another running game keeps its save in " + *dataFolder +
+                      "; this one plays without saving");
+    }
+    const bool held = lock == FolderLock::Held;
+    if (held) removeStaleTemporaries(path);
     startWriter();
     std::string text;
     const FileResult r = readSmallFile(path, SaveTextLimit, text);
     if (r.missing) return;
-    // A save that is there but cannot be read is not overwritten either.
+    if (r.tooLarge) return refuseSave(path, r.error + ", so it is no save of this game", held);
+    // Something else at the save's place, or a save that cannot be read,
+    // is left as it is.
+    if (r.notAFile)
+        return turnSavingOff(r.error + "; it is left as it is and the game plays without saving");
     if (!r.ok)
-        return warnOnce("the saved game cannot be read (" + r.error + "); starting a new game");
+        return turnSavingOff("the saved game cannot be read (" + r.error +
+                             "); it is left as it is and the game plays without saving");
     SaveReading reading = parseSave(text);
-    if (!reading.state) {
-        std::fprintf(stderr, "pomurin-escape: %s is ignored: %s; starting a new game\n",
-                     path.c_str(), reading.problem.c_str());
-        return;
-    }
+    if (!reading.state) return refuseSave(path, path + " is not used: " + reading.problem, held);
     progress.offered = reading.state;
 }
 
@@ -158,12 +211,15 @@ bool continueOffered() { return progress.offered.has_value(); }
 
 void chooseContinue() { progress.continueChosen = continueOffered(); }
 
+// The old save stays on the disk until the new game's first save replaces
+// it: a player who chose this by mistake closes the game before playing and
+// is offered the old game again.
 void chooseStartOver() {
-    if (!continueOffered()) return;
     progress.offered.reset();
     progress.continueChosen = false;
-    request(true);
 }
+
+bool anotherGameHoldsTheSave() { return progress.anotherGameRunning; }
 
 void beginChosenGame() {
     if (progress.continueChosen && progress.offered) game = *progress.offered;
@@ -182,8 +238,14 @@ void deleteSaveAtEnding() {
 }
 
 void saveOnClose() {
-    if (scenes.scene == Scene::Play) saveIfChanged();
+    flushSaves();  // so that a failure of the last write is known
+    if (scenes.scene == Scene::Play)
+        saveIfChanged();
+    else if (failing)
+        submitLast();
     flushSaves();
+    if (failing)
+        say("the game closes with its last moves unsaved; the save holds an earlier moment");
 }
 
 void flushSaves() { waitForWriter(); }

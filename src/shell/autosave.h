@@ -2,7 +2,8 @@
 // changed it and when the window closes, and is read back once at start-up
 // for the title's "continue". The pass only formats the text (a few hundred
 // bytes); a helper thread writes it, so a slow disk never holds up a pass.
-// Every failure is reported once on stderr and the game plays on.
+// A failed write is said once on stderr and tried again at the next click
+// and at the close until one succeeds; the game plays on meanwhile.
 #pragma once
 
 #include <optional>
@@ -17,14 +18,22 @@ void setSaveDataFolder(std::optional<std::string> dataFolder);
 // The save file, or empty while saving is off.
 std::string saveFilePath();
 
-// Start-up, after loading: reads the save; one that cannot be used is
-// ignored with a warning and the game starts new.
+// Start-up, after loading: locks the save folder (a second running game
+// plays without saving), clears the temporary files of writes cut short,
+// and reads the save. A save that cannot be used is moved aside to
+// save.refused-1 (the last three are kept) with a line on stderr, and the
+// game starts new; something that is not a file at the save's place, or a
+// save that cannot be read, is left alone and the game plays without saving.
 void readSaveAtStartUp();
+// Whether another running game holds the save folder, so that this one
+// plays without saving (the title says so).
+bool anotherGameHoldsTheSave();
 // Whether a valid save was found, so that the title offers to continue.
 bool continueOffered();
 
-// The title's click: continue the saved game, or start over, which deletes
-// the save at once.
+// The title's click: continue the saved game, or start over. Starting over
+// leaves the save where it is until the new game's first save replaces it,
+// so that closing the game before playing brings the old game back.
 void chooseContinue();
 void chooseStartOver();
 // At the end of the title's fade-out, right after resetGameState: puts the

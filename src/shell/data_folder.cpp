@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "shell/quoted.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -47,7 +49,16 @@ std::string findDataFolder(const std::vector<std::string>& candidates) {
 
 std::string noDataMessage(const std::string& program, const std::vector<std::string>& tried) {
     std::string list;
-    for (const std::string& folder : tried) list += (list.empty() ? "" : ", ") + folder;
+    for (const std::string& folder : tried) {
+        list += (list.empty() ? "" : ", ") + clipped(folder, PathLimit);
+        // A folder that is there but is no data folder says what it is.
+        std::error_code ec;
+        const fs::file_status status = fs::status(folder, ec);
+        if (fs::is_directory(status))
+            list += " (holds neither img/ nor sound/)";
+        else if (fs::exists(status))
+            list += " (a file, not a folder)";
+    }
     if (list.empty()) list = "(none)";
     return program + ": the game's pictures and sounds (img/, sound/) are in none of: " + list +
            "; give their folder with --data DIR, or build the 'assets' target " +

@@ -81,11 +81,11 @@ int main(int argc, char** argv) {
     const std::string settingsPath = configFolder.empty() ? "" : configFolder + "/settings";
     SettingsRead stored;
     if (settingsPath.empty()) {
-        stored.warning = "neither XDG_CONFIG_HOME nor HOME is set: settings are not kept";
+        stored.warnings.push_back("neither XDG_CONFIG_HOME nor HOME is set: settings are not kept");
     } else {
         stored = readSettingsFile(settingsPath);
     }
-    if (!stored.warning.empty()) warn(program, stored.warning);
+    for (const std::string& warning : stored.warnings) warn(program, warning);
     Settings atStart = stored.settings;
     if (line.fullscreen) atStart.fullscreen = *line.fullscreen;
     if (line.mute) atStart.mute = true;
@@ -96,15 +96,15 @@ int main(int argc, char** argv) {
     setMuted(atStart.mute);
     setWindowSize(atStart.windowWidth, atStart.windowHeight);
     setSaveDataFolder(userDataFolder());  // progress is kept in the user's data folder
+    // A start that fails has said why on stderr already (the window host).
     const int code = runGame();
-    if (code != 0) warn(program, "the window could not be opened (no display?)");
 
     Settings atEnd = atStart;
     atEnd.fullscreen = isFullscreen();
     atEnd.mute = isMuted();
     windowSize(&atEnd.windowWidth, &atEnd.windowHeight);
     const Settings kept = settingsToKeep(stored.settings, atStart, atEnd);
-    if (code == 0 && !settingsPath.empty() && kept != stored.settings) {
+    if (code == 0 && !settingsPath.empty() && !stored.leaveAlone && kept != stored.settings) {
         const std::string error = writeSettingsFile(settingsPath, kept);
         if (!error.empty()) warn(program, "settings not kept: " + error);
     }

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "shell/quoted.h"
 #include "shell/user_folders.h"
 
 namespace {
@@ -93,8 +94,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
         }
         const OptionSpec* option = findOption(name);
         if (!option) {
-            return misuse(arg.starts_with("-") ? "unknown option '" + std::string(arg) + "'"
-                                               : "unexpected argument '" + std::string(arg) + "'");
+            return misuse(arg.starts_with("-") ? "unknown option " + quoted(arg)
+                                               : "unexpected argument " + quoted(arg));
         }
         std::string_view value;
         if (!option->argument.empty()) {
@@ -103,12 +104,12 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
             } else if (i + 1 < argc) {
                 value = argv[++i];
             } else {
-                return misuse("option '" + std::string(name) + "' needs a value (" +
+                return misuse("option " + quoted(name) + " needs a value (" +
                               std::string(option->argument) + ")");
             }
-            if (value.empty()) return misuse("option '" + std::string(name) + "' needs a value");
+            if (value.empty()) return misuse("option " + quoted(name) + " needs a value");
         } else if (inlineValue) {
-            return misuse("option '" + std::string(name) + "' takes no value");
+            return misuse("option " + quoted(name) + " takes no value");
         }
         // --help wins over --version, and both over the options that play.
         if (option->id != OptionId::Version || line.action != CommandAction::Help)

@@ -3,6 +3,8 @@
 #include <array>
 #include <charconv>
 #include <cstdio>
+#include <string>
+#include <type_traits>
 #include <vector>
 
 #include "room/game_fields.h"
@@ -49,6 +51,123 @@ bool readLine(std::string_view line, std::string_view name, std::int64_t* values
 }
 
 SaveReading refuse(std::string problem) { return {std::nullopt, std::move(problem)}; }
+
+// What play guarantees between the fields, each rule one way: when `item`
+// is in one of `states`, the other side holds too. A save that breaks one was
+// not written by play.
+using Field = Flag GameState::*;
+using enum ItemId;
+using namespace reach;
+
+// An item used up (or found) means its effect is in place.
+struct ItemNeedsFlag {
+    ItemId item;
+    std::uint8_t states;
+    Field flag;
+};
+constexpr std::array itemNeedsFlag{
+    ItemNeedsFlag{Key, H | U, &GameState::digitLockSolved},  // lies on the bed once it opened
+    ItemNeedsFlag{Key, U, &GameState::innerDoorUnlocked},
+    ItemNeedsFlag{Scissors, U, &GameState::stringCut},
+    ItemNeedsFlag{Battery, U, &GameState::soundMachinePowered},
+    ItemNeedsFlag{GreenKey, U, &GameState::greenLockOpen},
+    ItemNeedsFlag{Wire, U, &GameState::exitUnlocked},
+    ItemNeedsFlag{Dye, H | U, &GameState::kanaLockSolved},  // lies in the kana lock's box
+    // Found in room two, or filled at its tap.
+    ItemNeedsFlag{Scissors, H | U, &GameState::innerDoorUnlocked},
+    ItemNeedsFlag{Pliers, H | U, &GameState::innerDoorUnlocked},
+    ItemNeedsFlag{Hammer, H | U, &GameState::innerDoorUnlocked},
+    ItemNeedsFlag{Cup, S2 | S3, &GameState::innerDoorUnlocked},
+};
+
+// A flag that only using up an item sets.
+struct FlagNeedsItem {
+    Field flag;
+    ItemId item;
+};
+constexpr std::array flagNeedsItem{
+    FlagNeedsItem{&GameState::innerDoorUnlocked, Key},
+    FlagNeedsItem{&GameState::stringCut, Scissors},
+    FlagNeedsItem{&GameState::soundMachinePowered, Battery},
+    FlagNeedsItem{&GameState::greenLockOpen, GreenKey},
+    FlagNeedsItem{&GameState::exitUnlocked, Wire},
+};
+
+// Items that change together in one combination.
+struct ItemNeedsItem {
+    ItemId item;
+    std::uint8_t states;
+    ItemId other;
+    std::uint8_t otherStates;
+};
+constexpr std::array itemNeedsItem{
+    ItemNeedsItem{Capsule, U, Hammer, U},  // the hammer breaks the capsule
+    ItemNeedsItem{Hammer, U, Capsule, U},
+    ItemNeedsItem{Capsule, U, Picture, H | U},  // the picture was inside
+    ItemNeedsItem{Picture, H | U, Capsule, U},
+    ItemNeedsItem{Dye, U, Cup, S3},  // the dye reddens the water
+    ItemNeedsItem{Cup, S3, Dye, U},
+    ItemNeedsItem{NumberMemo, S2, Cup, S3},  // dipped into the red water
+    ItemNeedsItem{Pencil, U, RedMemo, S2},   // the pencil rubbed over the memo
+    ItemNeedsItem{RedMemo, S2, Pencil, U},
+    ItemNeedsItem{Pliers, U, Picture, U},  // the wire bent like the picture
+    ItemNeedsItem{Picture, U, Pliers, U},
+    ItemNeedsItem{Pliers, U, Wire, S3 | U},
+    ItemNeedsItem{Wire, S3 | U, Pliers, U},
+};
+
+// Views behind a door or a lock.
+struct ViewNeedsFlag {
+    View first, last;
+    Field flag;
+};
+constexpr std::array viewNeedsFlag{
+    ViewNeedsFlag{View::KitchenWall, View::CabinetTop, &GameState::innerDoorUnlocked},  // room two
+    ViewNeedsFlag{View::Toilet, View::CisternLid, &GameState::greenLockOpen},  // the green lock
+    ViewNeedsFlag{View::MoneyTin, View::MoneyTin, &GameState::stringCut},      // the string
+};
+
+std::uint8_t bitOf(ItemState state) { return 1 << (static_cast<int>(state) + 1); }
+
+const char* itemName(ItemId item) {
+    constexpr std::array<const char*, ItemCount> names{
+        "Capsule", "Key",    "Dye",  "Banknote", "GreenKey",   "Scissors", "Hammer", "Pliers",
+        "Cup",     "Pencil", "Wire", "Battery",  "NumberMemo", "RedMemo",  "Picture"};
+    return names[static_cast<std::size_t>(item)];
+}
+
+// The flag's name in the save file.
+std::string flagName(Field flag) {
+    std::string name = "?";
+    forEachGameField([&](const auto& field) {
+        if constexpr (std::is_same_v<decltype(field.member), Field>)
+            if (field.member == flag) name = field.name;
+    });
+    return name;
+}
+
+// Empty when the record keeps every rule above, else the first it breaks.
+std::string brokenRule(const GameState& s) {
+    auto in = [&](ItemId item, std::uint8_t states) {
+        return (bitOf(s.itemState[item]) & states) != 0;
+    };
+    for (const ItemNeedsFlag& r : itemNeedsFlag)
+        if (in(r.item, r.states) && s.*r.flag == 0)
+            return std::string(itemName(r.item)) + " is in a form play gives only after " +
+                   flagName(r.flag);
+    for (const FlagNeedsItem& r : flagNeedsItem)
+        if (s.*r.flag != 0 && s.itemState[r.item] != ItemState::UsedUp)
+            return flagName(r.flag) + " is set but " + itemName(r.item) + " is not used up";
+    for (const ItemNeedsItem& r : itemNeedsItem)
+        if (in(r.item, r.states) && !in(r.other, r.otherStates))
+            return std::string(itemName(r.item)) + " and " + itemName(r.other) +
+                   " are in forms that play never gives together";
+    const std::size_t view = indexOf(s.currentView);
+    for (const ViewNeedsFlag& r : viewNeedsFlag)
+        if (view >= indexOf(r.first) && view <= indexOf(r.last) && s.*r.flag == 0)
+            return "view " + std::to_string(view) + " cannot be reached before " + flagName(r.flag);
+    return {};
+}
 
 }  // namespace
 
@@ -137,5 +256,7 @@ SaveReading parseSave(std::string_view text) {
     for (auto [name, item] : {std::pair{"selectedItem", state.selectedItem},
                               std::pair{"closeUpItem", state.closeUpItem}})
         if (item != ItemId::NoItem && !isPositive(state.itemState[item])) return bad(name);
+    if (std::string broken = brokenRule(state); !broken.empty())
+        return refuse("the save's fields contradict each other (" + broken + ")");
     return {state, {}};
 }

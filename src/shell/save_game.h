@@ -39,7 +39,10 @@ std::string formatSave(const GameState& state);
 // given only when every field is in its range and the record keeps the
 // game's rules: each item in a state its item can reach, the selected item
 // and the close-up item each none or an item the player holds, dials 0..9,
-// the view one of the 41.
+// the view one of the 41; and the fields agree as play leaves them: a
+// used-up item's effect is in place (the Key used up, the inner door
+// unlocked), items changed together by one combination are in matching
+// forms, and the view can be reached with the doors and locks as they are.
 struct SaveReading {
     std::optional<GameState> state;
     std::string problem;  // empty when state is given

@@ -1,16 +1,12 @@
 #include "shell/settings.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
+#include <algorithm>
+#include <array>
 #include <charconv>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
-#include <sstream>
+
+#include "platform/save_file.h"
+#include "shell/quoted.h"
 
 namespace {
 
@@ -27,6 +23,8 @@ std::optional<bool> yesNo(std::string_view value) {
     return std::nullopt;
 }
 
+std::string yesNo(bool on) { return on ? "yes" : "no"; }
+
 std::optional<int> side(std::string_view digits) {
     int value = 0;
     auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
@@ -35,31 +33,77 @@ std::optional<int> side(std::string_view digits) {
     return value;
 }
 
-// Applies one "key = value" line; false when the value does not fit the key.
-bool applyLine(Settings& settings, std::string_view key, std::string_view value) {
-    if (key == "fullscreen" || key == "mute") {
-        std::optional<bool> on = yesNo(value);
-        if (!on) return false;
-        (key == "fullscreen" ? settings.fullscreen : settings.mute) = *on;
-        return true;
-    }
-    if (key == "window") {
-        std::size_t x = value.find('x');
-        if (x == value.npos) return false;
-        std::optional<int> w = side(value.substr(0, x));
-        std::optional<int> h = side(value.substr(x + 1));
-        if (!w || !h) return false;
-        settings.windowWidth = *w;
-        settings.windowHeight = *h;
-        return true;
-    }
-    return true;  // a key of a later version
+int clampedSide(int value) { return std::clamp(value, MinWindowSide, MaxWindowSide); }
+
+// One row per key: how its value is read (false when it does not fit the
+// key) and written.
+struct SettingKey {
+    std::string_view key;
+    bool (*read)(Settings&, std::string_view value);
+    std::string (*write)(const Settings&);
+};
+
+constexpr std::array settingKeys{
+    SettingKey{"fullscreen",
+               [](Settings& s, std::string_view v) {
+                   const std::optional<bool> on = yesNo(v);
+                   if (on) s.fullscreen = *on;
+                   return on.has_value();
+               },
+               [](const Settings& s) { return yesNo(s.fullscreen); }},
+    SettingKey{"mute",
+               [](Settings& s, std::string_view v) {
+                   const std::optional<bool> on = yesNo(v);
+                   if (on) s.mute = *on;
+                   return on.has_value();
+               },
+               [](const Settings& s) { return yesNo(s.mute); }},
+    SettingKey{"window",
+               [](Settings& s, std::string_view v) {
+                   const std::size_t x = v.find('x');
+                   if (x == v.npos) return false;
+                   const std::optional<int> w = side(v.substr(0, x));
+                   const std::optional<int> h = side(v.substr(x + 1));
+                   if (!w || !h) return false;
+                   s.windowWidth = *w;
+                   s.windowHeight = *h;
+                   return true;
+               },
+               [](const Settings& s) {
+                   return std::to_string(clampedSide(s.windowWidth)) + "x" +
+                          std::to_string(clampedSide(s.windowHeight));
+               }},
+};
+
+const SettingKey* findKey(std::string_view key) {
+    for (const SettingKey& row : settingKeys)
+        if (row.key == key) return &row;
+    return nullptr;
 }
+
+// The first of a kind of fault, and how many more lines had it.
+struct Fault {
+    std::string first;
+    int more = 0;
+    void add(std::string text) {
+        if (first.empty())
+            first = std::move(text);
+        else
+            ++more;
+    }
+    std::string line() const {
+        if (more == 0) return first;
+        return first + " (and " + std::to_string(more) + " more line" + (more > 1 ? "s" : "") +
+               " like it)";
+    }
+};
 
 }  // namespace
 
 SettingsRead parseSettings(std::string_view text) {
     SettingsRead read;
+    Fault badLines;
+    Fault unknownKeys;
     int number = 0;
     while (!text.empty()) {
         std::size_t end = text.find('\n');
@@ -67,71 +111,60 @@ SettingsRead parseSettings(std::string_view text) {
         text = end == text.npos ? std::string_view{} : text.substr(end + 1);
         ++number;
         if (line.empty() || line.starts_with('#')) continue;
-        std::size_t equals = line.find('=');
-        bool fits = equals != line.npos && !trimmed(line.substr(0, equals)).empty() &&
-                    applyLine(read.settings, trimmed(line.substr(0, equals)),
-                              trimmed(line.substr(equals + 1)));
-        if (!fits) {
-            return {Settings{}, "line " + std::to_string(number) + " is not understood: '" +
-                                    std::string(line) + "'; using the default settings"};
+        const std::string at = "line " + std::to_string(number);
+        const std::size_t equals = line.find('=');
+        const std::string_view key = trimmed(line.substr(0, equals));
+        if (equals == line.npos || key.empty()) {
+            badLines.add(at + " is not understood: " + quoted(line) + "; it is skipped");
+            continue;
         }
+        const SettingKey* row = findKey(key);
+        if (!row) {
+            unknownKeys.add(at + " has an unknown key " + quoted(key) + "; it is skipped");
+            continue;
+        }
+        Settings tried = read.settings;
+        if (!row->read(tried, trimmed(line.substr(equals + 1)))) {
+            badLines.add(at + " is not understood: " + quoted(line) + "; " + std::string(key) +
+                         " stays " + row->write(read.settings));
+            continue;
+        }
+        read.settings = tried;
     }
+    for (const Fault* fault : {&badLines, &unknownKeys})
+        if (!fault->first.empty()) read.warnings.push_back(fault->line());
     return read;
 }
 
 std::string formatSettings(const Settings& settings) {
-    std::ostringstream text;
-    text << "# Kept by the game; fullscreen and mute are yes or no.\n"
-         << "fullscreen = " << (settings.fullscreen ? "yes" : "no") << '\n'
-         << "mute = " << (settings.mute ? "yes" : "no") << '\n'
-         << "window = " << settings.windowWidth << 'x' << settings.windowHeight << '\n';
-    return text.str();
+    std::string text = "# Kept by the game; fullscreen and mute are yes or no.\n";
+    for (const SettingKey& row : settingKeys)
+        text += std::string(row.key) + " = " + row.write(settings) + "\n";
+    return text;
 }
 
 SettingsRead readSettingsFile(const std::string& path) {
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec) && !ec) return {};
-    std::ifstream file(path, std::ios::binary);
+    // What a write cut short by a crash left; a minute old, so that another
+    // game writing its settings right now keeps its file.
+    removeStaleTemporaries(path, 60);
     std::string text;
-    bool folder = std::filesystem::is_directory(path, ec);
-    if (file.is_open() && !folder) text.assign(std::istreambuf_iterator<char>(file), {});
-    if (!file.is_open() || file.bad() || folder) {
-        return {Settings{}, path + ": cannot be read; using the default settings"};
+    const FileResult r = readSmallFile(path, SettingsTextLimit, text);
+    if (r.missing) return {};
+    if (!r.ok) {
+        SettingsRead refused;
+        refused.leaveAlone = true;
+        refused.warnings.push_back((r.notAFile || r.tooLarge ? r.error : "cannot read " + r.error) +
+                                   "; using the default settings, and the file is left as it is");
+        return refused;
     }
     SettingsRead read = parseSettings(text);
-    if (!read.warning.empty()) read.warning = path + ": " + read.warning;
+    for (std::string& warning : read.warnings) warning = path + ": " + warning;
     return read;
 }
 
 std::string writeSettingsFile(const std::string& path, const Settings& settings) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    fs::path folder = fs::path(path).parent_path();
-    if (!folder.empty()) {
-        fs::create_directories(folder, ec);
-        if (ec) return folder.string() + ": " + ec.message();
-    }
-    std::string temporary = path + ".XXXXXX";
-    int fd = mkstemp(temporary.data());
-    if (fd < 0) return temporary + ": " + std::strerror(errno);
-    const std::string text = formatSettings(settings);
-    std::size_t written = 0;
-    while (written < text.size()) {
-        ssize_t n = write(fd, text.data() + written, text.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        written += static_cast<std::size_t>(n);
-    }
-    int error = written == text.size() ? 0 : (errno ? errno : EIO);
-    if (!error && fchmod(fd, 0644) != 0) error = errno;
-    if (!error && fsync(fd) != 0) error = errno;
-    if (close(fd) != 0 && !error) error = errno;
-    if (!error && std::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
-    if (error) {
-        unlink(temporary.c_str());
-        return path + ": " + std::strerror(error);
-    }
-    return "";
+    const FileResult r = writeFileAtomically(path, formatSettings(settings));
+    return r.ok ? "" : r.error;
 }
 
 Settings settingsToKeep(const Settings& inFile, const Settings& atStart, const Settings& atEnd) {

@@ -6,8 +6,10 @@
 //   window = 800x600
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct Settings {
     bool fullscreen = false;
@@ -17,24 +19,35 @@ struct Settings {
     bool operator==(const Settings&) const = default;
 };
 
-// The window sizes a settings file may hold; anything else is malformed.
-constexpr int MinWindowSide = 200;
+// The window sizes a settings file may hold; the writer clamps to them.
+constexpr int MinWindowSide = 200;  // the smallest window the host opens or keeps
 constexpr int MaxWindowSide = 16384;
+// No settings file of this game comes near this size; a larger one is not read.
+constexpr std::size_t SettingsTextLimit = 16384;
 
 struct SettingsRead {
     Settings settings;
-    std::string warning;  // empty when the file was fine or absent
+    // One line each, for stderr: a line not understood, an unknown key, a
+    // file that cannot be read. Empty when the file was fine or absent.
+    std::vector<std::string> warnings;
+    // The file is something the game does not replace when it keeps the
+    // settings (not a regular file, too large, unreadable).
+    bool leaveAlone = false;
 };
 
-// Reads the text of a settings file. Blank lines, "#" comments and unknown
-// keys (from a later version) are skipped; a line that is not "key = value"
-// or a value out of its range makes the whole file count as malformed: the
-// defaults, with a warning naming the line.
+// Reads the text of a settings file. Blank lines and "#" comments are
+// skipped. Every line that is understood counts; a line that is not
+// "key = value", or whose value is out of its range, is skipped and its key
+// keeps the default, with one warning naming the first such line; an
+// unknown key (misspelt, or from a later version) is skipped with one warning.
 SettingsRead parseSettings(std::string_view text);
+// The text of the file; the window size clamped to what the reader takes.
 std::string formatSettings(const Settings& settings);
 
-// The file at `path`: a missing file gives the defaults without a warning,
-// an unreadable or malformed one the defaults with a warning.
+// The file at `path`: a missing file gives the defaults without a warning;
+// a file that is not a regular file (a folder, a FIFO) or is larger than
+// SettingsTextLimit is not read (never blocking, never loaded whole) and
+// gives the defaults with a warning.
 SettingsRead readSettingsFile(const std::string& path);
 // Writes the file atomically: a temporary file in the same folder, flushed to
 // disk, then renamed over the old one, so a crash never leaves half a file.

@@ -12,15 +12,23 @@ constexpr int StartOverFontSize = 14;
 
 Handle startOverFont = NoHandle;
 
+// Where the title says that another running game holds the save, in the
+// bottom left corner, clear of the prompt and the start-over choice.
+constexpr int SavingOffX = 16;
+constexpr int SavingOffY = 570;
+
 }  // namespace
 
 void prepareTitleChoices() {
     readSaveAtStartUp();
-    if (continueOffered() && startOverFont == NoHandle)
+    if ((continueOffered() || anotherGameHoldsTheSave()) && startOverFont == NoHandle)
         startOverFont = createFont(nullptr, StartOverFontSize, 6, -1, -1, -1, 0, -1);
 }
 
 void drawTitleChoices(bool promptVisible) {
+    if (anotherGameHoldsTheSave())
+        drawTextWithFont(SavingOffX, SavingOffY, Grey, startOverFont,
+                         "もう一つのゲームが開いています：こちらはセーブしません");
     if (!continueOffered()) {
         if (promptVisible)
             drawText(layout::TitlePrompt.x, layout::TitlePrompt.y, "Click to Start!", White, 0);

@@ -1,6 +1,8 @@
 // The title's choices when a saved game waits: "Click to Continue!" in place
 // of "Click to Start!", and a smaller "はじめから" (start over) in the bottom
-// right corner. Without a save the title is as it always was.
+// right corner. While another running game holds the save, a short grey line
+// in the bottom left corner says that this one does not save. Without a save
+// (and without another game) the title is as it always was.
 #pragma once
 
 // Start-up, after loading: reads the save and, when it can be continued,

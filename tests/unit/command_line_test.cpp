@@ -49,6 +49,7 @@ TEST(CommandLine, ReadsEveryOption) {
 }
 
 TEST(CommandLine, RefusesWhatItDoesNotKnowAndSaysWhat) {
+    const std::string huge(100000, 'a');
     const struct {
         std::vector<const char*> args;
         const char* error;
@@ -60,6 +61,9 @@ TEST(CommandLine, RefusesWhatItDoesNotKnowAndSaysWhat) {
         {{"--data"}, "option '--data' needs a value (DIR)"},
         {{"--data="}, "option '--data' needs a value"},
         {{"save.txt"}, "unexpected argument 'save.txt'"},
+        // A huge argument is quoted, not echoed whole.
+        {{huge.c_str()}, "unexpected argument 'aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa...'"},
+        {{"--\x1b[2J"}, "unknown option '--?[2J'"},
     };
     for (const auto& c : cases) {
         CommandLine line = parse(c.args);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,16 @@ TEST(DataFolder, MessageNamesEveryFolderTriedAndTheWayOut) {
     EXPECT_NE(message.find("--data DIR"), std::string::npos) << message;
     EXPECT_NE(message.find("'assets' target"), std::string::npos) << message;
     EXPECT_EQ(message.find('\n'), message.size() - 1) << "one line";
+
+    // A --data that is there but is no data folder says what it is.
+    const fs::path root = fs::temp_directory_path() / ("data_message." + std::to_string(getpid()));
+    fs::create_directories(root / "empty");
+    std::ofstream(root / "file") << "";
+    const std::string said =
+        noDataMessage("escape", {(root / "file").string(), (root / "empty").string()});
+    EXPECT_NE(said.find("/file (a file, not a folder)"), std::string::npos) << said;
+    EXPECT_NE(said.find("/empty (holds neither img/ nor sound/)"), std::string::npos) << said;
+    fs::remove_all(root);
 }
 
 TEST(DataFolder, TheTestProgramsOwnFolder) {

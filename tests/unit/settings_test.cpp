@@ -3,8 +3,11 @@
 #include "shell/settings.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -32,41 +35,73 @@ protected:
 
 }  // namespace
 
-TEST(Settings, ReadsWhatItWritesAndSkipsCommentsAndLaterKeys) {
+TEST(Settings, ReadsWhatItWritesAndSkipsComments) {
     const Settings mine{true, true, 1024, 768};
     EXPECT_EQ(parseSettings(formatSettings(mine)).settings, mine);
-    SettingsRead read =
-        parseSettings("\n# mine\r\n  mute=yes  \nvolume = 11\nwindow = 640x480\r\n");
-    EXPECT_EQ(read.warning, "");
+    SettingsRead read = parseSettings("\n# mine\r\n  mute=yes  \nwindow = 640x480\r\n");
+    EXPECT_TRUE(read.warnings.empty());
     EXPECT_EQ(read.settings, (Settings{false, true, 640, 480}));
 }
 
-TEST(Settings, MalformedFileGivesTheDefaultsAndOneWarning) {
+// Each row a text the game may find: what it takes from it and the warnings
+// (one line each) it gives.
+TEST(Settings, TakesWhatItCanFromATextAndWarnsOncePerKindOfFault) {
+    const std::string longLine = "mute = " + std::string(100000, 'y');
     const struct {
-        const char* text;
-        int line;
+        std::string text;
+        Settings expected;
+        std::vector<const char*> warnings;  // a part of each warning, in order
     } cases[] = {
-        {"fullscreen = yes\nmute = maybe\n", 2},
-        {"fullscreen yes\n", 1},
-        {"= yes\n", 1},
-        {"window = 800\n", 1},
-        {"window = 100x600\n", 1},
-        {"window = 800x99999\n", 1},
-        {"window = 800x600px\n", 1},
-        {"window = -800x600\n", 1},
-        {"mute = no\n\n\xff\xfe garbage\n", 3},
+        // One bad line: the others still count.
+        {"fullscreen = yes\nmute = maybe\nwindow = 640x480\n",
+         {true, false, 640, 480},
+         {"line 2 is not understood: 'mute = maybe'; mute stays no"}},
+        {"fullscreen yes\nmute = yes\n", {false, true, 800, 600}, {"line 1 is not understood"}},
+        {"= yes\n", {}, {"line 1 "}},
+        {"window = 800\n", {}, {"line 1 "}},
+        {"window = 100x600\nmute = yes\n", {false, true, 800, 600}, {"window stays 800x600"}},
+        {"window = 800x99999\n", {}, {"line 1 "}},
+        {"window = -800x600\n", {}, {"line 1 "}},
+        // Several bad lines: one warning names the first.
+        {"mute = no\n\n\xff\xfe garbage\nfullscreen = often\nwindow = 1x1\n",
+         {},
+         {"line 3 is not understood: '?? garbage'; it is skipped (and 2 more lines like it)"}},
+        // A misspelt key, and a key of a later version.
+        {"fulscreen = yes\nmute = yes\nvolume = 11\n",
+         {false, true, 800, 600},
+         {"line 1 has an unknown key 'fulscreen'; it is skipped (and 1 more line like it)"}},
+        {"mute = loud\nzoom = 2\n", {}, {"line 1 is not understood", "line 2 has an unknown key"}},
+        // A huge line is quoted, not echoed.
+        {longLine, {}, {"line 1 is not understood: 'mute = yyyyyyyyy"}},
     };
     for (const auto& c : cases) {
-        SettingsRead read = parseSettings(c.text);
-        EXPECT_EQ(read.settings, Settings{}) << c.text;
-        EXPECT_TRUE(read.warning.starts_with("line " + std::to_string(c.line) + " "))
-            << c.text << " -> " << read.warning;
+        SCOPED_TRACE(c.text.substr(0, 60));
+        const SettingsRead read = parseSettings(c.text);
+        EXPECT_EQ(read.settings, c.expected);
+        ASSERT_EQ(read.warnings.size(), c.warnings.size());
+        for (std::size_t i = 0; i < c.warnings.size(); ++i) {
+            EXPECT_NE(read.warnings[i].find(c.warnings[i]), std::string::npos) << read.warnings[i];
+            EXPECT_LT(read.warnings[i].size(), 160u) << read.warnings[i];
+        }
+    }
+}
+
+// Whatever size the window was left at, the file written holds one the
+// reader takes.
+TEST(Settings, WritesOnlyWhatItReads) {
+    for (auto [w, h] : {std::pair{1, 1}, std::pair{514, 67}, std::pair{0, 0},
+                        std::pair{100000, 300}, std::pair{-5, 900}}) {
+        const SettingsRead read = parseSettings(formatSettings({true, true, w, h}));
+        EXPECT_TRUE(read.warnings.empty()) << w << "x" << h << ": " << read.warnings.front();
+        EXPECT_TRUE(read.settings.fullscreen && read.settings.mute);
+        EXPECT_EQ(read.settings.windowWidth, std::clamp(w, MinWindowSide, MaxWindowSide));
+        EXPECT_EQ(read.settings.windowHeight, std::clamp(h, MinWindowSide, MaxWindowSide));
     }
 }
 
 TEST_F(SettingsFile, WritesAtomicallyIntoAFolderItMakes) {
     const fs::path path = root / "config" / "pomurin-escape" / "settings";
-    EXPECT_EQ(readSettingsFile(path).warning, "") << "a missing file is no problem";
+    EXPECT_TRUE(readSettingsFile(path).warnings.empty()) << "a missing file is no problem";
     EXPECT_EQ(writeSettingsFile(path, {true, false, 1000, 900}), "");
     EXPECT_EQ(readSettingsFile(path).settings, (Settings{true, false, 1000, 900}));
     EXPECT_EQ(writeSettingsFile(path, {false, true, 800, 600}), "");
@@ -75,25 +110,76 @@ TEST_F(SettingsFile, WritesAtomicallyIntoAFolderItMakes) {
     EXPECT_EQ(std::distance(fs::directory_iterator(path.parent_path()), {}), 1);
 }
 
-TEST_F(SettingsFile, UnreadableOrUnwritableMeansAWarningNotAFailure) {
-    fs::create_directories(root / "a_folder");
-    SettingsRead read = readSettingsFile((root / "a_folder").string());
-    EXPECT_EQ(read.settings, Settings{});
-    EXPECT_NE(read.warning.find("cannot be read"), std::string::npos) << read.warning;
+// Each row a thing that may stand at the settings' place: the start never
+// blocks or loads it whole, says in one line what it is, uses the defaults
+// and leaves it as it is.
+TEST_F(SettingsFile, RefusesWhatIsNoSettingsFileInOneLine) {
+    const struct {
+        const char* what;
+        void (*make)(const fs::path&);
+        const char* said;
+    } cases[] = {
+        {"a folder", [](const fs::path& p) { fs::create_directories(p); }, "is a folder"},
+        {"a FIFO nobody writes to",
+         [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }, "is a FIFO"},
+        {"a 3 GB sparse file",
+         [](const fs::path& p) {
+             std::ofstream(p) << "mute = yes\n";
+             fs::resize_file(p, 3ull << 30);
+         },
+         "is 3221225472 bytes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path path = root / c.what / "settings";
+        fs::create_directories(path.parent_path());
+        c.make(path);
+        const auto start = std::chrono::steady_clock::now();
+        const SettingsRead read = readSettingsFile(path.string());
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+        EXPECT_EQ(read.settings, Settings{});
+        ASSERT_EQ(read.warnings.size(), 1u);
+        EXPECT_NE(read.warnings[0].find(c.said), std::string::npos) << read.warnings[0];
+        EXPECT_NE(read.warnings[0].find("default settings"), std::string::npos) << read.warnings[0];
+        EXPECT_TRUE(read.leaveAlone);
+    }
+    // Nor is it replaced when settings are kept.
+    EXPECT_NE(writeSettingsFile((root / "a folder" / "settings").string(), {}), "");
+    EXPECT_TRUE(fs::is_directory(root / "a folder" / "settings"));
+}
 
-    std::ofstream(root / "bad") << "fullscreen = sometimes\n";
-    read = readSettingsFile((root / "bad").string());
-    EXPECT_EQ(read.settings, Settings{});
-    EXPECT_NE(read.warning.find("bad: line 1"), std::string::npos) << read.warning;
-
+TEST_F(SettingsFile, AFileWithABadLineOrAnUnmakeableFolderMeansAWarningNotAFailure) {
+    std::ofstream(root / "bad") << "fullscreen = sometimes\nmute = yes\n";
+    const SettingsRead read = readSettingsFile((root / "bad").string());
+    EXPECT_EQ(read.settings, (Settings{false, true, 800, 600}));
+    ASSERT_EQ(read.warnings.size(), 1u);
+    EXPECT_NE(read.warnings[0].find("bad: line 1"), std::string::npos) << read.warnings[0];
+    EXPECT_FALSE(read.leaveAlone);
     // A folder that cannot be made (a file is in the way; chmod would not
-    // stop root) and one where the file cannot be written.
+    // stop root).
     std::ofstream(root / "a_file") << "";
     EXPECT_NE(writeSettingsFile((root / "a_file" / "settings").string(), {}), "");
-    fs::create_directories(root / "settings");
-    EXPECT_NE(writeSettingsFile((root / "settings").string(), {}), "");
-    EXPECT_TRUE(fs::is_empty(root / "settings"));
-    EXPECT_EQ(std::distance(fs::directory_iterator(root), {}), 4) << "no temporary file left";
+    EXPECT_EQ(std::distance(fs::directory_iterator(root), {}), 2) << "no temporary file left";
+}
+
+TEST_F(SettingsFile, ClearsStaleTemporariesAndWritesThroughALink) {
+    const fs::path folder = root / "config";
+    fs::create_directories(folder / "real");
+    std::ofstream(folder / "real" / "settings") << "mute = yes\n";
+    fs::create_symlink("real/settings", folder / "settings");
+    for (const char* name : {"settings.aB3xY9", "settings.Qq0000"})
+        std::ofstream(folder / name) << "fullscreen = ";
+    // One left by a crash long ago, one that another game writes right now.
+    fs::last_write_time(folder / "settings.aB3xY9",
+                        fs::file_time_type::clock::now() - std::chrono::hours(1));
+    EXPECT_EQ(readSettingsFile((folder / "settings").string()).settings,
+              (Settings{false, true, 800, 600}));
+    EXPECT_FALSE(fs::exists(folder / "settings.aB3xY9"));
+    EXPECT_TRUE(fs::exists(folder / "settings.Qq0000"));
+
+    EXPECT_EQ(writeSettingsFile((folder / "settings").string(), {true, true, 640, 480}), "");
+    EXPECT_TRUE(fs::is_symlink(folder / "settings"));
+    EXPECT_EQ(contents(folder / "real" / "settings"), formatSettings({true, true, 640, 480}));
 }
 
 TEST(Settings, KeepsOnlyWhatThePlayerChangedDuringTheRun) {

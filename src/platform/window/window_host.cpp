@@ -3,11 +3,13 @@
 // sdl_mixer.cpp.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <X11/Xlib.h>
 #include <time.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 #include <thread>
 
@@ -16,6 +18,7 @@
 #include "platform/letterbox.h"
 #include "platform/platform_state.h"
 #include "platform/window/legacy_title.h"
+#include "platform/window_fit.h"
 
 namespace {
 
@@ -84,6 +87,56 @@ void logPresent() {
                  static_cast<long long>(clockNs(CLOCK_REALTIME)));
 }
 
+bool invisibleDriver() {
+    const char* current = SDL_GetCurrentVideoDriver();
+    std::string_view driver = current ? current : "";
+    return driver == "offscreen" || driver == "dummy";
+}
+
+// SDL tries the X11 driver first and takes the next that starts when X11
+// does not: with a display named, falling back to drawing nowhere means
+// that opening the X display failed. On a heavily loaded X server that has
+// been seen to happen now and then while the server was running, so the X11
+// driver is asked again a few times, waiting a little longer each time,
+// before the start is given up with the reason the X library gives.
+bool retryX11(const char* display) {
+    SDL_VideoQuit();
+    // Five more attempts, 1.5 s in all.
+    constexpr int Attempts = 5;
+    for (int attempt = 1; attempt <= Attempts; ++attempt) {
+        if (SDL_VideoInit("x11") == 0) {
+            std::fprintf(stderr, "escape: the X display %s answered at attempt %d of %d\n", display,
+                         attempt + 1, Attempts + 1);
+            return true;
+        }
+        if (attempt < Attempts) SDL_Delay(100u << (attempt - 1));
+    }
+    // SDL says only that the driver is not available; Xlib says why it could
+    // not connect (on stderr, for a server that refused) and errno tells the
+    // rest.
+    errno = 0;
+    Display* x = XOpenDisplay(display);
+    const int error = errno;
+    if (x) {
+        XCloseDisplay(x);
+        SDL_SetError("the X display %s opens, but SDL's X11 video driver does not start on it",
+                     display);
+    } else {
+        SDL_SetError("the X display %s cannot be opened after %d attempts (%s)", display,
+                     Attempts + 1,
+                     error ? std::strerror(error) : "the X server refused the connection");
+    }
+    return false;
+}
+
+// The display's usable area (without panels), or 0 x 0 when unknown.
+PixelSize usableDisplayArea() {
+    SDL_Rect area{};
+    if (SDL_GetDisplayUsableBounds(0, &area) != 0 && SDL_GetDisplayBounds(0, &area) != 0)
+        return {0, 0};
+    return {area.w, area.h};
+}
+
 // The window, its renderer and the texture.
 bool openWindow() {
     // The class desktops match to the menu entry (StartupWMClass), the same
@@ -98,21 +151,36 @@ bool openWindow() {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
     // Without a display SDL falls back to drawing nowhere; a game that runs
     // unseen and cannot be closed is no start, unless that was asked for.
-    std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    bool invisible = driver == "offscreen" || driver == "dummy";
-    if (invisible && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-        SDL_SetError("no display to show it on (SDL fell back to its %s video driver)",
-                     driver.data());
-        return false;
+    if (invisibleDriver() && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        const char* x11 = std::getenv("DISPLAY");
+        const char* wayland = std::getenv("WAYLAND_DISPLAY");
+        if (x11 && *x11) {
+            if (!retryX11(x11)) return false;
+        } else {
+            SDL_SetError("no display to show it on (%s)",
+                         wayland && *wayland ? "the Wayland display does not answer"
+                                             : "neither DISPLAY nor WAYLAND_DISPLAY is set");
+            return false;
+        }
     }
-    int width = 0;
-    int height = 0;
-    windowSize(&width, &height);
+    PixelSize size{};
+    windowSize(&size.w, &size.h);
+    const PixelSize usable = usableDisplayArea();
+    size = fitWindowToDisplay(size, usable);
+    // The player's window size follows: a size larger than this display is
+    // not kept.
+    if (platform.windowWidth > 0 && platform.windowHeight > 0) {
+        platform.windowWidth = size.w;
+        platform.windowHeight = size.h;
+    }
+    const int width = size.w;
+    const int height = size.h;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (platform.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window = SDL_CreateWindow(platform.title.c_str(), SDL_WINDOWPOS_CENTERED,
                               SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window) return false;
+    SDL_SetWindowMinimumSize(window, SmallestWindowSide, SmallestWindowSide);
     renderer = SDL_CreateRenderer(window, -1, 0);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) return false;
@@ -237,10 +305,10 @@ void hostDesktopChanged() {
     if (platform.fullscreen != shownFullscreen) {
         SDL_SetWindowFullscreen(window, platform.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     } else if (!platform.fullscreen) {
-        int width = 0;
-        int height = 0;
-        windowSize(&width, &height);
-        SDL_SetWindowSize(window, width, height);
+        PixelSize size{};
+        windowSize(&size.w, &size.h);
+        size = fitWindowToDisplay(size, usableDisplayArea());
+        SDL_SetWindowSize(window, size.w, size.h);
     }
 }
 
