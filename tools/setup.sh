@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the game needs on Debian 12 (only what is missing), then
-# configures and builds everything into build/: the game, escape-replay, the
-# tests, and the pictures, voices and music under build/img and build/sound.
+# fetches Pomurin's voice (tools/sound/fetch_voice.sh), configures and builds
+# everything into build/: the game, escape-replay, the tests, and the
+# pictures, voices and music under build/img and build/sound.
 # The last package line is for the checks of the installed game and its
 # Debian package (validators, dpkg-shlibdeps, lintian, man), and a small
 # window manager for the fullscreen check.
@@ -14,7 +15,7 @@ packages=(
   fonts-ipafont-gothic fonts-noto-cjk
   libgtest-dev
   libcairo2-dev libpango1.0-dev libjpeg62-turbo-dev libvorbis-dev
-  espeak-ng vorbis-tools sox libsox-fmt-all abcmidi fluidsynth fluid-soundfont-gm
+  open-jtalk open-jtalk-mecab-naist-jdic vorbis-tools sox libsox-fmt-all abcmidi fluidsynth fluid-soundfont-gm
   xvfb xauth xdotool x11-utils libx11-dev imagemagick bc time
   desktop-file-utils appstream lintian dpkg-dev file man-db jwm
 )
@@ -30,6 +31,10 @@ if ((${#missing[@]})); then
   $sudo apt-get update
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
 fi
+
+# Pomurin's voice comes from Debian's contrib area, which the system's package
+# sources may leave out: it is fetched into a cache of its own instead.
+bash tools/sound/fetch_voice.sh >/dev/null
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$(nproc)"

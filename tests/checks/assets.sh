@@ -7,6 +7,7 @@
 # there is any.
 set -u
 build=${1:?usage: assets.sh BUILD_DIR SOURCE_DIR}
+source_dir=${2:?usage: assets.sh BUILD_DIR SOURCE_DIR}
 
 problems=0
 problem() {
@@ -34,10 +35,11 @@ picture() {
     problem "$file: is '$got', want '$format $width $height'"
 }
 
-# sound FILE MIN_S MAX_S: decodes as Ogg Vorbis, lasts MIN_S..MAX_S seconds
-# and is not silent.
+# sound FILE MIN_S MAX_S [CHANNELS RATE]: decodes as Ogg Vorbis, lasts
+# MIN_S..MAX_S seconds, is not silent and, if they are given, has CHANNELS
+# channels at RATE Hz.
 sound() {
-  local file=$1 min=$2 max=$3 type stats length rms
+  local file=$1 min=$2 max=$3 channels=${4:-} rate=${5:-} type stats length rms got
   if [[ ! -f $file ]]; then
     problem "$file: missing"
     return
@@ -59,6 +61,11 @@ sound() {
   # Every line and track is levelled to about -20 dB RMS; -45 dB is silence.
   awk -v r="$rms" 'BEGIN { exit !(r != "" && r != "-inf" && r > -45) }' ||
     problem "$file: is silent (RMS ${rms:-?} dB)"
+  if [[ -n $channels ]]; then
+    got="$(soxi -c "$file" 2>/dev/null) channel(s) at $(soxi -r "$file" 2>/dev/null) Hz"
+    [[ $got == "$channels channel(s) at $rate Hz" ]] ||
+      problem "$file: has $got, want $channels channel(s) at $rate Hz"
+  fi
 }
 
 num() { printf '%03d' "$1"; }
@@ -73,7 +80,13 @@ picture "$build/img/title/title2.png" PNG 800 600
 picture "$build/img/title/ending2.png" PNG 800 600
 picture "$build/img/ico/hint.png" PNG 100 100
 
-for i in $(seq 0 $(($(count voices) - 1))); do sound "$build/sound/voice/$(num "$i").ogg" 0.3 8; done
+# The voice lines the game plays and every one the sources have (a new line
+# may be spoken before the game plays it), all mono at 44100 Hz.
+voices=$(
+  for i in $(seq 0 $(($(count voices) - 1))); do echo "$(num "$i")"; done
+  for text in "$source_dir"/assets/voice/[0-9][0-9][0-9].txt; do basename "$text" .txt; done
+)
+for name in $(sort -u <<<"$voices"); do sound "$build/sound/voice/$name.ogg" 0.3 8 1 44100; done
 for i in $(seq 0 $(($(count tracks) - 1))); do sound "$build/sound/bgm/$(num "$i").ogg" 60 150; done
 
 # A build that failed half-way must not have left temporary files behind.

@@ -15,11 +15,30 @@ function(sound_number_name n out)
   set(${out} ${name} PARENT_SCOPE)
 endfunction()
 
-# Voice lines 000..165: espeak-ng reads each line's kana. Line 087 is not
-# speech but the wind chime that the sound machine plays; 097 on are the hints.
+# Pomurin's voice: Open JTalk's HTS voice from Debian's contrib package, kept
+# in a cache outside the clone by tools/sound/fetch_voice.sh (tools/setup.sh
+# runs it). Without it the voice lines fail to build with a message that
+# says how to get it.
+set(POMURIN_VOICE_CACHE "$ENV{HOME}/.cache/pomurin-escape-voice")
+if(DEFINED ENV{XDG_CACHE_HOME})
+  set(POMURIN_VOICE_CACHE "$ENV{XDG_CACHE_HOME}/pomurin-escape-voice")
+endif()
+set(POMURIN_VOICE
+    ${POMURIN_VOICE_CACHE}/hts-voice-nitech-jp-atr503-m001/usr/share/hts-voice/nitech-jp-atr503-m001/nitech_jp_atr503_m001.htsvoice
+    CACHE FILEPATH "Open JTalk's HTS voice that speaks Pomurin's lines")
+if(NOT EXISTS ${POMURIN_VOICE})
+  message(WARNING "Pomurin's voice ${POMURIN_VOICE} is missing: run 'bash tools/sound/fetch_voice.sh' "
+                  "(tools/setup.sh does) before building the voice lines")
+endif()
+
+# Voice lines: one per assets/voice/NNN.txt, spoken by Open JTalk; the
+# reading it took goes to voice-readings/NNN.txt for the readings check.
+# Line 087 is not speech but the wind chime that the sound machine plays;
+# 097 on are the hint sign's.
 set(VOICE_DIR ${CMAKE_SOURCE_DIR}/assets/voice)
-foreach(n RANGE 0 165)
-  sound_number_name(${n} name)
+file(GLOB VOICE_TEXTS CONFIGURE_DEPENDS ${VOICE_DIR}/[0-9][0-9][0-9].txt)
+foreach(text ${VOICE_TEXTS})
+  get_filename_component(name ${text} NAME_WE)
   set(out ${CMAKE_BINARY_DIR}/sound/voice/${name}.ogg)
   if(name STREQUAL "087")
     add_custom_command(
@@ -29,11 +48,14 @@ foreach(n RANGE 0 165)
       COMMENT "Ringing the wind chime, voice line ${name}"
       VERBATIM)
   else()
+    set(reading ${CMAKE_BINARY_DIR}/voice-readings/${name}.txt)
     add_custom_command(
-      OUTPUT ${out}
-      COMMAND bash ${SOUND_SCRIPTS}/voice.sh ${VOICE_DIR}/${name}.txt ${VOICE_DIR}/voice.conf ${out}
-      DEPENDS ${VOICE_DIR}/${name}.txt ${VOICE_DIR}/voice.conf
-              ${SOUND_SCRIPTS}/voice.sh ${SOUND_SCRIPTS}/common.sh
+      OUTPUT ${out} ${reading}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/voice-readings
+      COMMAND bash ${SOUND_SCRIPTS}/voice.sh ${text} ${VOICE_DIR}/voice.conf ${VOICE_DIR}/readings.conf
+              ${POMURIN_VOICE} ${out} ${reading}
+      DEPENDS ${text} ${VOICE_DIR}/voice.conf ${VOICE_DIR}/readings.conf
+              ${SOUND_SCRIPTS}/voice.sh ${SOUND_SCRIPTS}/voice_text.sh ${SOUND_SCRIPTS}/common.sh
       COMMENT "Speaking voice line ${name}"
       VERBATIM)
   endif()
