@@ -12,6 +12,9 @@
 #ifdef __EMSCRIPTEN__
 #include "platform/web/web_storage.h"
 #endif
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -61,6 +64,20 @@ bool writeAll(int fd, const std::string& text) {
         done += static_cast<std::size_t>(n);
     }
     return true;
+}
+
+// Puts the new file in the old one's place in one step. Windows' rename
+// refuses to replace a file; MoveFileEx replaces it, and returns only once
+// the move is on the disk.
+bool replaceFile(const std::string& from, const std::string& to) {
+#ifdef _WIN32
+    if (MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return true;
+    errno = GetLastError() == ERROR_ACCESS_DENIED ? EACCES : EIO;
+    return false;
+#else
+    return rename(from.c_str(), to.c_str()) == 0;
+#endif
 }
 
 // Makes a rename or a delete in the folder itself durable; in the browser,
@@ -126,7 +143,7 @@ FileResult writeFileAtomically(const std::string& path, const std::string& text)
         unlink(temporary.c_str());
         return failure(temporary, error);
     }
-    if (rename(temporary.c_str(), path.c_str()) != 0) {
+    if (!replaceFile(temporary, path)) {
         error = errno;
         unlink(temporary.c_str());
         return failure(path, error);

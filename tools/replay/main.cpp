@@ -9,8 +9,10 @@
 // counts go on across the runs.
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
+#ifndef _WIN32
+#include <sys/wait.h>
+#endif
 
 #include <cerrno>
 #include <cstring>
@@ -18,6 +20,7 @@
 #include <iostream>
 #include <string>
 
+#include "child_run.h"
 #include "fields.h"
 #include "platform/headless.h"
 #include "runner.h"
@@ -90,7 +93,12 @@ int runOnce(Replay& replay) {
 // starts from the program's own start values as a new process would (the
 // game keeps its state in globals). The child sends back its counts.
 // False when the child's game did not start or the child failed.
-bool runUntilRestart(Replay& replay) {
+#ifdef _WIN32
+bool runUntilRestart(Replay& replay, const std::string& scriptPath) {
+    return runInChildProcess(replay, scriptPath);
+}
+#else
+bool runUntilRestart(Replay& replay, const std::string&) {
     std::cout.flush();
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) return false;
@@ -115,6 +123,7 @@ bool runUntilRestart(Replay& replay) {
     replay.failed = counts[2];
     return true;
 }
+#endif
 
 }  // namespace
 
@@ -122,9 +131,13 @@ int main(int argc, char** argv) {
     std::string assetsFolder;
     std::string shotsFolder = ".";
     std::string scriptPath;
+    std::vector<std::string> childRun;  // FIRST PASSED FAILED HANDLE (Windows)
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
-        if ((arg == "--assets" || arg == "--shots") && i + 1 < argc) {
+        if (isChildRunOption(arg) && i + 4 < argc) {
+            childRun.assign(argv + i + 1, argv + i + 5);
+            i += 4;
+        } else if ((arg == "--assets" || arg == "--shots") && i + 1 < argc) {
             (arg == "--assets" ? assetsFolder : shotsFolder) = argv[++i];
         } else if (arg.starts_with("-") || !scriptPath.empty()) {
             return usage();
@@ -139,6 +152,8 @@ int main(int argc, char** argv) {
         std::cerr << scriptPath << ": cannot be read: " << problem << '\n';
         return ExitUnreadable;
     }
+    // A child run (Windows) reads the script again from the assets folder.
+    const std::string absoluteScript = std::filesystem::absolute(scriptPath).string();
     Script script = parseScript(text);
     if (script.error) {
         std::cerr << scriptPath << ':' << script.error->line << ": " << script.error->reason
@@ -170,9 +185,17 @@ int main(int argc, char** argv) {
 
     observeStartedSounds(noteStartedSound);
     selectHeadlessHost([&replay] { return replayBetweenPasses(replay); });
+    if (!childRun.empty()) {
+        replay.next = std::stoul(childRun[0]);
+        replay.passed = std::stoi(childRun[1]);
+        replay.failed = std::stoi(childRun[2]);
+        const int gameExit = runOnce(replay);
+        std::cout.flush();
+        return sendCounts(childRun[3], gameExit, replay.passed, replay.failed) ? 0 : 1;
+    }
     for (std::size_t restart;
          (restart = nextRestart(replay, replay.next)) < replay.commands.size();) {
-        if (!runUntilRestart(replay)) {
+        if (!runUntilRestart(replay, absoluteScript)) {
             std::cerr << "escape-replay: the run before the restart of line "
                       << replay.commands[restart].line << " did not finish\n";
             return ExitUnreadable;
