@@ -4,7 +4,8 @@
 # tests, and the pictures, voices and music under build/img and build/sound.
 # The last package line is for the checks of the installed game and its
 # Debian package (validators, dpkg-shlibdeps, lintian, man), and a small
-# window manager for the fullscreen check.
+# window manager for the fullscreen check. The line after it is for the
+# Windows build and its check under Wine (tools/windows/, tests/checks/windows.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,6 +18,7 @@ packages=(
   espeak-ng vorbis-tools sox libsox-fmt-all abcmidi fluidsynth fluid-soundfont-gm
   xvfb xauth xdotool x11-utils libx11-dev imagemagick bc time
   desktop-file-utils appstream lintian dpkg-dev file man-db jwm
+  g++-mingw-w64-x86-64-posix wine64 nsis python3-fonttools zip
 )
 
 missing=()

@@ -54,8 +54,7 @@ list(FILTER GAME_SOURCES EXCLUDE REGEX "src/shell/main\\.cpp$")
 add_library(escape_game STATIC ${GAME_SOURCES})
 target_include_directories(escape_game PUBLIC src)
 
-# The .exe's icon, version information and manifest (UTF-8 file names,
-# sharp on high-DPI screens).
+# The .exe's icon, version information and manifest (UTF-8 file names).
 string(REPLACE "." "," WIN_VERSION_COMMAS "${PROJECT_VERSION}.0")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/escape.rc.in ${CMAKE_BINARY_DIR}/escape.rc @ONLY)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/escape.manifest ${CMAKE_BINARY_DIR}/escape.manifest
