@@ -133,6 +133,6 @@ consteval bool everyPictureOnce() {
 static_assert(everyPictureOnce());
 
 // The choice that view v's rule makes in the current game state.
-const PictureChoice& chosenPicture(int view);
+const PictureChoice& chosenPicture(View view);
 // Draws the current view's chosen picture (or face) into the view area.
 void drawViewPicture();

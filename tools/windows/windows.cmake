@@ -48,11 +48,8 @@ foreach(host window headless)
   target_link_libraries(escape_platform_${host} PUBLIC ${WIN_LIBS})
 endforeach()
 
-file(GLOB GAME_SOURCES CONFIGURE_DEPENDS
-  src/shell/*.cpp src/room/*.cpp src/interactions/*.cpp src/presentation/*.cpp)
-list(FILTER GAME_SOURCES EXCLUDE REGEX "src/shell/main\\.cpp$")
-add_library(escape_game STATIC ${GAME_SOURCES})
-target_include_directories(escape_game PUBLIC src)
+# The game's own code: a library per layer (cmake/game.cmake).
+include(cmake/game.cmake)
 
 # The .exe's icon, version information and manifest (UTF-8 file names).
 string(REPLACE "." "," WIN_VERSION_COMMAS "${PROJECT_VERSION}.0")
@@ -62,7 +59,7 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/escape.manifest ${CMAKE_BINARY_DIR}/esc
 
 # The game: a window program (no console), its data beside it.
 add_executable(escape WIN32 src/shell/main.cpp ${CMAKE_BINARY_DIR}/escape.rc)
-target_link_libraries(escape PRIVATE escape_game escape_platform_window)
+target_link_libraries(escape PRIVATE ${ESCAPE_GAME_LIBS} escape_platform_window)
 target_compile_definitions(escape PRIVATE GAME_VERSION="${PROJECT_VERSION}"
   GAME_DATA_RELATIVE="." GAME_DATA_INSTALLED=".")
 
@@ -71,4 +68,4 @@ file(GLOB REPLAY_SOURCES CONFIGURE_DEPENDS tools/replay/*.cpp)
 list(FILTER REPLAY_SOURCES EXCLUDE REGEX "tools/replay/child_run_posix\\.cpp$")
 add_executable(escape-replay ${REPLAY_SOURCES} ${CMAKE_BINARY_DIR}/escape.rc)
 target_include_directories(escape-replay PRIVATE tools/replay)
-target_link_libraries(escape-replay PRIVATE escape_game escape_platform_headless)
+target_link_libraries(escape-replay PRIVATE ${ESCAPE_GAME_LIBS} escape_platform_headless)
