@@ -42,7 +42,7 @@ mv "$out/tools/font_texts.txt.new" "$out/tools/font_texts.txt"
 # The .exe's icon from the desktop icon's sizes.
 icons=()
 for size in 16 32 48 256; do icons+=("$desktop/icons/hicolor/${size}x${size}/apps/pomurin-escape.png"); done
-convert "${icons[@]}" "$out/tools/escape.ico.new"
+convert "${icons[@]}" "ico:$out/tools/escape.ico.new"
 cmp -s "$out/tools/escape.ico.new" "$out/tools/escape.ico" || cp "$out/tools/escape.ico.new" "$out/tools/escape.ico"
 
 nice cmake -S . -B "$out/cmake" -DCMAKE_TOOLCHAIN_FILE="$root/tools/windows/toolchain.cmake" \
