@@ -31,8 +31,17 @@ FileResult success() {
     return r;
 }
 
+// Windows takes either slash in a path, and starts one with a drive ("C:").
+#ifdef _WIN32
+constexpr const char* Slashes = "/\\";
+bool isDrive(const std::string& part) { return part.size() == 2 && part[1] == ':'; }
+#else
+constexpr const char* Slashes = "/";
+bool isDrive(const std::string&) { return false; }
+#endif
+
 std::string folderOf(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
+    const std::size_t slash = path.find_last_of(Slashes);
     if (slash == std::string::npos) return ".";
     return slash == 0 ? "/" : path.substr(0, slash);
 }
@@ -40,8 +49,9 @@ std::string folderOf(const std::string& path) {
 // mkdir -p, new folders readable by the user only.
 bool makeFolders(const std::string& folder, int& error) {
     for (std::size_t at = 1; at <= folder.size(); ++at) {
-        if (at != folder.size() && folder[at] != '/') continue;
+        if (at != folder.size() && !std::strchr(Slashes, folder[at])) continue;
         const std::string part = folder.substr(0, at);
+        if (isDrive(part)) continue;
         if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
             error = errno;
             return false;

@@ -3,7 +3,7 @@
 # both packages (tools/windows/build.sh into BUILD_DIR/windows), then:
 #  1. plays every scenario of tests/scenarios with escape-replay.exe and
 #     expects what the Linux escape-replay gives: the same output, the same
-#     exit code and the same shots, pixel for pixel;
+#     exit code and the same shots;
 #  2. starts escape.exe on a private Xvfb for a player named ぽむ: the title
 #     shows, a click at the centre starts the game, a click on the right
 #     strip turns the wall, closing the window writes the save in the
@@ -56,29 +56,32 @@ trap windows_cleanup EXIT
 "$wine" cmd /c exit >/dev/null 2>&1 || fail "Wine does not start"
 
 # --- 1. The scenarios: the same results as on Linux. -----------------------
+# The same output (the warnings name other paths) and exit code; the same
+# shots, but for the JPEG decoder's rounding (stb_image on Windows, libjpeg on
+# Linux): no pixel off by more than 3%.
 export SDL_AUDIODRIVER=dummy
 for script in "$SOURCE_DIR"/tests/scenarios/*.txt; do
     name=$(basename "$script" .txt)
     SDL_VIDEODRIVER=dummy "$BUILD_DIR/escape-replay" --assets "$BUILD_DIR" \
-        --shots "$work/linux/$name" "$script" >"$work/$name.linux" 2>&1
+        --shots "$work/linux/$name" "$script" >"$work/$name.linux" 2>/dev/null
     linux_code=$?
     "$wine" "$out/escape-replay.exe" --assets "Z:$out/data" --shots "Z:$work/windows/$name" \
-        "Z:$script" 2>&1 | tr -d '\r' >"$work/$name.windows"
+        "Z:$script" 2>"$work/$name.errors" | tr -d '\r' >"$work/$name.windows"
     windows_code=${PIPESTATUS[0]}
     [ "$windows_code" = "$linux_code" ] ||
-        fail "$name: exit code $windows_code on Windows, $linux_code on Linux: $(tail -n 5 "$work/$name.windows")"
+        fail "$name: exit code $windows_code on Windows, $linux_code on Linux: $(tail -n 5 "$work/$name.windows" "$work/$name.errors")"
     diff "$work/$name.linux" "$work/$name.windows" >"$work/$name.diff" ||
         fail "$name: other output on Windows: $(head -n 20 "$work/$name.diff")"
     if [ -d "$work/linux/$name" ]; then
         (cd "$work/linux/$name" && find . -name '*.png') | while read -r picture; do
             [ -f "$work/windows/$name/$picture" ] || { echo "$picture"; continue; }
-            [ "$(compare -metric AE "$work/linux/$name/$picture" "$work/windows/$name/$picture" \
-                null: 2>&1)" = 0 ] || echo "$picture"
+            [ "$(compare -metric AE -fuzz 3% "$work/linux/$name/$picture" \
+                "$work/windows/$name/$picture" null: 2>&1)" = 0 ] || echo "$picture"
         done >"$work/$name.shots"
-        [ -s "$work/$name.shots" ] && mkdir -p "$SHOTS/$name" &&
-            cp "$work/windows/$name"/*.png "$SHOTS/$name/" 2>/dev/null
-        [ -s "$work/$name.shots" ] &&
+        if [ -s "$work/$name.shots" ]; then
+            mkdir -p "$SHOTS/$name" && cp "$work/windows/$name"/*.png "$SHOTS/$name/"
             fail "$name: shots that differ on Windows: $(tr '\n' ' ' <"$work/$name.shots")"
+        fi
     fi
     note "scenario $name: as on Linux ($(tail -n 1 "$work/$name.windows"))"
 done

@@ -14,10 +14,8 @@ enable_language(RC)
 
 add_compile_options("SHELL:-include ${CMAKE_SOURCE_DIR}/src/platform/windows/posix_names.h")
 add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX)
-# One file per program, nothing to ship beside it but the data; binmode.o
-# opens every file in binary mode, as POSIX does.
-add_link_options(-static -static-libgcc -static-libstdc++
-  ${CMAKE_FIND_ROOT_PATH}/lib/binmode.o)
+# One file per program, nothing to ship beside it but the data.
+add_link_options(-static -static-libgcc -static-libstdc++)
 
 set(WIN_LIBS)
 foreach(lib SDL2_ttf freetype SDL2_image SDL2_mixer vorbisfile vorbis ogg SDL2)

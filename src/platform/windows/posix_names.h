@@ -13,9 +13,10 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
-// Files are opened in binary mode by default (the build links binmode.o);
-// a handle is never inherited by a child process.
-#define O_CLOEXEC _O_NOINHERIT
+// Every open() of the game asks for O_CLOEXEC: on Windows that also opens
+// the file in binary mode (text mode would turn line ends and stop at a
+// Ctrl-Z byte); the handle is never inherited by a child process.
+#define O_CLOEXEC (_O_NOINHERIT | _O_BINARY)
 // Windows has no FIFOs or terminals to avoid, and no folder handles.
 #define O_NONBLOCK 0
 #define O_NOCTTY 0
