@@ -147,7 +147,7 @@ close_and_expect_zero
 
 # --- 3. The installer. -------------------------------------------------------
 rm -rf "$programs/pomurin-escape"
-"$wine" "Z:$out/pomurin-escape-$version-setup.exe" /S >"$work/setup.log" 2>&1 ||
+"$wine" "$out/pomurin-escape-$version-setup.exe" /S >"$work/setup.log" 2>&1 ||
     fail "the silent install failed: $(cat "$work/setup.log")"
 /usr/lib/wine/wineserver64 -w
 installed="$programs/pomurin-escape"

@@ -3,8 +3,9 @@
 ; Installs for the current user (no administrator needed) into
 ; %LOCALAPPDATA%\Programs\pomurin-escape with a Start menu entry and an
 ; uninstaller; the uninstaller keeps the save unless the player asks.
-; /S installs silently.
-Unicode true
+; /S installs silently. A 64-bit installer, like the game: it runs where the
+; game runs (and under a Wine without 32-bit support).
+Target amd64-unicode
 !include "MUI2.nsh"
 
 !define GAME "脱出ゲーム ぽむりんと共に"
