@@ -57,7 +57,7 @@ inline constexpr std::array viewRules{
     /* 39 ShoeDrawer */ RuleSet{room_two::shoeDrawer},
     /* 40 CabinetTop */ RuleSet{room_two::cabinetTop},
 };
-static_assert(viewRules.size() == ViewCount);
+static_assert(viewRules.size() == ViewCount, "viewRules: one row per view");
 
 // In inventory order.
 inline constexpr std::array itemRules{
@@ -77,5 +77,5 @@ inline constexpr std::array itemRules{
     /* 13 */ RuleSet{items::redMemo},
     /* 14 */ RuleSet{items::picture},
 };
-static_assert(itemRules.size() == ItemCount);
+static_assert(itemRules.size() == ItemCount, "itemRules: one row per item");
 // clang-format on

@@ -59,7 +59,7 @@ inline constexpr auto navigationTable = std::to_array<Neighbours>({
     {NoStrip, View::ShoeCabinet, NoStrip, NoStrip},                 // 39 ShoeDrawer
     {NoStrip, View::ShoeCabinet, NoStrip, NoStrip},                 // 40 CabinetTop
 });
-static_assert(navigationTable.size() == ViewCount);
+static_assert(navigationTable.size() == ViewCount, "navigationTable: one row per view");
 
 // The four edge strips of a view in the order a click tests them (and they
 // are drawn): up, down, left, right.

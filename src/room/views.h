@@ -53,8 +53,9 @@ enum class View : std::int8_t {
     ShoeCabinet = 38,    // the shoe cabinet beside the exit door
     ShoeDrawer = 39,     // in the shoe cabinet's drawer, where the hammer lies
     CabinetTop = 40,     // on top of the shoe cabinet
+    Count                // not a view: how many there are
 };
-constexpr int ViewCount = 41;
+constexpr int ViewCount = static_cast<int>(View::Count);
 
 // The table index of a view, and the view of an index (for the loops over
 // every view and for the numbers of the replay tool and the save file).

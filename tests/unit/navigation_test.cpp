@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "interactions/dispatch.h"
+#include "interactions/rule_tables.h"
 #include "presentation/speech.h"
 #include "room/frame_input.h"
 #include "room/game_state.h"
@@ -34,6 +37,32 @@ TEST(NavigationTable, WallsFormTwoRingsAndCloseViewsLeadOnlyDown) {
         EXPECT_EQ(n.down < KitchenWall, v < 24) << v;
         EXPECT_TRUE(isView(static_cast<int>(n.down))) << v;
     }
+}
+
+// A view that nothing leads to is one the player never sees: from the first
+// wall, every view is reached through the strips and the rules that go to a
+// view (GoTo rows; the inner door's opened branch leads into room two).
+TEST(NavigationTable, EveryViewCanBeReachedFromTheFirstWall) {
+    const auto goTo = []<std::size_t... V>(std::index_sequence<V...>) {
+        return std::array<Effect, ViewCount>{GoTo<static_cast<View>(V)>...};
+    }
+    (std::make_index_sequence<ViewCount>{});
+    std::array<bool, ViewCount> reached{};
+    std::vector<View> toVisit{View::DeskWall, View::EntranceWall};
+    while (!toVisit.empty()) {
+        const View v = toVisit.back();
+        toVisit.pop_back();
+        if (reached[indexOf(v)]) continue;
+        reached[indexOf(v)] = true;
+        for (const Strip& strip : stripsOf(navigationTable[indexOf(v)]))
+            if (strip.to != NoStrip) toVisit.push_back(strip.to);
+        for (const Rule& rule : viewRules[indexOf(v)])
+            for (int to = 0; to < ViewCount; ++to)
+                if (rule.effect == goTo[static_cast<std::size_t>(to)])
+                    toVisit.push_back(viewAt(to));
+    }
+    for (int v = 0; v < ViewCount; ++v)
+        EXPECT_TRUE(reached[static_cast<std::size_t>(v)]) << "view " << v;
 }
 
 namespace {
