@@ -5,7 +5,7 @@
 # The last package line is for the checks of the installed game and its
 # Debian package (validators, dpkg-shlibdeps, lintian, man), and a small
 # window manager for the fullscreen check. The line after it is for the
-# Windows build and its check under Wine (tools/windows/, tests/checks/windows.sh).
+# Windows build and its check under Wine (tools/windows/, tests/windows/wine_check.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -12,12 +12,12 @@
 #     installed game, and uninstalls it silently, which keeps the save.
 # No sound device: the game plays silently.
 #
-# Usage: windows.sh BUILD_DIR SOURCE_DIR
+# Usage: wine_check.sh BUILD_DIR SOURCE_DIR
 # Screenshots are left in BUILD_DIR/windows-shots/ to look at after a failure.
 set -u
 
 if [ $# -ne 2 ]; then
-    echo "usage: windows.sh BUILD_DIR SOURCE_DIR" >&2
+    echo "usage: wine_check.sh BUILD_DIR SOURCE_DIR" >&2
     exit 2
 fi
 BUILD_DIR=$(cd "$1" && pwd) || exit 2
