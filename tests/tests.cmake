@@ -42,3 +42,8 @@ set_tests_properties(check.window_smoke check.save_window check.fullscreen check
 if(TEST check.web)
   set_tests_properties(check.web PROPERTIES TIMEOUT 4800)
 endif()
+# The Windows check cross-builds the game: its first run also builds the SDL
+# libraries with MinGW into the cache folder.
+if(TEST check.windows)
+  set_tests_properties(check.windows PROPERTIES TIMEOUT 4800)
+endif()

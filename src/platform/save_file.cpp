@@ -15,6 +15,9 @@
 #ifdef __EMSCRIPTEN__
 #include "platform/web/web_storage.h"
 #endif
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -48,8 +51,17 @@ FileResult notAFile(const std::string& path, mode_t mode) {
     return r;
 }
 
+// Windows takes either slash in a path, and starts one with a drive ("C:").
+#ifdef _WIN32
+constexpr const char* Slashes = "/\\";
+bool isDrive(const std::string& part) { return part.size() == 2 && part[1] == ':'; }
+#else
+constexpr const char* Slashes = "/";
+bool isDrive(const std::string&) { return false; }
+#endif
+
 std::string folderOf(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
+    const std::size_t slash = path.find_last_of(Slashes);
     if (slash == std::string::npos) return ".";
     return slash == 0 ? "/" : path.substr(0, slash);
 }
@@ -62,8 +74,9 @@ std::string nameOf(const std::string& path) {
 // mkdir -p, new folders readable by the user only.
 bool makeFolders(const std::string& folder, int& error) {
     for (std::size_t at = 1; at <= folder.size(); ++at) {
-        if (at != folder.size() && folder[at] != '/') continue;
+        if (at != folder.size() && !std::strchr(Slashes, folder[at])) continue;
         const std::string part = folder.substr(0, at);
+        if (isDrive(part)) continue;
         if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
             error = errno;
             return false;
@@ -102,6 +115,20 @@ bool writeAll(int fd, const std::string& text) {
         done += static_cast<std::size_t>(n);
     }
     return true;
+}
+
+// Puts the new file in the old one's place in one step. Windows' rename
+// refuses to replace a file; MoveFileEx replaces it, and returns only once
+// the move is on the disk.
+bool replaceFile(const std::string& from, const std::string& to) {
+#ifdef _WIN32
+    if (MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return true;
+    errno = GetLastError() == ERROR_ACCESS_DENIED ? EACCES : EIO;
+    return false;
+#else
+    return rename(from.c_str(), to.c_str()) == 0;
+#endif
 }
 
 // Makes a rename or a delete in the folder itself durable; in the browser,
@@ -200,7 +227,7 @@ FileResult writeFileAtomically(const std::string& path, const std::string& text)
         unlink(temporary.c_str());
         return failure(target, error ? error : EIO);
     }
-    if (rename(temporary.c_str(), target.c_str()) != 0) {
+    if (!replaceFile(temporary, target)) {
         error = errno;
         unlink(temporary.c_str());
         return failure(target, error);

@@ -6,9 +6,24 @@
 
 #include "shell/quoted.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace fs = std::filesystem;
 
 namespace {
+
+// Folder names are UTF-8 in the game; std::filesystem is told so, as it
+// would read a plain string in the system's own encoding on Windows.
+fs::path pathOf(const std::string& utf8) {
+    return fs::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string textOf(const fs::path& path) {
+    const std::u8string utf8 = path.u8string();
+    return std::string(utf8.begin(), utf8.end());
+}
 
 bool isFolder(const fs::path& path) {
     std::error_code ec;
@@ -21,7 +36,7 @@ std::vector<std::string> dataFolderCandidates(const DataFolderPlaces& places) {
     if (!places.option.empty()) return {places.option};
     std::vector<std::string> candidates;
     auto add = [&candidates](const fs::path& folder) {
-        std::string text = folder.lexically_normal().string();
+        std::string text = textOf(folder.lexically_normal());
         if (text.size() > 1 && text.back() == '/') text.pop_back();
         if (!folder.empty() &&
             std::find(candidates.begin(), candidates.end(), text) == candidates.end()) {
@@ -29,16 +44,16 @@ std::vector<std::string> dataFolderCandidates(const DataFolderPlaces& places) {
         }
     };
     if (!places.executableFolder.empty()) {
-        add(places.executableFolder);
+        add(pathOf(places.executableFolder));
         if (!places.relativeInstalled.empty())
-            add(fs::path(places.executableFolder) / places.relativeInstalled);
+            add(pathOf(places.executableFolder) / pathOf(places.relativeInstalled));
     }
-    add(places.installed);
+    add(pathOf(places.installed));
     return candidates;
 }
 
 bool holdsGameData(const std::string& folder) {
-    return isFolder(fs::path(folder) / "img") || isFolder(fs::path(folder) / "sound");
+    return isFolder(pathOf(folder) / "img") || isFolder(pathOf(folder) / "sound");
 }
 
 std::string findDataFolder(const std::vector<std::string>& candidates) {
@@ -66,6 +81,15 @@ std::string noDataMessage(const std::string& program, const std::vector<std::str
 }
 
 std::string executableFolder(const char* argv0) {
+#ifdef _WIN32
+    // Windows names the program's file itself, in UTF-16.
+    (void)argv0;
+    std::wstring self(32768, L'\0');
+    const DWORD length = GetModuleFileNameW(nullptr, self.data(), static_cast<DWORD>(self.size()));
+    if (length == 0 || length >= self.size()) return "";
+    self.resize(length);
+    return textOf(fs::path(self).parent_path());
+#else
     std::error_code ec;
     fs::path self = fs::read_symlink("/proc/self/exe", ec);
     if (ec || self.empty()) {
@@ -76,5 +100,6 @@ std::string executableFolder(const char* argv0) {
         self = fs::weakly_canonical(fs::absolute(name, ec), ec);
         if (ec) return "";
     }
-    return self.parent_path().string();
+    return textOf(self.parent_path());
+#endif
 }

@@ -15,3 +15,5 @@ constexpr const char* GameFolderName = "pomurin-escape";
 std::string userConfigFolder();
 // The same for $XDG_DATA_HOME (default ~/.local/share).
 std::string userDataFolder();
+// On Windows both are the player's roaming application data folder's
+// pomurin-escape (%APPDATA%\pomurin-escape).

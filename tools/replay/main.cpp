@@ -12,8 +12,10 @@
 // the checks of the built files.
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
+#ifndef _WIN32
+#include <sys/wait.h>
+#endif
 
 #include <cerrno>
 #include <cstring>
@@ -21,6 +23,7 @@
 #include <iostream>
 #include <string>
 
+#include "child_run.h"
 #include "fields.h"
 #include "platform/headless.h"
 #include "presentation/asset_catalogue.h"
@@ -103,7 +106,12 @@ int runOnce(Replay& replay) {
 // starts from the program's own start values as a new process would (the
 // game keeps its state in globals). The child sends back its counts.
 // False when the child's game did not start or the child failed.
-bool runUntilRestart(Replay& replay) {
+#ifdef _WIN32
+bool runUntilRestart(Replay& replay, const std::string& scriptPath) {
+    return runInChildProcess(replay, scriptPath);
+}
+#else
+bool runUntilRestart(Replay& replay, const std::string&) {
     std::cout.flush();
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) return false;
@@ -128,6 +136,7 @@ bool runUntilRestart(Replay& replay) {
     replay.failed = counts[2];
     return true;
 }
+#endif
 
 }  // namespace
 
@@ -136,9 +145,13 @@ int main(int argc, char** argv) {
     std::string shotsFolder = ".";
     std::string scriptPath;
     if (argc == 2 && std::string_view(argv[1]) == "--counts") return printCounts();
+    std::vector<std::string> childRun;  // FIRST PASSED FAILED HANDLE (Windows)
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
-        if ((arg == "--assets" || arg == "--shots") && i + 1 < argc) {
+        if (isChildRunOption(arg) && i + 4 < argc) {
+            childRun.assign(argv + i + 1, argv + i + 5);
+            i += 4;
+        } else if ((arg == "--assets" || arg == "--shots") && i + 1 < argc) {
             (arg == "--assets" ? assetsFolder : shotsFolder) = argv[++i];
         } else if (arg.starts_with("-") || !scriptPath.empty()) {
             return usage();
@@ -153,6 +166,8 @@ int main(int argc, char** argv) {
         std::cerr << scriptPath << ": cannot be read: " << problem << '\n';
         return ExitUnreadable;
     }
+    // A child run (Windows) reads the script again from the assets folder.
+    const std::string absoluteScript = std::filesystem::absolute(scriptPath).string();
     Script script = parseScript(text);
     if (script.error) {
         std::cerr << scriptPath << ':' << script.error->line << ": " << script.error->reason
@@ -184,9 +199,17 @@ int main(int argc, char** argv) {
 
     observeStartedSounds(noteStartedSound);
     selectHeadlessHost([&replay] { return replayBetweenPasses(replay); });
+    if (!childRun.empty()) {
+        replay.next = std::stoul(childRun[0]);
+        replay.passed = std::stoi(childRun[1]);
+        replay.failed = std::stoi(childRun[2]);
+        const int gameExit = runOnce(replay);
+        std::cout.flush();
+        return sendCounts(childRun[3], gameExit, replay.passed, replay.failed) ? 0 : 1;
+    }
     for (std::size_t restart;
          (restart = nextRestart(replay, replay.next)) < replay.commands.size();) {
-        if (!runUntilRestart(replay)) {
+        if (!runUntilRestart(replay, absoluteScript)) {
             std::cerr << "escape-replay: the run before the restart of line "
                       << replay.commands[restart].line << " did not finish\n";
             return ExitUnreadable;

@@ -31,7 +31,7 @@ void shot(Replay& r, const Command& c) {
     std::error_code ec;
     std::filesystem::create_directories(r.shotsFolder, ec);
     std::filesystem::path file = r.shotsFolder / (c.name + ".png");
-    if (!savePresentedFrame(file.c_str())) {
+    if (!savePresentedFrame(file.string().c_str())) {
         *r.out << c.line << ": shot " << c.name << " could not be written to " << file.string()
                << '\n';
         ++r.failed;
