@@ -2,10 +2,14 @@
 // pixels by the same letterbox arithmetic as the desktop window. A tap is a
 // click of the left button at the touched point. The first click or tap also
 // opens the sound device: browsers allow sound only after such a gesture.
+// M mutes and unmutes, as on the desktop.
 #include <emscripten/html5.h>
+
+#include <cstring>
 
 #include "platform/driver.h"
 #include "platform/letterbox.h"
+#include "platform/platform.h"
 #include "platform/platform_state.h"
 #include "platform/web/web_host.h"
 
@@ -76,9 +80,19 @@ EM_BOOL onTouch(int type, const EmscriptenTouchEvent* event, void*) {
     return EM_TRUE;  // no mouse events made up from the touch
 }
 
+// M alone (no Shift, Ctrl, Alt or Meta), not a held key's repeats.
+EM_BOOL onKey(int, const EmscriptenKeyboardEvent* event, void*) {
+    if (event->repeat || event->shiftKey || event->ctrlKey || event->altKey || event->metaKey)
+        return EM_FALSE;
+    if (std::strcmp(event->key, "m") != 0 && std::strcmp(event->key, "M") != 0) return EM_FALSE;
+    setMuted(!isMuted());
+    return EM_TRUE;
+}
+
 }  // namespace
 
 void startInput() {
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, onKey);
     emscripten_set_mousedown_callback(Canvas, nullptr, EM_TRUE, onMouse);
     emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, onMouse);
     emscripten_set_mousemove_callback(Canvas, nullptr, EM_TRUE, onMouse);
