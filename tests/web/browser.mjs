@@ -269,7 +269,7 @@ try {
   await screenshot(page, 'wall1');
 
   // A wider window at double density: the picture letterboxed between black
-  // bars, shown at twice its size with whole pixels, and a tap on the right
+  // bars (the fullscreen button in the right one), shown at twice its size with whole pixels, and a tap on the right
   // edge strip (in the window's coordinates).
   await page.setViewport({ width: 1000, height: 600, deviceScaleFactor: 2, hasTouch: true });
   await page.waitForFunction(() => document.getElementById('screen').style.left === '100px', { timeout: Waiting });
@@ -293,9 +293,10 @@ try {
     scratch.height = image.height;
     const c = scratch.getContext('2d');
     c.drawImage(image, 0, 0);
+    // Below the fullscreen button in the top right corner.
     let most = 0;
     for (const x of [0, image.width - 200]) {
-      const d = c.getImageData(x, 0, 200, image.height).data;
+      const d = c.getImageData(x, 100, 200, image.height - 100).data;
       for (let i = 0; i < d.length; i += 4) most = Math.max(most, d[i], d[i + 1], d[i + 2]);
     }
     return most;

@@ -169,7 +169,9 @@
       onaudioprocess: null,
       connect(destination) {
         node.connect(destination);
-        for (let i = 0; i < Queued; ++i) mixBlock();
+        // SDL connects while it is still opening the device: the first
+        // blocks are mixed once it is done.
+        setTimeout(() => { for (let i = 0; i < Queued; ++i) mixBlock(); }, 0);
       },
       disconnect() {
         node.port.onmessage = null;
