@@ -41,7 +41,7 @@ int playingMusic = -1;  // index of the streamed sound the device is playing
 bool muted = false;     // everything plays on, unheard
 
 void silenceIfMuted(void*, Uint8* stream, int length) {
-    // The device keeps the format asked for (signed 16-bit): silence is zeros.
+    // The device keeps the format asked for (32-bit float): silence is zeros.
     if (muted) std::memset(stream, 0, static_cast<std::size_t>(length));
 }
 
@@ -163,7 +163,8 @@ void openSoundDevice() {
     if (deviceOpen || !pageAudioReady()) return;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+    // Float samples, as Web Audio takes them: nothing to convert on the way.
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, AUDIO_F32SYS, 2, 2048) != 0) {
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;

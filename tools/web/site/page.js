@@ -113,6 +113,8 @@
     canvas.style.top = shown.y / ratio + 'px';
     canvas.style.width = shown.w / ratio + 'px';
     canvas.style.height = shown.h / ratio + 'px';
+    // The game maps the pointer with this size (web_input.cpp).
+    Module.screenSize = [Math.round(shown.w / ratio), Math.round(shown.h / ratio)];
     const whole = shown.w % Width === 0 && shown.w * Height === shown.h * Width;
     canvas.classList.toggle('whole', whole);
     window.pageScale = { scale: shown.w / Width, filter: whole ? 'nearest' : 'smooth' };
@@ -156,7 +158,8 @@
   // a block at a time as the AudioWorklet (audio.js) asks for them, and
   // sends the blocks there to be played. Browsers without AudioWorklet keep
   // SDL's own output.
-  const Queued = 4;  // blocks in flight: about 170 ms at 48 kHz
+  const Queued = 4;  // blocks in flight: about 190 ms
+  const SoundRate = 44100;  // the game's voices and music
   const audio = window.pageAudio = { state: 'none', context: null };
 
   function workletOutput(ctx, blockSize, channels) {
@@ -199,7 +202,15 @@
       audio.state = 'plain';
       return true;
     }
-    const ctx = audio.context = new Context();
+    // At the sounds' own rate: SDL then mixes without resampling, and the
+    // browser resamples for the device in its own code.
+    let ctx;
+    try {
+      ctx = new Context({ sampleRate: SoundRate });
+    } catch (error) {
+      ctx = new Context();
+    }
+    audio.context = ctx;
     audio.state = 'preparing';
     const done = (state) => {
       audio.state = state;
