@@ -5,10 +5,12 @@ include(GoogleTest)
 
 file(GLOB UNIT_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/unit/*.cpp)
 add_executable(escape_tests ${UNIT_SOURCES})
-target_link_libraries(escape_tests PRIVATE escape_game escape_replay GTest::gtest jpeg)
+target_link_libraries(escape_tests PRIVATE ${ESCAPE_GAME_LIBS} escape_replay GTest::gtest jpeg)
 target_include_directories(escape_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/unit)
 target_compile_definitions(escape_tests PRIVATE ESCAPE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-add_dependencies(escape_tests assets)
+# The unit tests build without waiting for the pictures and sounds; the few
+# that read them (picture variants, voice lengths) need the whole build
+# first, as ctest after `cmake --build build` has it.
 gtest_discover_tests(escape_tests
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
   DISCOVERY_TIMEOUT 60

@@ -16,10 +16,10 @@ bool closeUpOpen() { return game.closeUpItem != ItemId::NoItem; }
 
 // Walks through the first strip under the pointer that has a neighbour.
 bool walkThroughStrip(int x, int y) {
-    const Neighbours& n = navigationTable[static_cast<std::size_t>(game.currentView)];
+    const Neighbours& n = navigationTable[indexOf(game.currentView)];
     for (const Strip& strip : stripsOf(n)) {
         if (strip.to != NoStrip && strip.area.contains(x, y)) {
-            game.currentView = static_cast<ViewId>(strip.to);
+            game.currentView = strip.to;
             return true;
         }
     }
@@ -57,5 +57,5 @@ Outcome dispatchClick() {
         return Outcome::Done;
     }
     if (closeUpOpen()) return Outcome::Done;
-    return runRules(viewRules[static_cast<std::size_t>(game.currentView)]);
+    return runRules(viewRules[indexOf(game.currentView)]);
 }

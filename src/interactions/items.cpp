@@ -16,14 +16,14 @@ void capsuleBroken() {
 
 void dyeIntoCup() {
     useUp(Dye);
-    become(Cup, Stage3);
+    become(Cup, stage::CupRedWater);
     deselect();
     closeUpTo(Cup);
     say(47);
 }
 
 void memoDipped() {
-    become(NumberMemo, Stage2);
+    become(NumberMemo, stage::MemoRevealed);
     deselect();
     closeUpTo(NumberMemo);
     say(60);
@@ -31,14 +31,14 @@ void memoDipped() {
 
 void memoRubbed() {
     useUp(Pencil);
-    become(RedMemo, Stage2);
+    become(RedMemo, stage::MemoRevealed);
     deselect();
     closeUpTo(RedMemo);
     say(60);
 }
 
 void wireBent() {
-    become(Wire, Stage2);
+    become(Wire, stage::WireBent);
     deselect();
     say(50);
 }
@@ -46,7 +46,7 @@ void wireBent() {
 void wireShaped() {
     useUp(Pliers);
     useUp(Picture);
-    become(Wire, Stage3);
+    become(Wire, stage::WireShaped);
     deselect();
     closeUpTo(Wire);
     say(55);

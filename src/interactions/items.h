@@ -40,7 +40,7 @@ inline constexpr std::array key{
 // Poured into plain water, the dye makes it red; into the empty stand, no.
 inline constexpr std::array dye{
     Rule{All<Selected<Cup>, Is<Cup, Held>>, Say<38>},
-    Rule{All<Selected<Cup>, Is<Cup, Stage2>>, dyeIntoCup},
+    Rule{All<Selected<Cup>, Is<Cup, stage::CupWater>>, dyeIntoCup},
     Rule{Always, Say<37>},
 };
 
@@ -69,14 +69,15 @@ inline constexpr std::array pliers{
 // dipped into the red water; the cup keeps it red.
 inline constexpr std::array cup{
     Rule{All<Selected<Dye>, Is<Cup, Held>>, Say<46>},
-    Rule{All<Selected<Dye>, Is<Cup, Stage2>>, dyeIntoCup},
-    Rule{All<Selected<NumberMemo>, Is<Cup, Stage2>>, Say<59>},
-    Rule{All<Selected<NumberMemo>, Is<Cup, Stage3>>, memoDipped},
-    Rule{All<Any<Selected<RedMemo>, Selected<Picture>>, Any<Is<Cup, Stage2>, Is<Cup, Stage3>>>,
+    Rule{All<Selected<Dye>, Is<Cup, stage::CupWater>>, dyeIntoCup},
+    Rule{All<Selected<NumberMemo>, Is<Cup, stage::CupWater>>, Say<59>},
+    Rule{All<Selected<NumberMemo>, Is<Cup, stage::CupRedWater>>, memoDipped},
+    Rule{All<Any<Selected<RedMemo>, Selected<Picture>>,
+             Any<Is<Cup, stage::CupWater>, Is<Cup, stage::CupRedWater>>>,
          Say<88>},
     Rule{Is<Cup, Held>, Say<45>},
-    Rule{Is<Cup, Stage2>, Say<48>},
-    Rule{Is<Cup, Stage3>, Say<49>},
+    Rule{Is<Cup, stage::CupWater>, Say<48>},
+    Rule{Is<Cup, stage::CupRedWater>, Say<49>},
 };
 
 inline constexpr std::array pencil{
@@ -89,10 +90,10 @@ inline constexpr std::array pencil{
 inline constexpr std::array wire{
     Rule{All<Selected<Pliers>, Is<Wire, Held>>, wireBent},
     Rule{All<Selected<Picture>, Is<Wire, Held>>, Say<54>},
-    Rule{All<Selected<Picture>, Is<Wire, Stage2>>, wireShaped},
+    Rule{All<Selected<Picture>, Is<Wire, stage::WireBent>>, wireShaped},
     Rule{Is<Wire, Held>, Say<51>},
-    Rule{Is<Wire, Stage2>, Say<53>},
-    Rule{Is<Wire, Stage3>, Say<74>},
+    Rule{Is<Wire, stage::WireBent>, Say<53>},
+    Rule{Is<Wire, stage::WireShaped>, Say<74>},
 };
 
 inline constexpr std::array battery{
@@ -101,32 +102,32 @@ inline constexpr std::array battery{
 
 // 5736, and after the red water a hint at the back of the bed.
 inline constexpr std::array numberMemo{
-    Rule{All<Is<NumberMemo, Held>, Selected<Cup>, Is<Cup, Stage2>>, Say<59>},
-    Rule{All<Is<NumberMemo, Held>, Selected<Cup>, Is<Cup, Stage3>>, memoDipped},
+    Rule{All<Is<NumberMemo, Held>, Selected<Cup>, Is<Cup, stage::CupWater>>, Say<59>},
+    Rule{All<Is<NumberMemo, Held>, Selected<Cup>, Is<Cup, stage::CupRedWater>>, memoDipped},
     Rule{All<Is<NumberMemo, Held>, Selected<Dye>>, Say<46>},
     Rule{Selected<Pencil>, Say<88>},
     Rule{Selected<Scissors>, Say<77>},
     Rule{Is<NumberMemo, Held>, Say<57>},
-    Rule{All<Is<NumberMemo, Stage2>, Taken<Capsule>>, Say<96>},
-    Rule{Is<NumberMemo, Stage2>, Say<58>},
+    Rule{All<Is<NumberMemo, stage::MemoRevealed>, Taken<Capsule>>, Say<96>},
+    Rule{Is<NumberMemo, stage::MemoRevealed>, Say<58>},
 };
 
 // 逆 in red, and after the pencil a hint at the ceiling.
 inline constexpr std::array redMemo{
     Rule{All<Is<RedMemo, Held>, Selected<Pencil>>, memoRubbed},
-    Rule{All<Selected<Cup>, Is<Cup, Stage3>>, Say<88>},
+    Rule{All<Selected<Cup>, Is<Cup, stage::CupRedWater>>, Say<88>},
     Rule{Selected<Dye>, Say<88>},
     Rule{Selected<Scissors>, Say<77>},
     Rule{Is<RedMemo, Held>, Say<62>},
-    Rule{All<Is<RedMemo, Stage2>, Taken<GreenKey>>, Say<95>},
-    Rule{Is<RedMemo, Stage2>, Say<63>},
+    Rule{All<Is<RedMemo, stage::MemoRevealed>, Taken<GreenKey>>, Say<95>},
+    Rule{Is<RedMemo, stage::MemoRevealed>, Say<63>},
 };
 
 // The picture shows the shape the wire must take.
 inline constexpr std::array picture{
-    Rule{All<Selected<Wire>, Is<Wire, Stage2>>, wireShaped},
+    Rule{All<Selected<Wire>, Is<Wire, stage::WireBent>>, wireShaped},
     Rule{Selected<Wire>, Say<64>},
-    Rule{All<Selected<Cup>, Is<Cup, Stage3>>, Say<88>},
+    Rule{All<Selected<Cup>, Is<Cup, stage::CupRedWater>>, Say<88>},
     Rule{Selected<Dye>, Say<88>},
     Rule{Selected<Pencil>, Say<88>},
     Rule{Selected<Scissors>, Say<77>},

@@ -18,7 +18,7 @@ struct RemarkLine {
 };
 
 // In voice-line order.
-constexpr std::array<RemarkLine, 82> remarkLines{{
+inline constexpr auto remarkLines = std::to_array<RemarkLine>({
     {0, "メモがあるなー"},
     {2, "おっ、なんかみーっけ"},
     {3, "針金・・・か"},
@@ -101,7 +101,7 @@ constexpr std::array<RemarkLine, 82> remarkLines{{
     {94, "危ないで！"},
     {95, "天井っつーのは、あの緑の鍵のことか"},
     {96, "ベッド裏っていうのは、ガチャポンのことか"},
-}};
+});
 
 constexpr bool remarkLinesInOrder() {
     for (std::size_t i = 1; i < remarkLines.size(); ++i)

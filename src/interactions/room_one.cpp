@@ -67,9 +67,9 @@ void uncutString() {
 }
 
 // Unlocking does not move the player; the next click walks through.
-void innerDoor() {
+void openInnerDoor() {
     if (game.innerDoorUnlocked != 0) {
-        goTo(27);
+        goTo(View::EntranceWall);
     } else if (selected(Key)) {
         game.innerDoorUnlocked = 1;
         useUpSelected(Key);
@@ -83,7 +83,7 @@ void innerDoor() {
 
 // Once powered, the machine plays its tune anew on every click: the voice
 // that plays is cut off so that the tune's line is always queued.
-void soundMachine() {
+void useSoundMachine() {
     if (selected(Hammer)) {
         say(94);
     } else if (game.soundMachinePowered != 0) {

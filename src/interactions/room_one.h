@@ -20,138 +20,140 @@ void bedPillow();
 void bedElsewhere();
 void flowers();
 void uncutString();
-void innerDoor();
-void soundMachine();
+void openInnerDoor();
+void useSoundMachine();
 
 // Wall 0: the chest of drawers, the desk top, the space under the desk, the
 // window; the ceiling above is reached only through a band five pixels high
 // along the top.
-inline constexpr std::array view0{
-    Rule{Always, {102, 183, 290, 374}, GoTo<4>}, Rule{Always, hotspot::DeskTop, GoTo<6>},
-    Rule{Always, {267, 520, 299, 400}, GoTo<9>}, Rule{Always, {500, 650, 0, 5}, GoTo<20>},
-    Rule{Always, {671, 800, 79, 400}, GoTo<14>},
+inline constexpr std::array deskWall{
+    Rule{Always, {102, 183, 290, 374}, GoTo<View::Chest>},
+    Rule{Always, hotspot::DeskTop, GoTo<View::Desk>},
+    Rule{Always, {267, 520, 299, 400}, GoTo<View::UnderDesk>},
+    Rule{Always, {500, 650, 0, 5}, GoTo<View::Ceiling>},
+    Rule{Always, {671, 800, 79, 400}, GoTo<View::Window>},
 };
 
-inline constexpr std::array view1{
-    Rule{Always, {67, 339, 98, 400}, GoTo<14>},
-    Rule{Always, {483, 783, 251, 400}, GoTo<10>},
-    Rule{Always, {150, 300, 0, 5}, GoTo<20>},
+inline constexpr std::array windowWall{
+    Rule{Always, {67, 339, 98, 400}, GoTo<View::Window>},
+    Rule{Always, {483, 783, 251, 400}, GoTo<View::Bed>},
+    Rule{Always, {150, 300, 0, 5}, GoTo<View::Ceiling>},
 };
 
 // The bed's band reaches y = 401; the inventory bar takes y = 400 first.
-inline constexpr std::array view2{
-    Rule{Always, {38, 515, 246, 401}, GoTo<10>},
-    Rule{Always, {651, 774, 116, 238}, GoTo<16>},
-    Rule{Always, {648, 764, 238, 400}, GoTo<17>},
+inline constexpr std::array bedWall{
+    Rule{Always, {38, 515, 246, 401}, GoTo<View::Bed>},
+    Rule{Always, {651, 774, 116, 238}, GoTo<View::UpperCupboard>},
+    Rule{Always, {648, 764, 238, 400}, GoTo<View::LowerCupboard>},
 };
 
-inline constexpr std::array view3{
-    Rule{Always, {111, 306, 144, 242}, GoTo<16>},
-    Rule{Always, {115, 309, 242, 361}, GoTo<17>},
-    Rule{Always, {330, 512, 98, 361}, GoTo<19>},
-    Rule{Always, {600, 699, 293, 389}, GoTo<4>},
+inline constexpr std::array cupboardWall{
+    Rule{Always, {111, 306, 144, 242}, GoTo<View::UpperCupboard>},
+    Rule{Always, {115, 309, 242, 361}, GoTo<View::LowerCupboard>},
+    Rule{Always, {330, 512, 98, 361}, GoTo<View::InnerDoor>},
+    Rule{Always, {600, 699, 293, 389}, GoTo<View::Chest>},
 };
 
 // The chest of drawers; its open drawer (the detail picture) holds the red memo.
-inline constexpr std::array view4{
-    Rule{Clear<&G::zoom4>, {248, 527, 115, 248}, GoTo<5>},
+inline constexpr std::array chest{
+    Rule{Clear<&G::zoom4>, {248, 527, 115, 248}, GoTo<View::ChestTop>},
     Rule{Clear<&G::zoom4>, {266, 507, 274, 382}, Raise<&G::zoom4>},
     Rule{All<Set<&G::zoom4>, NotTaken<RedMemo>>, hotspot::RedMemo, Pick<RedMemo, 0>},
     Rule{Set<&G::zoom4>, {251, 523, 1, 227}, Lower<&G::zoom4>},
 };
 
-inline constexpr std::array view5{
+inline constexpr std::array chestTop{
     Rule{Always, hotspot::NumberMemo, numberMemoDrawer},
 };
 
-inline constexpr std::array view6{
+inline constexpr std::array desk{
     Rule{Always, hotspot::PenStand, penStand},
     Rule{NotTaken<Wire>, hotspot::Wire, Pick<Wire, 3>},
-    Rule{Always, {112, 370, 95, 280}, GoTo<7>},
+    Rule{Always, {112, 370, 95, 280}, GoTo<View::LockBox>},
 };
 
 // The row y = 191 between the lock and the pattern belongs to neither.
-inline constexpr std::array view7{
-    Rule{Always, {285, 535, 77, 191}, GoTo<8>},
+inline constexpr std::array lockBox{
+    Rule{Always, {285, 535, 77, 191}, GoTo<View::DigitLock>},
     Rule{Always, {256, 464, 192, 326}, Say<5>},
 };
 
-inline constexpr std::array view9{
+inline constexpr std::array underDesk{
     Rule{Always, Anywhere, Say<8>},
 };
 
 // The bed: the detail's rules (D1, D2) or the overview's (N1) first, then
 // the common ones in both pictures. The capsule's band is only five pixels
 // wide.
-inline constexpr std::array view10{
+inline constexpr std::array bed{
     Rule{Set<&G::zoom10>, {197, 401, 13, 126}, Lower<&G::zoom10>},
     Rule{All<Set<&G::zoom10>, NotTaken<Battery>>, hotspot::Battery, Pick<Battery, 9>},
     Rule{Clear<&G::zoom10>, hotspot::Key, bedPillow},
-    Rule{Always, {627, 777, 161, 400}, GoTo<11>},
-    Rule{Always, {143, 630, 222, 353}, GoTo<12>},
-    Rule{Always, {93, 98, 219, 252}, GoTo<13>},
-    Rule{Always, {96, 171, 102, 158}, GoTo<21>},
-    Rule{Always, {216, 272, 79, 120}, GoTo<22>},
+    Rule{Always, {627, 777, 161, 400}, GoTo<View::BedFoot>},
+    Rule{Always, {143, 630, 222, 353}, GoTo<View::UnderBed>},
+    Rule{Always, {93, 98, 219, 252}, GoTo<View::BehindBed>},
+    Rule{Always, {96, 171, 102, 158}, GoTo<View::SoundMachine>},
+    Rule{Always, {216, 272, 79, 120}, GoTo<View::KanaBox>},
     Rule{Always, Anywhere, bedElsewhere},
 };
 
-inline constexpr std::array view11{
+inline constexpr std::array bedFoot{
     Rule{Always, Anywhere, Say<67>},
 };
 
-inline constexpr std::array view12{
+inline constexpr std::array underBed{
     Rule{Always, {0, 800, 134, 283}, Say<11>},
 };
 
-inline constexpr std::array view13{
+inline constexpr std::array behindBed{
     Rule{NotTaken<Capsule>, hotspot::Capsule, Pick<Capsule, 12>},
 };
 
 // Where the window and the corner under it overlap, the window wins.
-inline constexpr std::array view14{
+inline constexpr std::array window{
     Rule{Always, {191, 538, 0, 400}, flowers},
-    Rule{Always, {105, 228, 273, 400}, GoTo<15>},
+    Rule{Always, {105, 228, 273, 400}, GoTo<View::MouseHole>},
 };
 
-inline constexpr std::array view15{
+inline constexpr std::array mouseHole{
     Rule{Always, Anywhere, Say<14>},
 };
 
 // The cupboard's string; once cut, its detail opens, and only the side bands
 // close it.
-inline constexpr std::array view16{
+inline constexpr std::array upperCupboard{
     Rule{Clear<&G::stringCut>, {114, 679, 67, 341}, uncutString},
     Rule{All<Set<&G::stringCut>, Clear<&G::zoom16>>, {114, 679, 67, 341}, Raise<&G::zoom16>},
     Rule{All<Set<&G::stringCut>, Set<&G::zoom16>>,
          {0, 121, 53, 389},
          {672, 800, 62, 379},
          Lower<&G::zoom16>},
-    Rule{All<Set<&G::stringCut>, Set<&G::zoom16>>, {524, 612, 227, 299}, GoTo<18>},
+    Rule{All<Set<&G::stringCut>, Set<&G::zoom16>>, {524, 612, 227, 299}, GoTo<View::MoneyTin>},
 };
 
-inline constexpr std::array view17{
+inline constexpr std::array lowerCupboard{
     Rule{Clear<&G::zoom17>, {104, 655, 50, 382}, Raise<&G::zoom17>},
     Rule{Set<&G::zoom17>, {0, 125, 31, 400}, {649, 800, 45, 400}, Lower<&G::zoom17>},
 };
 
-inline constexpr std::array view18{
+inline constexpr std::array moneyTin{
     Rule{NotTaken<Banknote>, hotspot::Banknote, Pick<Banknote, 17>},
 };
 
-inline constexpr std::array view19{
-    Rule{Always, {241, 497, 18, 386}, innerDoor},
+inline constexpr std::array innerDoor{
+    Rule{Always, {241, 497, 18, 386}, openInnerDoor},
 };
 
-inline constexpr std::array view20{
+inline constexpr std::array ceiling{
     Rule{NotTaken<GreenKey>, hotspot::GreenKey, Pick<GreenKey, 19>},
 };
 
-inline constexpr std::array view21{
-    Rule{Always, {261, 529, 58, 348}, soundMachine},
+inline constexpr std::array soundMachine{
+    Rule{Always, {261, 529, 58, 348}, useSoundMachine},
 };
 
-inline constexpr std::array view22{
-    Rule{Always, {281, 506, 78, 198}, GoTo<23>},
+inline constexpr std::array kanaBox{
+    Rule{Always, {281, 506, 78, 198}, GoTo<View::KanaLock>},
 };
 
 }  // namespace room_one

@@ -16,7 +16,7 @@ void greenLock() {
     }
 }
 
-void stove() {
+void touchStove() {
     if (selected(Hammer)) {
         say(94);
     } else {
@@ -28,7 +28,7 @@ void stove() {
 // answer, and the tap under the water cannot be turned off there.
 void runningWater() {
     if (selected(Cup) && is(Cup, Held)) {
-        become(Cup, Stage2);
+        become(Cup, stage::CupWater);
         say(24);
     }
 }
@@ -36,16 +36,16 @@ void runningWater() {
 // The exit. The hammer is refused even at the open door. Unlocking with the
 // shaped wire does not end the game; the next click on the door does: the
 // play scene then fades out to the ending.
-Outcome exitDoor() {
+Outcome openExitDoor() {
     if (selected(Hammer)) {
         say(91);
     } else if (game.exitUnlocked != 0) {
         return Outcome::Leave;
-    } else if (selected(Wire) && is(Wire, Stage3)) {
+    } else if (selected(Wire) && is(Wire, stage::WireShaped)) {
         game.exitUnlocked = 1;
         useUpSelected(Wire);
         say(30);
-    } else if (selected(Wire) && is(Wire, Stage2)) {
+    } else if (selected(Wire) && is(Wire, stage::WireBent)) {
         say(29);
     } else {
         say(70);

@@ -19,7 +19,7 @@
 // point".
 constexpr Rect Anywhere{INT_MIN, INT_MAX, INT_MIN, INT_MAX};
 // The missing second rectangle of a one-rectangle row.
-constexpr Rect Nowhere{0, 0, 0, 0};
+constexpr Rect Nowhere = Rect::empty();
 
 inline bool pointerIn(const Rect& r) { return r.contains(input.mouseX, input.mouseY); }
 
@@ -57,7 +57,7 @@ Outcome runRules(RuleSet rules);
 
 // --- The effects the tables are written in ----------------------------------
 
-inline void goTo(ViewId view) { game.currentView = view; }
+inline void goTo(View view) { game.currentView = view; }
 inline void take(ItemId item) { game.itemState[item] = ItemState::Held; }
 inline void become(ItemId item, ItemState form) { game.itemState[item] = form; }
 inline void useUp(ItemId item) { game.itemState[item] = ItemState::UsedUp; }
@@ -69,11 +69,10 @@ inline void useUpSelected(ItemId item) {
 }
 inline void closeUpTo(ItemId item) { game.closeUpItem = item; }
 
-// The same effects as table entries: GoTo<4>, Say<8>, Pick<RedMemo, 0>.
-template <ViewId V>
-void GoTo() {
-    goTo(V);
-}
+// The same effects as table entries: GoTo<View::Chest>, Say<8>,
+// Pick<RedMemo, 0>. A view outside the forty-one does not compile.
+template <View V>
+requires(isView(static_cast<int>(V))) void GoTo() { goTo(V); }
 // (The remark number is checked in a variable template: clang 14, the
 // browser build's compiler, does not take a consteval call on a template
 // argument inside a function body as a constant expression.)

@@ -17,9 +17,10 @@
 //   escape_platform_web       web/*.cpp, in place of font_lookup.cpp
 //                             (escape.js, tools/web/web.cmake)
 //
-// A new host (a browser build, say) is a new folder src/platform/<host>/
-// defining these operations (it may reuse window/sdl_mixer.cpp for its
-// mixer) and a new library in CMakeLists.txt; the common files do not change.
+// A new host is a new folder src/platform/<host>/ defining these operations
+// (with a Mixer of its own: the window's plays through SDL_mixer, the
+// browser's feeds Web Audio) and a new library in CMakeLists.txt; the common
+// files do not change.
 #pragma once
 
 #include <cstdint>

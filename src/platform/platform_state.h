@@ -21,8 +21,9 @@ struct PlatformState {
     int height = 600;
     std::string title;
 
-    // The game draws into backBuffer; flipScreen copies it to presented,
-    // which the host shows and the tools read.
+    // The game draws into backBuffer; flipScreen swaps the two, so that the
+    // frame just drawn becomes presented, which the host shows and the tools
+    // read.
     SDL_Surface* backBuffer = nullptr;
     SDL_Surface* presented = nullptr;
     int blendAlpha = 255;  // 255 while no blending is set

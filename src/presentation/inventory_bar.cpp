@@ -23,7 +23,7 @@ int itemPicture(ItemId item) {
 }
 
 void drawEdgeStrips() {
-    const Neighbours& n = navigationTable[static_cast<std::size_t>(game.currentView)];
+    const Neighbours& n = navigationTable[indexOf(game.currentView)];
     setBlend(1, 128);
     for (const Strip& strip : stripsOf(n))
         if (strip.to != NoStrip) fillArea(strip.area, 0xFFFFFF);

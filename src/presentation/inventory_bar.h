@@ -35,7 +35,7 @@ inline constexpr auto itemPictures = std::to_array<ItemPictures>({
     {form::Picture,            NoIcon,                   NoIcon,              form::Picture},
 });
 // clang-format on
-static_assert(itemPictures.size() == ItemCount);
+static_assert(itemPictures.size() == ItemCount, "itemPictures: one row per item");
 
 // The picture number of an item in its current form, or NoIcon (not found, or a form
 // the item never takes).

@@ -6,8 +6,8 @@
 
 // Every row ends with a choice without condition (checked with the table),
 // so the search stops within the row.
-const PictureChoice& chosenPicture(int view) {
-    const PictureChoice* choice = pictureRules[static_cast<std::size_t>(view)].data();
+const PictureChoice& chosenPicture(View view) {
+    const PictureChoice* choice = pictureRules[indexOf(view)].data();
     while (!choice->last && !choice->when()) ++choice;
     return *choice;
 }

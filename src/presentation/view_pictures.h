@@ -106,7 +106,7 @@ inline constexpr auto pictureRules = std::to_array<PictureRule>({
 });
 }  // namespace view_pictures
 using view_pictures::pictureRules;
-static_assert(pictureRules.size() == ViewCount);
+static_assert(pictureRules.size() == ViewCount, "pictureRules: one row per view");
 
 // Every row ends with a choice without condition, and every view picture is
 // shown by exactly one choice of one view.
@@ -133,6 +133,6 @@ consteval bool everyPictureOnce() {
 static_assert(everyPictureOnce());
 
 // The choice that view v's rule makes in the current game state.
-const PictureChoice& chosenPicture(int view);
+const PictureChoice& chosenPicture(View view);
 // Draws the current view's chosen picture (or face) into the view area.
 void drawViewPicture();

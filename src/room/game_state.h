@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "room/views.h"
+
 // The fifteen items; item i lives in inventory cell i. NoItem is the "none"
 // of selectedItem and closeUpItem.
 enum class ItemId : std::int8_t {
@@ -37,6 +39,15 @@ enum class ItemState : std::int8_t {
     Stage3 = 3,
 };
 
+// The later forms, named for the items that have them.
+namespace stage {
+constexpr ItemState CupWater = ItemState::Stage2;      // the pen stand holds water
+constexpr ItemState CupRedWater = ItemState::Stage3;   // ... water reddened by the dye
+constexpr ItemState WireBent = ItemState::Stage2;      // bent once with the pliers
+constexpr ItemState WireShaped = ItemState::Stage3;    // bent like the picture: a key
+constexpr ItemState MemoRevealed = ItemState::Stage2;  // a memo's hidden text shows
+}  // namespace stage
+
 constexpr bool isPositive(ItemState s) { return static_cast<std::int8_t>(s) > 0; }
 
 // itemState indexed by ItemId, so that rules read game.itemState[ItemId::Cup].
@@ -46,37 +57,36 @@ struct ItemStates {
     const ItemState& operator[](ItemId id) const { return cells[static_cast<std::size_t>(id)]; }
 };
 
-// The forty-one views: walls 0..3 (room one) and 24..27 (room two), every
-// other view a close view.
-using ViewId = std::int8_t;
-constexpr int ViewCount = 41;
-
 // An 8-bit flag: 0 false, anything else true. Writers store 1.
 using Flag = std::uint8_t;
 
+// The fields in the order the game has always kept them; room/game_fields.h
+// lists each once more with its name and range, for everything that walks
+// over the whole record (reset, save, frame key, replay tool).
 struct GameState {
-    std::uint32_t clickCount;
+    std::uint32_t clickCount;  // presses counted in play; stops at its top
     ItemStates itemState;
-    ViewId currentView;
-    Flag innerDoorUnlocked;
-    Flag waterRunning;
-    ItemId closeUpItem;
-    Flag stringCut;
-    Flag soundMachinePowered;
-    ItemId selectedItem;
-    Flag greenLockOpen;
-    Flag digitLockSolved;
-    std::array<std::int8_t, 4> kanaDial;
-    Flag zoom34;
-    Flag zoom4;
-    Flag zoom10;
-    Flag zoom16;
-    std::array<std::int8_t, 4> digitDial;
-    Flag zoom31;
-    Flag zoom32;
-    Flag exitUnlocked;
-    Flag zoom17;
-    Flag kanaLockSolved;
+    View currentView;
+    Flag innerDoorUnlocked;               // the key turned in the door to room two
+    Flag waterRunning;                    // the tap runs
+    ItemId closeUpItem;                   // the item shown in the close-up window, or NoItem
+    Flag stringCut;                       // the string round the upper cupboard is cut
+    Flag soundMachinePowered;             // the battery is in the sound machine
+    ItemId selectedItem;                  // the item framed in the bar, or NoItem
+    Flag greenLockOpen;                   // the green padlock on the toilet door is open
+    Flag digitLockSolved;                 // the box on the desk is open
+    std::array<std::int8_t, 4> kanaDial;  // the kana lock's dials, left to right
+    // The detail toggles: each makes its view show its detail picture.
+    Flag zoom34;                           // the shelf over the toilet is open
+    Flag zoom4;                            // the chest's drawer is open
+    Flag zoom10;                           // the pillow is lifted
+    Flag zoom16;                           // the upper cupboard is open (once the string is cut)
+    std::array<std::int8_t, 4> digitDial;  // the digit lock's dials, left to right
+    Flag zoom31;                           // the cupboard under the stove is open
+    Flag zoom32;                           // the dish cabinet is open
+    Flag exitUnlocked;                     // the shaped wire opened the exit door's lock
+    Flag zoom17;                           // the lower cupboard is open
+    Flag kanaLockSolved;                   // the pink box on the headboard is open
 };
 
 extern GameState game;

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "room/game_state.h"
 #include "room/rect.h"
 
 struct Point {
@@ -35,7 +36,11 @@ constexpr Rect inventoryCell(int i) {
 constexpr int cellAt(int x, int y) {
     return ((y - InventoryBar.y1) / CellSize) * CellsPerRow + x / CellSize;
 }
-constexpr Rect DeadCell = inventoryCell(15);
+// Cells 0..14 hold the items; the sixteenth holds none.
+constexpr int ItemCells = 15;
+constexpr Rect DeadCell = inventoryCell(ItemCells);
+static_assert(ItemCount <= ItemCells,
+              "every item needs a cell of its own: the bar has no room for another");
 static_assert(DeadCell.x1 == 700 && DeadCell.y1 == 500 && cellAt(799, 599) == 15);
 
 // The close-up window over the middle of the view, and its close box in the
@@ -46,6 +51,12 @@ constexpr Rect CloseBox{550, 600, 0, 50};
 // Where texts start (their top-left corner).
 constexpr Point MessageLine{40, 320};
 constexpr Point TitlePrompt{330, 520};
+// With a saved game: "Click to Continue!" on the same line centre, three
+// characters longer, and the framed start-over choice in the bottom right
+// corner with its text inside.
+constexpr Point ContinuePrompt{TitlePrompt.x - 12, TitlePrompt.y};
+constexpr Rect StartOverBox{672, 784, 548, 584};
+constexpr Point StartOverText{StartOverBox.x1 + 21, StartOverBox.y1 + 10};
 constexpr Point LoadingLine{600, 580};
 constexpr Point ClickCountLine{600, 580};
 

@@ -5,11 +5,12 @@
 #include <type_traits>
 
 #include "presentation/speech.h"
-#include "room/game_state.h"
+#include "room/game_fields.h"
 #include "shell/autosave.h"
 #include "shell/shell_state.h"
 
 bool drawUnchangedFrames = false;
+bool lastKeyUnchanged = false;
 
 namespace {
 
@@ -22,31 +23,13 @@ void put(std::string& key, const T& value) {
     key.append(reinterpret_cast<const char*>(&value), sizeof value);
 }
 
-// Every field of the game state but the click count: the view and its
+// Every field of the game record but the click count: the view and its
 // picture's conditions (item states, flags, dials), the selection and the
-// close-up. Listed one by one, so that padding never enters the key.
+// close-up. Field by field, so that padding never enters the key.
 void putGameState(std::string& key) {
-    put(key, game.itemState.cells);
-    put(key, game.currentView);
-    put(key, game.innerDoorUnlocked);
-    put(key, game.waterRunning);
-    put(key, game.closeUpItem);
-    put(key, game.stringCut);
-    put(key, game.soundMachinePowered);
-    put(key, game.selectedItem);
-    put(key, game.greenLockOpen);
-    put(key, game.digitLockSolved);
-    put(key, game.kanaDial);
-    put(key, game.zoom34);
-    put(key, game.zoom4);
-    put(key, game.zoom10);
-    put(key, game.zoom16);
-    put(key, game.digitDial);
-    put(key, game.zoom31);
-    put(key, game.zoom32);
-    put(key, game.exitUnlocked);
-    put(key, game.zoom17);
-    put(key, game.kanaLockSolved);
+    forEachGameField([&](const auto& field) {
+        if (field.name != "clickCount") put(key, game.*field.member);
+    });
 }
 
 }  // namespace
@@ -82,7 +65,8 @@ std::string frameKey(Scene drawn) {
 
 bool frameNeedsDrawing(Scene drawn) {
     std::string key = frameKey(drawn);
-    if (anyDrawn && key == lastDrawn && !drawUnchangedFrames) return false;
+    lastKeyUnchanged = anyDrawn && key == lastDrawn;
+    if (lastKeyUnchanged && !drawUnchangedFrames) return false;
     lastDrawn = std::move(key);
     anyDrawn = true;
     return true;

@@ -22,5 +22,8 @@ bool frameNeedsDrawing(Scene drawn);
 void forgetDrawnFrame();
 
 // When set, every pass draws its frame even when its key is unchanged: the
-// tests compare the frames of both ways pass by pass.
+// tests check that such a pass draws the very frame before it.
 extern bool drawUnchangedFrames;
+// Whether the last frameNeedsDrawing found the key of the frame last drawn
+// (also while drawUnchangedFrames is set).
+extern bool lastKeyUnchanged;

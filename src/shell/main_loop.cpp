@@ -68,10 +68,7 @@ void composeEndingFrame() {
 }
 
 // At least 17 ms per pass, slept to by the platform on its own clock.
-void waitForNextPass() {
-    sleepUntilNextPass(PassMs);
-    shell.lastFrameMs = nowMs();
-}
+void waitForNextPass() { sleepUntilNextPass(PassMs); }
 
 void runPass() {
     sampleMouse();
@@ -104,7 +101,6 @@ void loadGame() {
     loadAssets();
     prepareTitleChoices();  // autosave: reads the save for the title
     forgetDrawnFrame();
-    shell.lastFrameMs = nowMs();
 }
 
 int runGamePass() {

@@ -5,58 +5,11 @@
 #include <cstdio>
 #include <vector>
 
+#include "room/game_fields.h"
+
 namespace {
 
 constexpr std::string_view Header = "pomurin-escape save ";
-
-struct FlagField {
-    std::string_view name;
-    Flag GameState::*member;
-};
-
-constexpr std::array flagFields{
-    FlagField{"innerDoorUnlocked", &GameState::innerDoorUnlocked},
-    FlagField{"waterRunning", &GameState::waterRunning},
-    FlagField{"stringCut", &GameState::stringCut},
-    FlagField{"soundMachinePowered", &GameState::soundMachinePowered},
-    FlagField{"greenLockOpen", &GameState::greenLockOpen},
-    FlagField{"digitLockSolved", &GameState::digitLockSolved},
-    FlagField{"kanaLockSolved", &GameState::kanaLockSolved},
-    FlagField{"exitUnlocked", &GameState::exitUnlocked},
-    FlagField{"zoom4", &GameState::zoom4},
-    FlagField{"zoom10", &GameState::zoom10},
-    FlagField{"zoom16", &GameState::zoom16},
-    FlagField{"zoom17", &GameState::zoom17},
-    FlagField{"zoom31", &GameState::zoom31},
-    FlagField{"zoom32", &GameState::zoom32},
-    FlagField{"zoom34", &GameState::zoom34},
-};
-
-// The states each item can reach in play, one bit per state (bit 0 UsedUp,
-// bit 1 None, bit 2 Held, bit 3 Stage2, bit 4 Stage3), indexed by ItemId.
-constexpr std::uint8_t U = 1 << 0, N = 1 << 1, H = 1 << 2, S2 = 1 << 3, S3 = 1 << 4;
-constexpr std::array<std::uint8_t, ItemCount> reachableStates{
-    N | H | U,            // Capsule: broken open with the Hammer
-    N | H | U,            // Key: unlocks the inner door
-    N | H | U,            // Dye: poured into the Cup
-    N | H,                // Banknote: kept to the end
-    N | H | U,            // GreenKey: opens the green lock
-    N | H | U,            // Scissors: cut the string
-    N | H | U,            // Hammer: breaks the Capsule
-    N | H | U,            // Pliers: used up bending the Wire
-    N | H | S2 | S3,      // Cup: empty, with water, with red water
-    N | H | U,            // Pencil: rubbed over the RedMemo
-    N | H | S2 | S3 | U,  // Wire: bent, bent like the Picture, in the exit door
-    N | H | U,            // Battery: in the sound machine
-    N | H | S2,           // NumberMemo: dipped into the red water
-    N | H | S2,           // RedMemo: rubbed with the Pencil
-    N | H | U,            // Picture: used up bending the Wire
-};
-
-bool reachable(ItemId item, std::int64_t state) {
-    if (state < -1 || state > 3) return false;
-    return (reachableStates[static_cast<std::size_t>(item)] >> (state + 1)) & 1;
-}
 
 void appendLine(std::string& out, std::string_view name, const std::int64_t* values,
                 std::size_t count) {
@@ -68,17 +21,6 @@ void appendLine(std::string& out, std::string_view name, const std::int64_t* val
         out.append(digits, end);
     }
     out += '\n';
-}
-
-void appendLine(std::string& out, std::string_view name, std::int64_t value) {
-    appendLine(out, name, &value, 1);
-}
-
-template <std::size_t Count, typename T>
-void appendArray(std::string& out, std::string_view name, const std::array<T, Count>& array) {
-    std::array<std::int64_t, Count> values{};
-    for (std::size_t i = 0; i < Count; ++i) values[i] = static_cast<std::int64_t>(array[i]);
-    appendLine(out, name, values.data(), Count);
 }
 
 // Reads "NAME v1 v2 ..." with exactly `count` decimal numbers, each between
@@ -125,14 +67,15 @@ std::string formatSave(const GameState& state) {
     out += Header;
     out += std::to_string(SaveFormatVersion);
     out += '\n';
-    appendLine(out, "clickCount", state.clickCount);
-    appendLine(out, "currentView", state.currentView);
-    appendArray(out, "itemState", state.itemState.cells);
-    appendLine(out, "selectedItem", static_cast<std::int64_t>(state.selectedItem));
-    appendLine(out, "closeUpItem", static_cast<std::int64_t>(state.closeUpItem));
-    appendArray(out, "digitDial", state.digitDial);
-    appendArray(out, "kanaDial", state.kanaDial);
-    for (const FlagField& f : flagFields) appendLine(out, f.name, state.*f.member != 0 ? 1 : 0);
+    forEachGameField([&](const auto& field) {
+        std::array<std::int64_t, MaxFieldValues> values{};
+        for (std::size_t i = 0; i < valueCount(field); ++i) {
+            values[i] = fieldValue(state, field, i);
+            // A flag is written as 0 or 1, whatever non-zero byte it holds.
+            if (isFlag(field) && values[i] != 0) values[i] = 1;
+        }
+        appendLine(out, field.name, values.data(), valueCount(field));
+    });
     char check[16];
     std::snprintf(check, sizeof check, "%08x", static_cast<unsigned>(saveChecksum(out)));
     out += "check ";
@@ -161,45 +104,38 @@ SaveReading parseSave(std::string_view text) {
                       "; this game reads " + std::to_string(SaveFormatVersion) + ")");
 
     // The check covers every byte before its own line.
-    constexpr std::size_t FieldLines = 7 + flagFields.size();
-    if (lines.size() != 1 + FieldLines + 1) return refuse("the save is cut short or damaged");
+    if (lines.size() != 1 + GameFieldCount + 1) return refuse("the save is cut short or damaged");
     const std::string_view checkLine = lines.back();
     const std::string_view body = text.substr(0, text.size() - checkLine.size() - 1);
     char check[24];
     std::snprintf(check, sizeof check, "check %08x", static_cast<unsigned>(saveChecksum(body)));
     if (checkLine != check) return refuse("the save is damaged (its check does not match)");
 
-    GameState state{};
-    std::size_t at = 1;
     auto bad = [&](std::string_view field) {
         return refuse("the save's " + std::string(field) + " is out of range or garbled");
     };
-    std::int64_t n[ItemCount] = {};
-    if (!readLine(lines[at++], "clickCount", n, 1, 0, UINT32_MAX)) return bad("clickCount");
-    state.clickCount = static_cast<std::uint32_t>(n[0]);
-    if (!readLine(lines[at++], "currentView", n, 1, 0, ViewCount - 1)) return bad("currentView");
-    state.currentView = static_cast<ViewId>(n[0]);
-    if (!readLine(lines[at++], "itemState", n, ItemCount, -1, 3)) return bad("itemState");
+    GameState state{};
+    std::size_t at = 1;
+    std::string_view badField;
+    forEachGameField([&](const auto& field) {
+        if (!badField.empty()) return;
+        std::array<std::int64_t, MaxFieldValues> n{};
+        if (!readLine(lines[at++], field.name, n.data(), valueCount(field), field.min, field.max)) {
+            badField = field.name;
+            return;
+        }
+        for (std::size_t i = 0; i < valueCount(field); ++i) setFieldValue(state, field, i, n[i]);
+    });
+    if (!badField.empty()) return bad(badField);
+    // The record must keep the game's rules: each item in a form it can
+    // reach, and only an item the player holds selected or shown close up.
     for (int i = 0; i < ItemCount; ++i) {
-        if (!reachable(static_cast<ItemId>(i), n[i])) return bad("itemState");
-        state.itemState.cells[static_cast<std::size_t>(i)] = static_cast<ItemState>(n[i]);
+        const auto item = static_cast<ItemId>(i);
+        if (!reachable(item, static_cast<std::int64_t>(state.itemState[item])))
+            return bad("itemState");
     }
-    // Only an item the player holds can be selected or shown close up.
-    for (auto [name, member] : {std::pair{"selectedItem", &GameState::selectedItem},
-                                std::pair{"closeUpItem", &GameState::closeUpItem}}) {
-        if (!readLine(lines[at++], name, n, 1, -1, ItemCount - 1)) return bad(name);
-        const auto item = static_cast<ItemId>(n[0]);
+    for (auto [name, item] : {std::pair{"selectedItem", state.selectedItem},
+                              std::pair{"closeUpItem", state.closeUpItem}})
         if (item != ItemId::NoItem && !isPositive(state.itemState[item])) return bad(name);
-        state.*member = item;
-    }
-    for (auto [name, member] : {std::pair{"digitDial", &GameState::digitDial},
-                                std::pair{"kanaDial", &GameState::kanaDial}}) {
-        if (!readLine(lines[at++], name, n, 4, 0, 9)) return bad(name);
-        for (std::size_t i = 0; i < 4; ++i) (state.*member)[i] = static_cast<std::int8_t>(n[i]);
-    }
-    for (const FlagField& f : flagFields) {
-        if (!readLine(lines[at++], f.name, n, 1, 0, 1)) return bad(f.name);
-        state.*f.member = static_cast<Flag>(n[0]);
-    }
     return {state, {}};
 }

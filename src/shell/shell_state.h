@@ -1,5 +1,6 @@
-// The shell's run-long state: the pass counter, the music rotation and the
-// pacing clock. The input of each pass is room/frame_input.h.
+// The shell's run-long state: the pass counter and the music rotation (the
+// pacing clock is the platform's: sleepUntilNextPass keeps its own deadline).
+// The input of each pass is room/frame_input.h.
 #pragma once
 
 #include <cstdint>
@@ -7,9 +8,8 @@
 #include "shell/main_loop.h"  // runGame, for main.cpp
 
 struct ShellState {
-    std::uint32_t frameCounter;  // passes since loading; wraps to 0
-    std::int32_t currentBgm;     // music track last started, 0..6
-    std::int32_t lastFrameMs;
+    std::uint32_t frameCounter;     // passes since loading; wraps to 0
+    std::int32_t currentBgm;        // music track last started, 0..6
     std::uint32_t randomState = 1;  // the music rotation's generator, never reseeded
 };
 

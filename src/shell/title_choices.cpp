@@ -26,16 +26,14 @@ void drawTitleChoices(bool promptVisible) {
             drawText(layout::TitlePrompt.x, layout::TitlePrompt.y, "Click to Start!", White, 0);
         return;
     }
-    // The same line centre as "Click to Start!", three characters longer.
-    if (promptVisible)
-        drawText(layout::TitlePrompt.x - 12, layout::TitlePrompt.y, "Click to Continue!", White, 0);
-    const Rect& b = StartOverBox;
-    drawRect(b.x1, b.y1, b.x2, b.y2, Grey, 0);
-    drawTextWithFont(b.x1 + 21, b.y1 + 10, Grey, startOverFont, "はじめから");
+    using namespace layout;
+    if (promptVisible) drawText(ContinuePrompt.x, ContinuePrompt.y, "Click to Continue!", White, 0);
+    drawRect(StartOverBox.x1, StartOverBox.y1, StartOverBox.x2, StartOverBox.y2, Grey, 0);
+    drawTextWithFont(StartOverText.x, StartOverText.y, Grey, startOverFont, "はじめから");
 }
 
 void chooseOnTitle(int x, int y) {
-    if (continueOffered() && StartOverBox.contains(x, y))
+    if (continueOffered() && layout::StartOverBox.contains(x, y))
         chooseStartOver();
     else
         chooseContinue();

@@ -3,11 +3,6 @@
 // right corner. Without a save the title is as it always was.
 #pragma once
 
-#include "room/rect.h"
-
-// The start-over choice, in game pixels.
-constexpr Rect StartOverBox{672, 784, 548, 584};
-
 // Start-up, after loading: reads the save and, when it can be continued,
 // makes the small font of the start-over choice.
 void prepareTitleChoices();

@@ -62,15 +62,18 @@ sound() {
 }
 
 num() { printf '%03d' "$1"; }
+# How many of each the game reads, as the game itself counts them.
+count() { awk -v k="$1" '$1 == k { print $2 }' <<<"$counts"; }
+counts=$("$build/escape-replay" --counts) || { echo "escape-replay --counts failed"; exit 1; }
 
-for i in $(seq 0 67); do picture "$build/img/view/$(num "$i").jpg" JPEG 800 400; done
-for i in $(seq 0 20); do picture "$build/img/item/$(num "$i").png" PNG 400 400; done
-for i in $(seq 0 20); do picture "$build/img/ico/$(num "$i").png" PNG 100 100; done
+for i in $(seq 0 $(($(count view-pictures) - 1))); do picture "$build/img/view/$(num "$i").jpg" JPEG 800 400; done
+for i in $(seq 0 $(($(count item-forms) - 1))); do picture "$build/img/item/$(num "$i").png" PNG 400 400; done
+for i in $(seq 0 $(($(count item-forms) - 1))); do picture "$build/img/ico/$(num "$i").png" PNG 100 100; done
 picture "$build/img/title/title2.png" PNG 800 600
 picture "$build/img/title/ending2.png" PNG 800 600
 
-for i in $(seq 0 96); do sound "$build/sound/voice/$(num "$i").ogg" 0.3 8; done
-for i in $(seq 0 6); do sound "$build/sound/bgm/$(num "$i").ogg" 60 150; done
+for i in $(seq 0 $(($(count voices) - 1))); do sound "$build/sound/voice/$(num "$i").ogg" 0.3 8; done
+for i in $(seq 0 $(($(count tracks) - 1))); do sound "$build/sound/bgm/$(num "$i").ogg" 60 150; done
 
 # A build that failed half-way must not have left temporary files behind.
 while IFS= read -r stray; do

@@ -19,7 +19,10 @@ for script in "$src"/tests/scenarios/without_pictures/*.txt; do
 done
 
 # Start-up names each file it could not load on stderr, once: every picture
-# (68 views, 21 close-ups, 21 icons, title, ending) and the missing track.
+# (the views, the close-ups, the icons, title, ending) and the missing track.
+counts=$("$build/escape-replay" --counts)
+count() { awk -v k="$1" '$1 == k { print $2 }' <<<"$counts"; }
+missing=$(($(count view-pictures) + 2 * $(count item-forms) + 2 + 1))
 echo "wait 1" >"$dir/one_pass.txt"
 SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy \
   "$build/escape-replay" --assets "$dir" --shots "$build/shots" "$dir/one_pass.txt" \
@@ -28,8 +31,8 @@ warnings=$(grep -c '^warning: ' "$dir/warnings")
 for file in img/view/000.jpg img/ico/020.png img/title/title2.png sound/bgm/006.ogg; do
   grep -q "^warning: $file: " "$dir/warnings" || { echo "no warning names $file"; status=1; }
 done
-if [ "$warnings" -ne 113 ] || grep -q 'sound/voice' "$dir/warnings"; then
-  echo "expected one warning for each of the 113 missing files, got $warnings:"
+if [ "$warnings" -ne "$missing" ] || grep -q 'sound/voice' "$dir/warnings"; then
+  echo "expected one warning for each of the $missing missing files, got $warnings:"
   cat "$dir/warnings"
   status=1
 fi

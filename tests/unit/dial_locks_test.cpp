@@ -234,7 +234,7 @@ TEST_F(LockDrawing, KanaLockIsAGreyFaceWithFourWhiteCells) {
 
 TEST_F(LockDrawing, OpenedKanaLockShowsNoDials) {
     game.kanaLockSolved = 1;
-    game.currentView = 23;
+    game.currentView = View::KanaLock;
     drawAndShow(drawViewPicture);  // its picture is not loaded here: nothing is drawn
     EXPECT_EQ(presentedPixel(20, 120), 0u);
     EXPECT_EQ(presentedPixel(0, 0), 0u);

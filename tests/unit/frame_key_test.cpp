@@ -1,7 +1,8 @@
 // The frame key: a pass that skips drawing because its key is unchanged
 // shows exactly the frame it would have drawn. Whole scenarios are played
-// twice, skipping and drawing every pass, and the frames compared pass by
-// pass.
+// drawing every pass; every pass whose key did not change must have drawn
+// the very frame of the pass before it (and so, pass by pass, the frame a
+// skipping game still shows).
 #include "shell/frame_key.h"
 
 #include <gtest/gtest.h>
@@ -23,11 +24,12 @@ namespace {
 
 struct Played {
     std::vector<std::uint64_t> frames;  // the presented frame's digest after every pass
+    std::vector<bool> unchanged;        // whether the pass's frame key was the one before
     int failed = 0;
     std::string report;
 };
 
-Played play(const std::string& scriptName, bool drawEveryPass) {
+Played play(const std::string& scriptName) {
     std::ifstream file(std::string(ESCAPE_SOURCE_DIR) + "/tests/scenarios/" + scriptName);
     Script script = parseScript(std::string{std::istreambuf_iterator<char>(file), {}});
     Replay replay;
@@ -38,11 +40,14 @@ Played play(const std::string& scriptName, bool drawEveryPass) {
     Played played;
     bool loaded = false;  // the first call comes after loading, before any pass
     selectHeadlessHost([&] {
-        if (loaded) played.frames.push_back(presentedFrameDigest());
+        if (loaded) {
+            played.frames.push_back(presentedFrameDigest());
+            played.unchanged.push_back(lastKeyUnchanged);
+        }
         loaded = true;
         return replayBetweenPasses(replay);
     });
-    drawUnchangedFrames = drawEveryPass;
+    drawUnchangedFrames = true;
     observeStartedSounds(noteStartedSound);
     runGame();
     observeStartedSounds({});
@@ -56,16 +61,21 @@ Played play(const std::string& scriptName, bool drawEveryPass) {
 }
 
 TEST(FrameKey, SkippedPassesShowTheFrameTheyWouldHaveDrawn) {
+    std::size_t passes = 0, skippable = 0;
     for (const char* name : {"walkthrough.txt", "scene_cycle.txt", "inventory_and_strips.txt"}) {
-        Played skipping = play(name, false);
-        Played drawing = play(name, true);
-        EXPECT_EQ(skipping.failed, 0) << name << "\n" << skipping.report;
-        EXPECT_EQ(drawing.failed, 0) << name << "\n" << drawing.report;
-        ASSERT_EQ(skipping.frames.size(), drawing.frames.size()) << name;
-        ASSERT_GT(skipping.frames.size(), 100u) << name;
-        for (std::size_t pass = 0; pass < drawing.frames.size(); ++pass)
-            ASSERT_EQ(skipping.frames[pass], drawing.frames[pass]) << name << ", pass " << pass + 1;
+        Played played = play(name);
+        passes += played.frames.size();
+        EXPECT_EQ(played.failed, 0) << name << "\n" << played.report;
+        ASSERT_GT(played.frames.size(), 100u) << name;
+        for (std::size_t pass = 1; pass < played.frames.size(); ++pass) {
+            if (!played.unchanged[pass]) continue;
+            ++skippable;
+            ASSERT_EQ(played.frames[pass], played.frames[pass - 1])
+                << name << ", pass " << pass + 1;
+        }
     }
+    // Most passes of play are still ones: the key must find them.
+    EXPECT_GT(skippable, passes / 2);
 }
 
 }  // namespace

@@ -4,34 +4,65 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "interactions/dispatch.h"
+#include "interactions/rule_tables.h"
 #include "presentation/speech.h"
 #include "room/frame_input.h"
 #include "room/game_state.h"
 #include "shell/scenes.h"
 
 TEST(NavigationTable, WallsFormTwoRingsAndCloseViewsLeadOnlyDown) {
-    const int rooms[2][4] = {{0, 1, 2, 3}, {24, 25, 26, 27}};
+    using enum View;
+    const View rooms[2][4] = {{DeskWall, WindowWall, BedWall, CupboardWall},
+                              {KitchenWall, BedroomDoorWall, ToiletWall, EntranceWall}};
     for (const auto& ring : rooms) {
         for (int i = 0; i < 4; ++i) {
-            const Neighbours& n = navigationTable[static_cast<std::size_t>(ring[i])];
-            EXPECT_EQ(n.right, ring[(i + 1) % 4]) << ring[i];
-            EXPECT_EQ(n.left, ring[(i + 3) % 4]) << ring[i];
-            EXPECT_EQ(n.down, -1) << ring[i];
+            const Neighbours& n = navigationTable[indexOf(ring[i])];
+            EXPECT_EQ(n.right, ring[(i + 1) % 4]) << indexOf(ring[i]);
+            EXPECT_EQ(n.left, ring[(i + 3) % 4]) << indexOf(ring[i]);
+            EXPECT_EQ(n.down, NoStrip) << indexOf(ring[i]);
         }
     }
     for (int v = 0; v < ViewCount; ++v) {
         const Neighbours& n = navigationTable[static_cast<std::size_t>(v)];
-        EXPECT_EQ(n.up, -1) << v;
+        EXPECT_EQ(n.up, NoStrip) << v;
         const bool wall = (v <= 3) || (v >= 24 && v <= 27);
         if (wall) continue;
-        EXPECT_EQ(n.left, -1) << v;
-        EXPECT_EQ(n.right, -1) << v;
+        EXPECT_EQ(n.left, NoStrip) << v;
+        EXPECT_EQ(n.right, NoStrip) << v;
         // A close view leads back within its own room.
-        EXPECT_EQ(n.down < 24, v < 24) << v;
-        EXPECT_GE(n.down, 0) << v;
+        EXPECT_EQ(n.down < KitchenWall, v < 24) << v;
+        EXPECT_TRUE(isView(static_cast<int>(n.down))) << v;
     }
+}
+
+// A view that nothing leads to is one the player never sees: from the first
+// wall, every view is reached through the strips and the rules that go to a
+// view (GoTo rows; the inner door's opened branch leads into room two).
+TEST(NavigationTable, EveryViewCanBeReachedFromTheFirstWall) {
+    const auto goTo = []<std::size_t... V>(std::index_sequence<V...>) {
+        return std::array<Effect, ViewCount>{GoTo<static_cast<View>(V)>...};
+    }
+    (std::make_index_sequence<ViewCount>{});
+    std::array<bool, ViewCount> reached{};
+    std::vector<View> toVisit{View::DeskWall, View::EntranceWall};
+    while (!toVisit.empty()) {
+        const View v = toVisit.back();
+        toVisit.pop_back();
+        if (reached[indexOf(v)]) continue;
+        reached[indexOf(v)] = true;
+        for (const Strip& strip : stripsOf(navigationTable[indexOf(v)]))
+            if (strip.to != NoStrip) toVisit.push_back(strip.to);
+        for (const Rule& rule : viewRules[indexOf(v)])
+            for (int to = 0; to < ViewCount; ++to)
+                if (rule.effect == goTo[static_cast<std::size_t>(to)])
+                    toVisit.push_back(viewAt(to));
+    }
+    for (int v = 0; v < ViewCount; ++v)
+        EXPECT_TRUE(reached[static_cast<std::size_t>(v)]) << "view " << v;
 }
 
 namespace {
@@ -64,47 +95,48 @@ TEST_F(Dispatch, ClicksGoToExactlyOnePlace) {
         const char* what;
         std::function<void()> setUp;
         int x, y;
-        int view;  // expected currentView
+        View view;  // expected currentView
         ItemId selected, closeUp;
         int voice;  // remark requested (-1: none)
     };
     const Case cases[] = {
-        {"wall: left strip turns left", [] {}, 10, 200, 3, NoItem, NoItem, -1},
-        {"wall: right strip turns right", [] {}, 790, 200, 1, NoItem, NoItem, -1},
-        {"close view: bottom strip leads back", [] { game.currentView = 9; }, 400, 399, 0, NoItem,
-         NoItem, -1},
-        {"close view: strip before the view's own rule", [] { game.currentView = 9; }, 400, 385, 0,
-         NoItem, NoItem, -1},
-        {"close view: the view's rules", [] { game.currentView = 9; }, 400, 200, 9, NoItem, NoItem,
-         8},
-        {"close view: no side strips, the rules", [] { game.currentView = 9; }, 10, 200, 9, NoItem,
-         NoItem, 8},
+        {"wall: left strip turns left", [] {}, 10, 200, View::CupboardWall, NoItem, NoItem, -1},
+        {"wall: right strip turns right", [] {}, 790, 200, View::WindowWall, NoItem, NoItem, -1},
+        {"close view: bottom strip leads back", [] { game.currentView = View::UnderDesk; }, 400,
+         399, View::DeskWall, NoItem, NoItem, -1},
+        {"close view: strip before the view's own rule", [] { game.currentView = View::UnderDesk; },
+         400, 385, View::DeskWall, NoItem, NoItem, -1},
+        {"close view: the view's rules", [] { game.currentView = View::UnderDesk; }, 400, 200,
+         View::UnderDesk, NoItem, NoItem, 8},
+        {"close view: no side strips, the rules", [] { game.currentView = View::UnderDesk; }, 10,
+         200, View::UnderDesk, NoItem, NoItem, 8},
         {"first row of the bar",
          [] {
-             game.currentView = 9;
+             game.currentView = View::UnderDesk;
              hold(GreenKey);
          },
-         400, 400, 9, GreenKey, NoItem, -1},
-        {"cell 14", [] { hold(Picture); }, 699, 599, 0, Picture, NoItem, -1},
-        {"the sixteenth cell does nothing", [] { hold(Picture); }, 700, 500, 0, NoItem, NoItem, -1},
-        {"an empty cell does nothing", [] {}, 50, 450, 0, NoItem, NoItem, -1},
-        {"a used-up cell does nothing", [] { hold(Capsule, ItemState::UsedUp); }, 50, 450, 0,
-         NoItem, NoItem, -1},
-        {"a later form is selected like Held", [] { hold(Cup, ItemState::Stage3); }, 50, 550, 0,
-         Cup, NoItem, -1},
+         400, 400, View::UnderDesk, GreenKey, NoItem, -1},
+        {"cell 14", [] { hold(Picture); }, 699, 599, View::DeskWall, Picture, NoItem, -1},
+        {"the sixteenth cell does nothing", [] { hold(Picture); }, 700, 500, View::DeskWall, NoItem,
+         NoItem, -1},
+        {"an empty cell does nothing", [] {}, 50, 450, View::DeskWall, NoItem, NoItem, -1},
+        {"a used-up cell does nothing", [] { hold(Capsule, ItemState::UsedUp); }, 50, 450,
+         View::DeskWall, NoItem, NoItem, -1},
+        {"a later form is selected like Held", [] { hold(Cup, ItemState::Stage3); }, 50, 550,
+         View::DeskWall, Cup, NoItem, -1},
         {"selected twice: the close-up opens",
          [] {
              hold(Key);
              game.selectedItem = Key;
          },
-         150, 450, 0, Key, Key, -1},
+         150, 450, View::DeskWall, Key, Key, -1},
         {"third click on an open item changes nothing",
          [] {
              hold(Key);
              game.selectedItem = Key;
              game.closeUpItem = Key;
          },
-         150, 450, 0, Key, Key, -1},
+         150, 450, View::DeskWall, Key, Key, -1},
         {"B selected with A open: B replaces A",
          [] {
              hold(Key);
@@ -112,7 +144,7 @@ TEST_F(Dispatch, ClicksGoToExactlyOnePlace) {
              game.closeUpItem = Key;
              game.selectedItem = Hammer;
          },
-         650, 450, 0, Hammer, Hammer, -1},
+         650, 450, View::DeskWall, Hammer, Hammer, -1},
         {"C with A open: C is selected, A stays",
          [] {
              hold(Key);
@@ -120,36 +152,36 @@ TEST_F(Dispatch, ClicksGoToExactlyOnePlace) {
              game.closeUpItem = Key;
              game.selectedItem = Key;
          },
-         350, 550, 0, Battery, Key, -1},
+         350, 550, View::DeskWall, Battery, Key, -1},
         {"close box closes",
          [] {
              hold(Key);
              game.closeUpItem = Key;
          },
-         560, 10, 0, NoItem, NoItem, -1},
-        {"close box area without a close-up: the view", [] { game.currentView = 9; }, 560, 10, 9,
-         NoItem, NoItem, 8},
+         560, 10, View::DeskWall, NoItem, NoItem, -1},
+        {"close box area without a close-up: the view", [] { game.currentView = View::UnderDesk; },
+         560, 10, View::UnderDesk, NoItem, NoItem, 8},
         {"close-up window: the item's rules",
          [] {
              hold(Key);
              game.closeUpItem = Key;
          },
-         300, 300, 0, NoItem, Key, 35},
+         300, 300, View::DeskWall, NoItem, Key, 35},
         {"strips do not react under a close-up",
          [] {
              hold(Key);
              game.closeUpItem = Key;
          },
-         10, 200, 0, NoItem, Key, -1},
+         10, 200, View::DeskWall, NoItem, Key, -1},
         {"the view does not react under a close-up",
          [] {
-             game.currentView = 9;
+             game.currentView = View::UnderDesk;
              hold(Key);
              game.closeUpItem = Key;
          },
-         100, 200, 9, NoItem, Key, -1},
-        {"outside the window: the view", [] { game.currentView = 9; }, -5, 700, 9, NoItem, NoItem,
-         8},
+         100, 200, View::UnderDesk, NoItem, Key, -1},
+        {"outside the window: the view", [] { game.currentView = View::UnderDesk; }, -5, 700,
+         View::UnderDesk, NoItem, NoItem, 8},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -173,12 +205,12 @@ TEST_F(Dispatch, OnlyThePressActsAndTheCountStopsAtItsMaximum) {
         dispatchClick();
     }
     EXPECT_EQ(game.clickCount, 0u);
-    EXPECT_EQ(game.currentView, 0);
+    EXPECT_EQ(game.currentView, View::DeskWall);
 
     game.clickCount = 4294967294u;
     clickAt(790, 200);
     EXPECT_EQ(game.clickCount, 4294967295u);
     clickAt(790, 200);
     EXPECT_EQ(game.clickCount, 4294967295u);
-    EXPECT_EQ(game.currentView, 2);
+    EXPECT_EQ(game.currentView, View::BedWall);
 }

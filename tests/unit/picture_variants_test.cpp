@@ -25,7 +25,7 @@ struct VariantPair {
     Rect rect;        // the rectangle that takes the item, as the rules test it
 };
 
-constexpr std::array<VariantPair, 17> kPairs{{
+constexpr auto kPairs = std::to_array<VariantPair>({
     {"Capsule", pic::BehindBed, pic::BehindBedTaken, hotspot::Capsule},
     {"NumberMemo", pic::ChestTop, pic::ChestTopTaken, hotspot::NumberMemo},
     {"RedMemo", pic::ChestOpen, pic::ChestOpenTaken, hotspot::RedMemo},
@@ -43,7 +43,7 @@ constexpr std::array<VariantPair, 17> kPairs{{
     {"Pliers", pic::CisternLid, pic::CisternLidTaken, hotspot::Pliers},
     {"Hammer", pic::ShoeDrawer, pic::ShoeDrawerTaken, hotspot::Hammer},
     {"CupOnWall", pic::WallZero, pic::WallZeroStandTaken, hotspot::DeskTop},
-}};
+});
 
 constexpr int kMargin = 8;       // shadow edge and JPEG ringing around the item
 constexpr int kNoise = 40;       // summed over R, G and B

@@ -29,7 +29,7 @@ namespace fs = std::filesystem;
 GameState midGame() {
     GameState s{};
     s.clickCount = 4294967295u;
-    s.currentView = 40;
+    s.currentView = View::CabinetTop;
     s.itemState.cells.fill(ItemState::None);
     s.itemState[ItemId::Capsule] = ItemState::UsedUp;
     s.itemState[ItemId::Picture] = ItemState::Held;
@@ -224,7 +224,7 @@ TEST_F(SaveFolder, AutosaveWritesChangingClicksContinuesAndDeletesAtTheEnding) {
     ASSERT_TRUE(fs::exists(save));
     SaveReading saved = parseSave(readFile(save));
     ASSERT_TRUE(saved.state) << saved.problem;
-    EXPECT_EQ(saved.state->currentView, 1);
+    EXPECT_EQ(saved.state->currentView, View::WindowWall);
     EXPECT_EQ(saved.state->clickCount, 1u);
 
     // Closing keeps what a replay `set` changed without a click.
@@ -294,7 +294,7 @@ TEST_F(SaveFolder, AnUnwritableFolderWarnsOnceAndThePlayGoesOn) {
         }
         saveOnClose();
         const std::string warning = ::testing::internal::GetCapturedStderr();
-        EXPECT_EQ(game.currentView, 3);
+        EXPECT_EQ(game.currentView, View::CupboardWall);
         EXPECT_EQ(std::count(warning.begin(), warning.end(), '\n'), 1) << warning;
         EXPECT_NE(warning.find("without saving"), std::string::npos) << warning;
     }

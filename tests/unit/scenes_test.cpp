@@ -9,6 +9,7 @@
 
 #include "presentation/speech.h"
 #include "room/frame_input.h"
+#include "room/game_fields.h"
 #include "room/game_state.h"
 
 TEST(ClickEdge, ComesFromTheLeftButtonOfTwoPasses) {
@@ -44,18 +45,15 @@ TEST(NewGame, ResetsThePlayAndLeavesOtherScenesMessageAndVoiceAlone) {
 
     startNewGame();
 
-    EXPECT_EQ(game.clickCount, 0u);
-    EXPECT_EQ(game.currentView, 0);
-    EXPECT_EQ(game.selectedItem, ItemId::NoItem);
-    EXPECT_EQ(game.closeUpItem, ItemId::NoItem);
-    for (ItemState s : game.itemState.cells) EXPECT_EQ(s, ItemState::None);
-    for (Flag f :
-         {game.innerDoorUnlocked, game.waterRunning, game.stringCut, game.soundMachinePowered,
-          game.greenLockOpen, game.digitLockSolved, game.kanaLockSolved, game.exitUnlocked,
-          game.zoom4, game.zoom10, game.zoom16, game.zoom17, game.zoom31, game.zoom32, game.zoom34})
-        EXPECT_EQ(f, 0);
-    EXPECT_EQ(game.digitDial, (std::array<std::int8_t, 4>{0, 0, 0, 0}));
-    EXPECT_EQ(game.kanaDial, (std::array<std::int8_t, 4>{0, 0, 0, 0}));
+    // A new game: every field zero (view 0, no item found, every flag,
+    // detail and dial at rest), but no item selected or shown close up.
+    GameState newGame{};
+    newGame.selectedItem = newGame.closeUpItem = ItemId::NoItem;
+    forEachGameField([&](const auto& field) {
+        for (std::size_t i = 0; i < valueCount(field); ++i)
+            EXPECT_EQ(fieldValue(game, field, i), fieldValue(newGame, field, i))
+                << field.name << " " << i;
+    });
     EXPECT_EQ(scenes.playPhase, ScenePhase::FadeIn);
     EXPECT_EQ(scenes.playCounter, 0);
 

@@ -90,5 +90,5 @@ TEST(Loading, MissingFilesLeaveEmptyHandlesAndTheStartValues) {
     EXPECT_EQ(speech.messageText[0], '\0');
     EXPECT_EQ(speech.messageTimer, 0);
     EXPECT_EQ(game.clickCount, 0u);
-    EXPECT_EQ(game.currentView, 0);
+    EXPECT_EQ(game.currentView, View::DeskWall);
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "interactions/remarks.h"
@@ -34,14 +35,14 @@ struct Given {
 };
 
 struct Expected {
-    int viewAfter = -1;  // -1: stays
-    int voice = -1;      // -1: no remark at all, the message line stays empty
+    std::optional<View> viewAfter;  // none: stays
+    int voice = -1;                 // -1: no remark at all, the message line stays empty
     void (*then)() = nullptr;
 };
 
 struct Click {
     const char* what;
-    int view;
+    View view;
     int x, y;
     Given start;
     Expected expect;
@@ -55,22 +56,22 @@ void play(const Click& c) {
     scenes.playPhase = ScenePhase::Active;
     speech.currentVoice = speech.pendingVoice = -1;
     clearMessage();
-    game.currentView = static_cast<ViewId>(c.view);
+    game.currentView = c.view;
     if (c.start.given != nullptr) c.start.given();
     if (c.start.selected != NoItem) {
         if (game.itemState[c.start.selected] == None) game.itemState[c.start.selected] = Held;
         game.selectedItem = c.start.selected;
     }
     std::memcpy(&before, &game, sizeof game);
-    if (c.expect.viewAfter >= 0) before.currentView = static_cast<ViewId>(c.expect.viewAfter);
+    if (c.expect.viewAfter) before.currentView = *c.expect.viewAfter;
 
     input.mouseX = c.x;
     input.mouseY = c.y;
     // As the play scene does: walking out through the exit starts the ending.
-    if (runRules(viewRules[static_cast<std::size_t>(c.view)]) == Outcome::Leave) startEnding();
+    if (runRules(viewRules[indexOf(c.view)]) == Outcome::Leave) startEnding();
 
     const Expected& e = c.expect;
-    EXPECT_EQ(game.currentView, e.viewAfter >= 0 ? e.viewAfter : c.view);
+    EXPECT_EQ(game.currentView, e.viewAfter.value_or(c.view));
     EXPECT_EQ(speech.pendingVoice, e.voice);
     EXPECT_EQ(std::string_view(speech.messageText), e.voice >= 0 ? textOf(e.voice) : "");
     if (e.then != nullptr) e.then();

@@ -8,13 +8,13 @@
 #include "room/game_state.h"
 
 TEST(ViewPictures, EveryPictureBelongsToExactlyOneView) {
-    int drawnBy[68];
+    int drawnBy[ViewPictureCount];
     std::fill(std::begin(drawnBy), std::end(drawnBy), -1);
     for (int view = 0; view < ViewCount; ++view) {
         for (const PictureChoice& choice : pictureRules[static_cast<std::size_t>(view)]) {
             if (choice.face == nullptr) {
                 ASSERT_GE(choice.picture, 0);
-                ASSERT_LT(choice.picture, 68);
+                ASSERT_LT(choice.picture, ViewPictureCount);
                 EXPECT_EQ(drawnBy[choice.picture], -1)
                     << "picture " << choice.picture << " in views " << drawnBy[choice.picture]
                     << " and " << view;
@@ -23,7 +23,7 @@ TEST(ViewPictures, EveryPictureBelongsToExactlyOneView) {
             if (choice.when == nullptr) break;  // the row ends with its otherwise
         }
     }
-    for (int picture = 0; picture < 68; ++picture)
+    for (int picture = 0; picture < ViewPictureCount; ++picture)
         EXPECT_NE(drawnBy[picture], -1) << "picture " << picture << " is never drawn";
 }
 
@@ -126,7 +126,7 @@ TEST(ViewPictures, FollowTheGameState) {
     for (const auto& c : cases) {
         resetGameState();
         c.setUp();
-        const PictureChoice& choice = chosenPicture(c.view);
+        const PictureChoice& choice = chosenPicture(viewAt(c.view));
         EXPECT_EQ(choice.face == nullptr ? choice.picture : -1, c.picture)
             << "view " << c.view << ": " << c.what;
     }

@@ -6,4 +6,4 @@ add_executable(replay_speed ${CMAKE_CURRENT_LIST_DIR}/replay_speed.cpp)
 target_link_libraries(replay_speed PRIVATE escape_replay)
 # What a save costs the pass and the disk.
 add_executable(save-benchmark ${CMAKE_CURRENT_LIST_DIR}/save_benchmark.cpp)
-target_link_libraries(save-benchmark PRIVATE escape_game escape_platform_headless)
+target_link_libraries(save-benchmark PRIVATE ${ESCAPE_GAME_LIBS} escape_platform_headless)

@@ -7,7 +7,7 @@
 
 #include "platform/headless.h"
 #include "presentation/speech.h"
-#include "room/game_state.h"
+#include "room/game_fields.h"
 #include "shell/assets.h"
 #include "shell/autosave.h"
 #include "shell/scenes.h"
@@ -52,36 +52,62 @@ constexpr FieldRow member(std::string_view name, Format format, std::int64_t min
             writeMember<Record, Member>};
 }
 
-// A game flag: 0 false, anything else true; the byte is shown as it is.
-template <auto Member>
-constexpr FieldRow flag(std::string_view name) {
-    return member<game, Member>(name, Format::Number, 0, 255);
+// The game record's rows, one per row of gameFields: a field's values are
+// read and written through the field table, an item state by the item its
+// name gives (itemState[Cup]). A flag may be set to any byte: the game reads
+// every non-zero value as true.
+template <std::size_t I>
+constexpr const auto& gameField() {
+    return std::get<I>(gameFields);
 }
 
-template <auto Member>
-Value readDials(const FieldArgs&) {
+template <std::size_t I>
+Value readGameField(const FieldArgs& a) {
+    constexpr auto& field = gameField<I>();
     Value v;
-    std::copy((game.*Member).begin(), (game.*Member).end(), v.numbers.begin());
+    if constexpr (std::is_same_v<decltype(field), const GameField<ItemStates>&>) {
+        v.numbers[0] = fieldValue(game, field, static_cast<std::size_t>(a.item));
+    } else {
+        for (std::size_t i = 0; i < valueCount(field); ++i)
+            v.numbers[i] = fieldValue(game, field, i);
+    }
     return v;
 }
 
-template <auto Member>
-void writeDials(const FieldArgs&, const Value& v) {
-    for (std::size_t i = 0; i < 4; ++i) (game.*Member)[i] = static_cast<std::int8_t>(v.numbers[i]);
+template <std::size_t I>
+void writeGameField(const FieldArgs& a, const Value& v) {
+    constexpr auto& field = gameField<I>();
+    if constexpr (std::is_same_v<decltype(field), const GameField<ItemStates>&>) {
+        setFieldValue(game, field, static_cast<std::size_t>(a.item), v.numbers[0]);
+    } else {
+        for (std::size_t i = 0; i < valueCount(field); ++i)
+            setFieldValue(game, field, i, v.numbers[i]);
+    }
 }
 
-template <auto Member>
-constexpr FieldRow dials(std::string_view name) {
-    return {name, Format::Dials, FieldParams::None, 0, 9, readDials<Member>, writeDials<Member>};
+template <std::size_t I>
+constexpr FieldRow gameRow() {
+    constexpr auto& field = gameField<I>();
+    using Field = std::remove_cvref_t<decltype(field)>;
+    FieldRow row{field.name, Format::Number,   FieldParams::None, field.min,
+                 field.max,  readGameField<I>, writeGameField<I>};
+    if constexpr (std::is_same_v<Field, GameField<ItemStates>>) {
+        row.format = Format::ItemState;
+        row.params = FieldParams::Item;
+    } else if constexpr (std::is_same_v<Field, GameField<ItemId>>) {
+        row.format = Format::Item;
+    } else if constexpr (valueCount(field) == 4) {
+        row.format = Format::Dials;
+    } else if constexpr (isFlag(field)) {
+        row.max = 255;
+    }
+    return row;
 }
 
-Value readItemState(const FieldArgs& a) {
-    return numberValue(static_cast<std::int64_t>(game.itemState[static_cast<ItemId>(a.item)]));
+constexpr auto gameRows = []<std::size_t... I>(std::index_sequence<I...>) {
+    return std::array{gameRow<I>()...};
 }
-
-void writeItemState(const FieldArgs& a, const Value& v) {
-    game.itemState[static_cast<ItemId>(a.item)] = static_cast<ItemState>(v.numbers[0]);
-}
+(std::make_index_sequence<GameFieldCount>{});
 
 Value readMessageText(const FieldArgs&) {
     Value v;
@@ -101,31 +127,7 @@ Value readBgmStarted(const FieldArgs&) { return numberValue(startedSounds.bgm); 
 Value readPixel(const FieldArgs& a) { return numberValue(presentedPixel(a.x, a.y)); }
 Value readContinueOffered(const FieldArgs&) { return numberValue(continueOffered() ? 1 : 0); }
 
-constexpr std::array fieldTable{
-    // The game record, in its own order.
-    member<game, &GameState::clickCount>("clickCount", Format::Number, 0, UInt32Max),
-    FieldRow{"itemState", Format::ItemState, FieldParams::Item, -1, 3, readItemState,
-             writeItemState},
-    member<game, &GameState::currentView>("currentView", Format::Number, 0, ViewCount - 1),
-    flag<&GameState::innerDoorUnlocked>("innerDoorUnlocked"),
-    flag<&GameState::waterRunning>("waterRunning"),
-    member<game, &GameState::closeUpItem>("closeUpItem", Format::Item, -1, ItemCount - 1),
-    flag<&GameState::stringCut>("stringCut"),
-    flag<&GameState::soundMachinePowered>("soundMachinePowered"),
-    member<game, &GameState::selectedItem>("selectedItem", Format::Item, -1, ItemCount - 1),
-    flag<&GameState::greenLockOpen>("greenLockOpen"),
-    flag<&GameState::digitLockSolved>("digitLockSolved"),
-    dials<&GameState::kanaDial>("kanaDial"),
-    flag<&GameState::zoom34>("zoom34"),
-    flag<&GameState::zoom4>("zoom4"),
-    flag<&GameState::zoom10>("zoom10"),
-    flag<&GameState::zoom16>("zoom16"),
-    dials<&GameState::digitDial>("digitDial"),
-    flag<&GameState::zoom31>("zoom31"),
-    flag<&GameState::zoom32>("zoom32"),
-    flag<&GameState::exitUnlocked>("exitUnlocked"),
-    flag<&GameState::zoom17>("zoom17"),
-    flag<&GameState::kanaLockSolved>("kanaLockSolved"),
+constexpr std::array otherRows{
     // The scenes: any scene or phase number may be written, the game has an
     // answer for unknown ones.
     member<scenes, &SceneState::scene>("scene", Format::Scene, Int32Min, Int32Max),
@@ -156,8 +158,14 @@ constexpr std::array fieldTable{
     FieldRow{"continueOffered", Format::Number, FieldParams::None, 0, 1, readContinueOffered,
              nullptr},
 };
-static_assert(fieldTable.size() ==
-              41);  // the game record 22, scenes 9, shell 2, speech 4, observed 3, save 1
+
+// The game record's rows, then the others.
+constexpr auto fieldTable = [] {
+    std::array<FieldRow, gameRows.size() + otherRows.size()> all{};
+    std::copy(gameRows.begin(), gameRows.end(), all.begin());
+    std::copy(otherRows.begin(), otherRows.end(), all.begin() + gameRows.size());
+    return all;
+}();
 
 }  // namespace
 

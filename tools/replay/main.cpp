@@ -1,4 +1,5 @@
 // escape-replay [--assets DIR] [--shots DIR] SCRIPT
+// escape-replay --counts
 //
 // Runs the game on the headless host and feeds it the script: one line for
 // each failed expectation, then "N passed, N failed". Exit code 0 when
@@ -6,7 +7,9 @@
 // read (not a regular file, larger than 4 MB, or not a valid script), the
 // assets folder holds neither img/ nor sound/, or the game cannot be run. A
 // `restart` in the script starts the game anew (see save_commands.h); the
-// counts go on across the runs.
+// counts go on across the runs. --counts prints how many views, pictures,
+// items, voice lines and tracks the game has, one "name number" a line, for
+// the checks of the built files.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -20,6 +23,8 @@
 
 #include "fields.h"
 #include "platform/headless.h"
+#include "presentation/asset_catalogue.h"
+#include "room/game_state.h"
 #include "runner.h"
 #include "save_commands.h"
 #include "script.h"
@@ -35,8 +40,16 @@ constexpr int ExitUnreadable = 2;
 constexpr off_t MaxScriptBytes = 4 << 20;
 
 int usage() {
-    std::cerr << "usage: escape-replay [--assets DIR] [--shots DIR] SCRIPT\n";
+    std::cerr << "usage: escape-replay [--assets DIR] [--shots DIR] SCRIPT\n"
+                 "       escape-replay --counts\n";
     return ExitUnreadable;
+}
+
+int printCounts() {
+    std::cout << "views " << ViewCount << "\nitems " << ItemCount << "\nview-pictures "
+              << ViewPictureCount << "\nitem-forms " << ItemFormCount << "\nvoices " << VoiceCount
+              << "\ntracks " << BgmCount << '\n';
+    return 0;
 }
 
 // Reads a script whole into `text`, or says why it cannot. Only a regular
@@ -122,6 +135,7 @@ int main(int argc, char** argv) {
     std::string assetsFolder;
     std::string shotsFolder = ".";
     std::string scriptPath;
+    if (argc == 2 && std::string_view(argv[1]) == "--counts") return printCounts();
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if ((arg == "--assets" || arg == "--shots") && i + 1 < argc) {

@@ -22,14 +22,10 @@ foreach(lib SDL2_ttf freetype SDL2_image SDL2_mixer vorbisfile vorbis ogg SDL2)
   target_link_libraries(escape_platform_web PUBLIC ${WEB_DEPS}/lib/lib${lib}.a)
 endforeach()
 
-file(GLOB GAME_SOURCES CONFIGURE_DEPENDS
-  src/shell/*.cpp src/room/*.cpp src/interactions/*.cpp src/presentation/*.cpp)
-list(FILTER GAME_SOURCES EXCLUDE REGEX "src/shell/main\\.cpp$")
-add_library(escape_game STATIC ${GAME_SOURCES})
-target_include_directories(escape_game PUBLIC src)
+include(cmake/game.cmake)
 
 add_executable(escape src/shell/web/main.cpp)
-target_link_libraries(escape PRIVATE escape_game escape_platform_web)
+target_link_libraries(escape PRIVATE ${ESCAPE_GAME_LIBS} escape_platform_web)
 set_target_properties(escape PROPERTIES SUFFIX ".js")
 target_link_options(escape PRIVATE
   -Os
