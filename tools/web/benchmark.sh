@@ -43,4 +43,5 @@ SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy "$desktop/escape-replay" --assets "$
 echo "In headless chromium (software drawing, no GPU), machine load: $(uptime | sed 's/.*load average: //')"
 bash tests/web/run.sh bench "$site" "$bench/reference" "$bench" | grep -v '^ok ' | sed 's/^/  /'
 echo "The desktop game on the same machine (tools/benchmark.sh, one run):"
-bash tools/benchmark.sh "$desktop" 1 | grep -Ei 'machine|title|fade|still' | sed 's/^/  /'
+{ bash tools/benchmark.sh "$desktop" 1 || echo "(the desktop benchmark stopped: exit $?)"; } 2>&1 |
+  grep -Ei 'machine|title|fade|still|stopped' | sed 's/^/  /' || true
