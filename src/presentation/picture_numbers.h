@@ -76,9 +76,33 @@ enum ViewPicture : int {
     TapRunning = 65,
     Tap = 66,
     UpperCupboardTied = 67,
+    // Variants of pictures above, for a state that they would show wrongly:
+    // a lock that came open, a door unlocked, a thing taken from afar.
+    WallZeroGreenKeyTaken = 68,
+    WallZeroStandAndGreenKeyTaken = 69,
+    WallOneGreenKeyTaken = 70,
+    WallTwoStringCut = 71,
+    WallThreeDoorUnlocked = 72,
+    WallThreeDoorUnlockedStringCut = 73,
+    KanaBoxOpen = 74,
+    BedKanaOpen = 75,
+    BedOpenKanaOpen = 76,
+    BedOpenTakenKanaOpen = 77,
+    BedWithKeyKanaOpen = 78,
+    SoundMachinePowered = 79,
+    TinInsideTaken = 80,
+    LockBoxOpen = 81,
+    DeskBoxOpen = 82,
+    DeskPencilTakenBoxOpen = 83,
+    DeskPencilAndWireTakenBoxOpen = 84,
+    DeskWireTakenBoxOpen = 85,
+    DeskStandTakenBoxOpen = 86,
+    DeskStandAndWireTakenBoxOpen = 87,
+    EntranceWallToiletOpen = 88,
+    KitchenWallWaterRunning = 89,
 };
 }  // namespace pic
-constexpr int ViewPictureCount = 68;
+constexpr int ViewPictureCount = 90;
 
 // The item forms: the icon img/ico/NNN.png (100 x 100) and the close-up
 // img/item/NNN.png (400 x 400) of each show the same drawing.

@@ -21,7 +21,7 @@ struct PictureChoice {
                 // comparing function pointers, which sanitizer builds cannot
                 // do at compile time)
 };
-constexpr int MaxChoices = 6;
+constexpr int MaxChoices = 12;
 using PictureRule = std::array<PictureChoice, MaxChoices>;
 
 // The "picture" of a choice that draws a face.
@@ -38,33 +38,59 @@ constexpr PictureChoice dials(Condition when, ViewDrawer face) {
 constexpr PictureChoice otherwiseDials(ViewDrawer face) { return {nullptr, NoPicture, face, true}; }
 
 // Per view, its choices in the order they are tested; the row ends at the
-// first choice without a condition.
+// first choice without a condition. Where a picture would show a state that
+// no longer holds (a lock that came open, a door unlocked, a thing taken that
+// is seen from afar), a variant drawn for that state comes first in the row;
+// the choices after it are the view's plain pictures.
 namespace view_pictures {
 using enum ItemId;
 inline constexpr auto pictureRules = std::to_array<PictureRule>({
-    /*  0 */ {show(Taken<Cup>, pic::WallZeroStandTaken), otherwise(pic::WallZero)},
-    /*  1 */ {otherwise(pic::WallOne)},
-    /*  2 */ {otherwise(pic::WallTwo)},
-    /*  3 */ {otherwise(pic::WallThree)},
+    // The green key shows at the ceiling light's edge until it is taken.
+    /*  0 */
+    {show(All<Taken<Cup>, Taken<GreenKey>>, pic::WallZeroStandAndGreenKeyTaken),
+     show(Taken<GreenKey>, pic::WallZeroGreenKeyTaken), show(Taken<Cup>, pic::WallZeroStandTaken),
+     otherwise(pic::WallZero)},
+    /*  1 */ {show(Taken<GreenKey>, pic::WallOneGreenKeyTaken), otherwise(pic::WallOne)},
+    /*  2 */ {show(Set<&G::stringCut>, pic::WallTwoStringCut), otherwise(pic::WallTwo)},
+    // The string is cut with scissors from the next room, so it is only ever
+    // cut once the door stands unlocked.
+    /*  3 */
+    {show(Set<&G::stringCut>, pic::WallThreeDoorUnlockedStringCut),
+     show(Set<&G::innerDoorUnlocked>, pic::WallThreeDoorUnlocked), otherwise(pic::WallThree)},
     /*  4 */
     {show(Clear<&G::zoom4>, pic::Chest), show(Taken<RedMemo>, pic::ChestOpenTaken),
      otherwise(pic::ChestOpen)},
     /*  5 */ {show(Taken<NumberMemo>, pic::ChestTopTaken), otherwise(pic::ChestTop)},
     // The pen stand (the Cup) holds the Pencil: the Pencil only matters
     // while the stand is still on the desk.
+    // Once the digit lock is solved, the box on the desk stands open.
     /*  6 */
-    {show(All<Taken<Cup>, Taken<Wire>>, pic::DeskStandAndWireTaken),
+    {show(All<Set<&G::digitLockSolved>, Taken<Cup>, Taken<Wire>>,
+          pic::DeskStandAndWireTakenBoxOpen),
+     show(All<Set<&G::digitLockSolved>, Taken<Cup>>, pic::DeskStandTakenBoxOpen),
+     show(All<Set<&G::digitLockSolved>, Taken<Pencil>, Taken<Wire>>,
+          pic::DeskPencilAndWireTakenBoxOpen),
+     show(All<Set<&G::digitLockSolved>, Taken<Pencil>>, pic::DeskPencilTakenBoxOpen),
+     show(All<Set<&G::digitLockSolved>, Taken<Wire>>, pic::DeskWireTakenBoxOpen),
+     show(Set<&G::digitLockSolved>, pic::DeskBoxOpen),
+     show(All<Taken<Cup>, Taken<Wire>>, pic::DeskStandAndWireTaken),
      show(Taken<Cup>, pic::DeskStandTaken),
      show(All<Taken<Pencil>, Taken<Wire>>, pic::DeskPencilAndWireTaken),
      show(Taken<Pencil>, pic::DeskPencilTaken), show(Taken<Wire>, pic::DeskWireTaken),
      otherwise(pic::Desk)},
-    /*  7 */ {otherwise(pic::LockBox)},
+    /*  7 */ {show(Set<&G::digitLockSolved>, pic::LockBoxOpen), otherwise(pic::LockBox)},
     /*  8 */ {otherwiseDials(drawDigitLock)},
     /*  9 */ {otherwise(pic::UnderDesk)},
     // The bed's detail shows the Battery; the Key lies on the bed once the
-    // digit lock is solved, until it is taken.
+    // digit lock is solved, until it is taken. The kana box on the headboard
+    // stands open once its lock is solved.
     /* 10 */
-    {show(All<Set<&G::zoom10>, Taken<Battery>>, pic::BedOpenTaken),
+    {show(All<Set<&G::kanaLockSolved>, Set<&G::zoom10>, Taken<Battery>>, pic::BedOpenTakenKanaOpen),
+     show(All<Set<&G::kanaLockSolved>, Set<&G::zoom10>>, pic::BedOpenKanaOpen),
+     show(All<Set<&G::kanaLockSolved>, Set<&G::digitLockSolved>, NotTaken<Key>>,
+          pic::BedWithKeyKanaOpen),
+     show(Set<&G::kanaLockSolved>, pic::BedKanaOpen),
+     show(All<Set<&G::zoom10>, Taken<Battery>>, pic::BedOpenTaken),
      show(Set<&G::zoom10>, pic::BedOpen),
      show(All<Set<&G::digitLockSolved>, NotTaken<Key>>, pic::BedWithKey), otherwise(pic::Bed)},
     /* 11 */ {otherwise(pic::BedFoot)},
@@ -76,18 +102,21 @@ inline constexpr auto pictureRules = std::to_array<PictureRule>({
     {show(Clear<&G::stringCut>, pic::UpperCupboardTied),
      show(Set<&G::zoom16>, pic::UpperCupboardOpen), otherwise(pic::UpperCupboardCut)},
     /* 17 */ {show(Set<&G::zoom17>, pic::LowerCupboardOpen), otherwise(pic::LowerCupboard)},
-    /* 18 */ {otherwise(pic::TinInside)},
+    /* 18 */ {show(Taken<Banknote>, pic::TinInsideTaken), otherwise(pic::TinInside)},
     /* 19 */ {show(Set<&G::innerDoorUnlocked>, pic::InnerDoorUnlocked), otherwise(pic::InnerDoor)},
     /* 20 */ {show(Taken<GreenKey>, pic::CeilingTaken), otherwise(pic::Ceiling)},
-    /* 21 */ {otherwise(pic::SoundMachine)},
-    /* 22 */ {otherwise(pic::KanaBox)},
+    /* 21 */
+    {show(Set<&G::soundMachinePowered>, pic::SoundMachinePowered), otherwise(pic::SoundMachine)},
+    /* 22 */ {show(Set<&G::kanaLockSolved>, pic::KanaBoxOpen), otherwise(pic::KanaBox)},
     /* 23 */
     {dials(Clear<&G::kanaLockSolved>, drawKanaLock), show(Taken<Dye>, pic::KanaLockOpenTaken),
      otherwise(pic::KanaLockOpen)},
-    /* 24 */ {otherwise(pic::KitchenWall)},
+    /* 24 */
+    {show(Set<&G::waterRunning>, pic::KitchenWallWaterRunning), otherwise(pic::KitchenWall)},
     /* 25 */ {otherwise(pic::BedroomDoorWall)},
     /* 26 */ {show(Set<&G::greenLockOpen>, pic::ToiletWallOpen), otherwise(pic::ToiletWall)},
-    /* 27 */ {otherwise(pic::EntranceWall)},
+    /* 27 */
+    {show(Set<&G::greenLockOpen>, pic::EntranceWallToiletOpen), otherwise(pic::EntranceWall)},
     /* 28 */ {otherwise(pic::Stove)},
     /* 29 */ {otherwise(pic::RangeHood)},
     /* 30 */ {show(Set<&G::waterRunning>, pic::TapRunning), otherwise(pic::Tap)},

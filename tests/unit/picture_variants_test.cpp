@@ -25,6 +25,11 @@ struct VariantPair {
     Rect rect;        // the rectangle that takes the item, as the rules test it
 };
 
+// The bands along the top of walls 0 and 1 that lead up to the ceiling: the
+// green key shows at the ceiling light's end there until it is taken.
+constexpr Rect kCeilingBandWall0{500, 650, 0, 5};
+constexpr Rect kCeilingBandWall1{150, 300, 0, 5};
+
 constexpr auto kPairs = std::to_array<VariantPair>({
     {"Capsule", pic::BehindBed, pic::BehindBedTaken, hotspot::Capsule},
     {"NumberMemo", pic::ChestTop, pic::ChestTopTaken, hotspot::NumberMemo},
@@ -43,6 +48,18 @@ constexpr auto kPairs = std::to_array<VariantPair>({
     {"Pliers", pic::CisternLid, pic::CisternLidTaken, hotspot::Pliers},
     {"Hammer", pic::ShoeDrawer, pic::ShoeDrawerTaken, hotspot::Hammer},
     {"CupOnWall", pic::WallZero, pic::WallZeroStandTaken, hotspot::DeskTop},
+    {"CupOnWall", pic::WallZeroGreenKeyTaken, pic::WallZeroStandAndGreenKeyTaken, hotspot::DeskTop},
+    {"GreenKeyOnWall", pic::WallZero, pic::WallZeroGreenKeyTaken, kCeilingBandWall0},
+    {"GreenKeyOnWall", pic::WallZeroStandTaken, pic::WallZeroStandAndGreenKeyTaken,
+     kCeilingBandWall0},
+    {"GreenKeyOnWall", pic::WallOne, pic::WallOneGreenKeyTaken, kCeilingBandWall1},
+    {"Banknote", pic::TinInside, pic::TinInsideTaken, hotspot::Banknote},
+    {"Pencil", pic::DeskBoxOpen, pic::DeskPencilTakenBoxOpen, hotspot::PenStand},
+    {"Cup", pic::DeskPencilTakenBoxOpen, pic::DeskStandTakenBoxOpen, hotspot::PenStand},
+    {"Wire", pic::DeskBoxOpen, pic::DeskWireTakenBoxOpen, hotspot::Wire},
+    {"Wire", pic::DeskStandTakenBoxOpen, pic::DeskStandAndWireTakenBoxOpen, hotspot::Wire},
+    {"Battery", pic::BedOpenKanaOpen, pic::BedOpenTakenKanaOpen, hotspot::Battery},
+    {"Key", pic::BedWithKeyKanaOpen, pic::BedKanaOpen, hotspot::Key},
 });
 
 constexpr int kMargin = 8;       // shadow edge and JPEG ringing around the item

@@ -17,6 +17,8 @@
 #include <thread>
 #include <vector>
 
+#include "presentation/picture_numbers.h"
+
 namespace {
 
 std::vector<std::string> numbered(const std::string& folder, int count, const char* extension) {
@@ -110,8 +112,9 @@ int main(int argc, char** argv) {
     const std::string dir = std::string(argv[1]) + "/";
     std::vector<std::string> startFiles;
     for (auto part :
-         {numbered(dir + "img/view/", 68, ".jpg"), numbered(dir + "img/item/", 21, ".png"),
-          numbered(dir + "img/ico/", 21, ".png"), numbered(dir + "sound/voice/", 97, ".ogg")})
+         {numbered(dir + "img/view/", ViewPictureCount, ".jpg"),
+          numbered(dir + "img/item/", 21, ".png"), numbered(dir + "img/ico/", 21, ".png"),
+          numbered(dir + "sound/voice/", 97, ".ogg")})
         startFiles.insert(startFiles.end(), part.begin(), part.end());
     startFiles.push_back(dir + "img/title/title2.png");
     startFiles.push_back(dir + "img/title/ending2.png");
@@ -122,7 +125,7 @@ int main(int argc, char** argv) {
     IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
     double all = bestOfThree(allFiles);
     double start = bestOfThree(startFiles);
-    printSlowest("view", numbered(dir + "img/view/", 68, ".jpg"));
+    printSlowest("view", numbered(dir + "img/view/", ViewPictureCount, ".jpg"));
     printSlowest("close-up", numbered(dir + "img/item/", 21, ".png"));
     printSlowest("title or ending", {dir + "img/title/title2.png", dir + "img/title/ending2.png"});
     printSlowest("voice", numbered(dir + "sound/voice/", 97, ".ogg"));

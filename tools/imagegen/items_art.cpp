@@ -239,8 +239,16 @@ void pliers(cairo_t* cr) {
 }
 
 void cup(cairo_t* cr, ItemForm form) {
-    // The pen stand: a blue ceramic cylinder with one white band.
+    // The pen stand: a blue ceramic mug with one white band and a handle.
     const Rgb blue = PenStandBlue;
+    cairo_new_path(cr);
+    cairo_arc(cr, 48, 10, 36, -M_PI / 2, M_PI / 2);
+    setColour(cr, kOutline, 0.8);
+    cairo_set_line_width(cr, 22);
+    cairo_stroke_preserve(cr);
+    setColour(cr, shade(blue, -0.1));
+    cairo_set_line_width(cr, 15);
+    cairo_stroke(cr);
     cairo_move_to(cr, -56, -62);
     cairo_line_to(cr, -56, 84);
     cairo_curve_to(cr, -56, 100, 56, 100, 56, 84);

@@ -35,12 +35,42 @@ void wallAndFloor(cairo_t* cr, double floorY) {
     fillGradient(cr, 0, floorY - 10, 800, 10, shade(Skirting, 0.15), Skirting);
 }
 
-void ceilingGlint(cairo_t* cr, double cx) {
-    // A short green shine on the ceiling's edge with a tiny four-pointed star.
-    fillEllipse(cr, cx, 2.5, 22, 2.5, GreenKeyColour, 0.55);
+void ceilingLight(cairo_t* cr, double x0, double x1, bool greenKey) {
+    // The light's round bowl seen from below its level: it hangs from the
+    // ceiling into the top of the view, lit warm, with a brass rim and a glow
+    // on the wall under it.
+    double cx = (x0 + x1) / 2, rx = (x1 - x0) / 2;
+    fillEllipse(cr, cx, 16, rx + 20, 26, rgb(0xFFE9A8), 0.35);
+    fillEllipse(cr, cx, 0, rx + 1.5, 25.5, rgb(0x8A7A5C));
+    cairo_save(cr);
+    ellipsePath(cr, cx, 0, rx, 24);
+    cairo_clip(cr);
+    fillGradient(cr, x0, 0, x1 - x0, 24, rgb(0xFFFFFF), rgb(0xFFEFC0));
+    fillRect(cr, x0, 15, x1 - x0, 4, Brass);
+    cairo_restore(cr);
+    fillEllipse(cr, cx - rx * 0.35, 7, rx * 0.3, 3, rgb(0xFFFFFF), 0.9);
+    if (!greenKey) return;
+    // The green key taped up beside it: its bow and shank past the rim's
+    // right end, with a glint.
+    double kx = x1 - 10;
+    fillRect(cr, kx - 16, 0, 18, 5, GreenKeyColour);
+    fillEllipse(cr, kx + 5, 3, 5.5, 5.5, GreenKeyColour);
+    fillEllipse(cr, kx + 5, 3, 2, 2, Ceiling);
     fillPolygon(cr, rgb(0xE8FFE8),
-                {cx - 9, 2.5, cx - 1.5, 1, cx, -4, cx + 1.5, 1, cx + 9, 2.5, cx + 1.5, 4, cx, 9,
-                 cx - 1.5, 4});
+                {kx - 16, 2.5, kx - 10, 1.5, kx - 8, -2, kx - 6, 1.5, kx, 2.5, kx - 6, 3.5, kx - 8,
+                 6, kx - 10, 3.5});
+}
+
+void mouseHoleSmall(cairo_t* cr, double cx, double floorY, double w) {
+    double r = w / 2;
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - r, floorY);
+    cairo_line_to(cr, cx - r, floorY - r * 0.6);
+    cairo_arc(cr, cx, floorY - r * 0.6, r, M_PI, 0);
+    cairo_line_to(cr, cx + r, floorY);
+    cairo_close_path(cr);
+    setColour(cr, rgb(0x140D08));
+    cairo_fill(cr);
 }
 
 void patternPanel(cairo_t* cr, double x, double y, double w, double h, double cell) {
@@ -124,18 +154,23 @@ void windowLandscape(cairo_t* cr, double x, double y, double w, double h) {
 
 void smallChest(cairo_t* cr, double x, double y, double w, double h) {
     floorShadow(cr, x + w / 2, y + h, w * 0.6, 6, 0.35);
+    // On the top: the dish at the left, the framed photo at the right.
+    fillEllipse(cr, x + w * 0.3, y - 2, w * 0.14, h * 0.035 + 1, rgb(0xEAF0F4));
+    flatBox(cr, x + w * 0.66, y - h * 0.3, w * 0.18, h * 0.3, 1, rgb(0xF8F1E0));
+    fillRect(cr, x + w * 0.69, y - h * 0.26, w * 0.12, h * 0.22, rgb(0xA9C9E6));
     softBox(cr, x, y, w, h, 4, ChestWood);
     fillRect(cr, x - 2, y, w + 4, h * 0.08, shade(ChestWood, 0.25));  // top board
-    double dy = y + h * 0.12, dh = (h * 0.8) / 3;
-    for (int i = 0; i < 3; ++i) {
-        double top = dy + i * dh;
-        roundedRect(cr, x + w * 0.07, top + 1.5, w * 0.86, dh - 3, 2);
-        setColour(cr, shade(ChestWood, -0.3));
-        cairo_set_line_width(cr, 1);
-        cairo_stroke(cr);
-        patternPanel(cr, x + w * 0.14, top + dh * 0.2, w * 0.72, dh * 0.6, std::max(5.0, w / 9));
-        fillEllipse(cr, x + w / 2, top + dh / 2, 2.5, 2.5, Brass);
-    }
+    cairo_set_line_width(cr, 1);
+    setColour(cr, shade(ChestWood, -0.3));
+    roundedRect(cr, x + w * 0.05, y + h * 0.12, w * 0.9, h * 0.16, 2);  // thin upper drawer
+    cairo_stroke(cr);
+    fillEllipse(cr, x + w / 2, y + h * 0.2, 2.5, 1.5, Brass);
+    double top = y + h * 0.32, dh = h * 0.6;  // the deep lower drawer
+    roundedRect(cr, x + w * 0.07, top, w * 0.86, dh, 2);
+    setColour(cr, shade(ChestWood, -0.3));
+    cairo_stroke(cr);
+    patternPanel(cr, x + w * 0.14, top + dh * 0.22, w * 0.72, dh * 0.66, std::max(5.0, w / 9));
+    fillRect(cr, x + w * 0.41, top + dh * 0.06, w * 0.18, dh * 0.09, Brass);
 }
 
 void cornerCupboard(cairo_t* cr, double x, double y, double w, double h, bool stringCut) {

@@ -70,8 +70,12 @@ std::string kanaFont(double px);
 void wallAndFloor(cairo_t* cr, double floorY);
 // Wooden floor planks from y to the bottom of the view.
 void floorPlanks(cairo_t* cr, double y, double x0 = 0, double x1 = 800);
-// A small green glint on the ceiling's edge, where the green key hides above.
-void ceilingGlint(cairo_t* cr, double cx);
+// The rim of the round ceiling light, seen from a wall: it hangs into the top
+// of the view between x0 and x1. While the green key is still taped up beside
+// it, the key's green tip shows past the light's right end.
+void ceilingLight(cairo_t* cr, double x0, double x1, bool greenKey);
+// The mouse hole in the skirting, its floor edge on floorY, `w` wide.
+void mouseHoleSmall(cairo_t* cr, double cx, double floorY, double w);
 
 // The harlequin pattern (orange diamonds on teal, cream dots) that is printed
 // on the digit lock's box and inlaid on the chest of drawers: `cell` is the
@@ -85,8 +89,9 @@ void letterBlocks(cairo_t* cr, double x, double baseY, double size, double gap);
 // The window's outside: sky, the mountain and the river below it.
 void windowLandscape(cairo_t* cr, double x, double y, double w, double h);
 
-// The chest of drawers seen from the front on a wall view: three drawers with
-// the pattern inlaid in their fronts.
+// The chest of drawers seen from the front on a wall view, as its close view
+// shows it: a thin upper drawer, a deep lower drawer with the pattern inlaid
+// in its front, and on its top a round dish (left) and a framed photo (right).
 void smallChest(cairo_t* cr, double x, double y, double w, double h);
 
 // The tall corner cupboard seen from the front: upper doors (tied shut with a

@@ -2,6 +2,8 @@
 // it, the key that appears on it), its foot, the space under it, the gap
 // behind it with the capsule, and on the headboard shelf the sound machine
 // and the small box with the kana lock.
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -41,7 +43,11 @@ void battery(cairo_t* cr, double x, double y, double w, double h) {
 
 // ---- The sound machine, small on the bed's headboard and up close. ----
 
-void soundMachine(cairo_t* cr, double x, double y, double w, double h) {
+// What its battery compartment shows: from the bed it is too small to tell;
+// up close it is open and empty, or holds the battery once it is in.
+enum class Bay { TooSmall, Empty, Filled };
+
+void soundMachine(cairo_t* cr, double x, double y, double w, double h, Bay bay) {
     double s = w / 250;  // drawn at 250 wide up close, scaled down elsewhere
     cairo_save(cr);
     cairo_translate(cr, x, y);
@@ -64,30 +70,49 @@ void soundMachine(cairo_t* cr, double x, double y, double w, double h) {
     strokeLine(cr, 190, 74, 190, 110, rgb(0xD2232A), 2);
     fillEllipse(cr, 168, 146, 15, 15, rgb(0x4A4A4A));
     fillEllipse(cr, 212, 146, 15, 15, rgb(0x4A4A4A));
-    // The battery compartment, open and empty: springs and plus/minus marks.
+    // The battery compartment: springs and plus/minus marks, empty or with
+    // the battery in, its lid hanging open below.
     flatBox(cr, 144, 182, 94, 68, 5, rgb(0x2F3B3A));
-    for (int i = 0; i < 2; ++i) {
-        double by = 192 + i * 28;
-        roundedRect(cr, 160, by, 62, 20, 6);
-        setColour(cr, rgb(0x7E8E8C));
-        cairo_set_line_width(cr, 1.2);
-        const double dash[] = {4, 3};
-        cairo_set_dash(cr, dash, 2, 0);
-        cairo_stroke(cr);
-        cairo_set_dash(cr, nullptr, 0, 0);
-        for (int k = 0; k < 4; ++k)
-            strokeLine(cr, 150 + k * 2.5, by + 3, 150 + k * 2.5, by + 17, Metal, 1.4);
-        drawLabel(cr, i ? "−" : "+", "Noto Sans Bold 14px", 230, by + 10, rgb(0xDDE5E4), true);
+    if (bay != Bay::TooSmall) {
+        for (int i = 0; i < 2; ++i) {
+            double by = 192 + i * 28;
+            if (bay == Bay::Filled) {
+                flatBox(cr, 160, by, 58, 20, 6, BatteryGreen);
+                fillRect(cr, 200, by + 1, 16, 18, BatteryCap);
+                fillRect(cr, 218, by + 6, 4, 8, Metal);
+            } else {
+                roundedRect(cr, 160, by, 62, 20, 6);
+                setColour(cr, rgb(0x7E8E8C));
+                cairo_set_line_width(cr, 1.2);
+                const double dash[] = {4, 3};
+                cairo_set_dash(cr, dash, 2, 0);
+                cairo_stroke(cr);
+                cairo_set_dash(cr, nullptr, 0, 0);
+            }
+            for (int k = 0; k < 4; ++k)
+                strokeLine(cr, 150 + k * 2.5, by + 3, 150 + k * 2.5, by + 17, Metal, 1.4);
+            drawLabel(cr, i ? "−" : "+", "Noto Sans Bold 14px", 230, by + 10, rgb(0xDDE5E4), true);
+        }
+        fillPolygon(cr, shade(MachineTeal, -0.2),
+                    {146, 252, 236, 252, 244, 270, 138, 270});  // lid, hanging open
     }
-    fillPolygon(cr, shade(MachineTeal, -0.2),
-                {146, 252, 236, 252, 244, 270, 138, 270});  // lid, hanging open
+    if (bay == Bay::Filled) {
+        // Powered: a little lamp lit, and its tune in the air.
+        fillEllipse(cr, 232, 60, 7, 7, rgb(0x39E05A));
+        for (auto [nx, ny, px] : {std::array<double, 3>{-10, 60, 40}, {-40, 20, 30}, {20, 6, 34}})
+            drawLabel(cr, "♪",
+                      "Noto Sans CJK JP Bold " + std::to_string(static_cast<int>(px)) + "px", nx,
+                      ny, rgb(0x3E5F5A), true);
+    }
     cairo_restore(cr);
 }
 
 // ---- The small box with the kana lock. ----
 
-// The four kana wheels of the lock on the box's front.
-void kanaWheels(cairo_t* cr, double x, double y, double w, double h) {
+// The four kana wheels of the lock on the box's front. While the lock is
+// shut they show only their ribs (they stand wherever the player left them);
+// once it is solved they stand at the combination.
+void kanaWheels(cairo_t* cr, double x, double y, double w, double h, bool solved) {
     flatBox(cr, x, y, w, h, h * 0.08, Brass);
     double cw = w / 4;
     for (int i = 0; i < 4; ++i) {
@@ -95,29 +120,43 @@ void kanaWheels(cairo_t* cr, double x, double y, double w, double h) {
         fillGradient(cr, wx, wy, ww, wh * 0.3, rgb(0x9A9A9A), rgb(0xF2F2F2));
         fillRect(cr, wx, wy + wh * 0.3, ww, wh * 0.4, rgb(0xFAFAFA));
         fillGradient(cr, wx, wy + wh * 0.7, ww, wh * 0.3, rgb(0xF2F2F2), rgb(0x9A9A9A));
-        drawLabel(cr, "あ", kanaFont(wh * 0.3), wx + ww / 2, wy + wh / 2, Ink, true);
-        drawLabel(cr, "わ", kanaFont(wh * 0.16), wx + ww / 2, wy + wh * 0.14, rgb(0x777777), true);
-        drawLabel(cr, "か", kanaFont(wh * 0.16), wx + ww / 2, wy + wh * 0.86, rgb(0x777777), true);
+        if (solved) {
+            drawLabel(cr, std::string(kanaSymbols[KanaCombination[i]]), kanaFont(wh * 0.55),
+                      wx + ww / 2, wy + wh / 2, Ink, true);
+        } else {
+            for (int r = 1; r < 8; ++r)
+                strokeLine(cr, wx + 1, wy + r * wh / 8, wx + ww - 1, wy + r * wh / 8, rgb(0x8A8A8A),
+                           std::max(0.6, wh * 0.025));
+        }
     }
 }
 
-// Box seen from the front with its lid shut and the kana lock on it.
-void kanaBoxShut(cairo_t* cr, double x, double y, double w, double h) {
+// The box seen from the front with the kana lock on it: shut, or, once the
+// lock is solved, with its lid swung up and back, dark inside.
+void kanaBox(cairo_t* cr, double x, double y, double w, double h, bool open) {
     double s = w / 340;
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_scale(cr, s, h / 270);
     floorShadow(cr, 178, 268, 190, 12, 0.4);
-    fillPolygon(cr, shade(KanaBoxPlum, 0.3), {0, 30, 30, 0, 360, 0, 340, 30});
-    fillPolygon(cr, shade(KanaBoxPlum, -0.35), {340, 30, 360, 0, 360, 244, 340, 270});
-    softBox(cr, 0, 30, 340, 240, 6, KanaBoxPlum);
-    strokeLine(cr, 0, 74, 340, 74, shade(KanaBoxPlum, -0.45), 3);
-    kanaWheels(cr, 64, 20, 210, 110);
-    fillEllipse(cr, 170, 200, 22, 22, shade(KanaBoxPlum, 0.2));  // a painted flower
+    fillPolygon(cr, shade(KanaBoxPlum, -0.35), {340, 74, 360, 44, 360, 244, 340, 270});
+    softBox(cr, 0, 74, 340, 196, 6, KanaBoxPlum);
+    if (open) {
+        fillPolygon(cr, shade(KanaBoxPlum, 0.1), {30, 44, 360, 44, 376, -40, 46, -40});
+        fillPolygon(cr, rgb(0x5C1E33), {44, 36, 346, 36, 358, -30, 56, -30});  // its lining
+        fillPolygon(cr, rgb(0x2A0C18), {0, 74, 30, 44, 360, 44, 340, 74});
+    } else {
+        fillPolygon(cr, shade(KanaBoxPlum, 0.3), {0, 30, 30, 0, 360, 0, 340, 30});
+        fillPolygon(cr, shade(KanaBoxPlum, -0.35), {340, 30, 360, 0, 360, 44, 340, 74});
+        softBox(cr, 0, 30, 340, 44, 6, KanaBoxPlum);
+        strokeLine(cr, 0, 74, 340, 74, shade(KanaBoxPlum, -0.45), 3);
+    }
+    kanaWheels(cr, 64, 82, 210, 64, open);
+    fillEllipse(cr, 170, 205, 22, 22, shade(KanaBoxPlum, 0.2));  // a painted flower
     for (int i = 0; i < 5; ++i)
-        fillEllipse(cr, 170 + 26 * std::cos(i * 1.2566), 200 + 26 * std::sin(i * 1.2566), 12, 12,
+        fillEllipse(cr, 170 + 26 * std::cos(i * 1.2566), 205 + 26 * std::sin(i * 1.2566), 12, 12,
                     shade(KanaBoxPlum, 0.35));
-    fillEllipse(cr, 170, 200, 10, 10, rgb(0xF2C230));
+    fillEllipse(cr, 170, 205, 10, 10, rgb(0xF2C230));
     cairo_restore(cr);
 }
 
@@ -127,6 +166,7 @@ struct BedLook {
     bool pillowLifted;  // the detail: the pillow held up, what lay under it shows
     bool batteryThere;
     bool keyThere;  // the key left on the pillow once the digit lock opened
+    bool kanaOpen;  // the kana box on the headboard opened
 };
 
 void bedClose(cairo_t* cr, const BedLook& look) {
@@ -145,8 +185,8 @@ void bedClose(cairo_t* cr, const BedLook& look) {
     fillRect(cr, 176, 118, 200, 6, shade(BedWood, 0.25));
     fillRect(cr, 104, 102, 70, 57, shade(BedWood, -0.5));
     fillRect(cr, 104, 154, 70, 5, shade(BedWood, 0.2));
-    soundMachine(cr, 112, 108, 54, 48);
-    kanaBoxShut(cr, 220, 86, 48, 34);
+    soundMachine(cr, 112, 108, 54, 48, Bay::TooSmall);
+    kanaBox(cr, 220, 86, 48, 34, look.kanaOpen);
     // Frame, mattress and duvet.
     fillRect(cr, 112, 296, 516, 50, rgb(0x21160E));
     for (double lx : {116.0, 604.0}) softBox(cr, lx, 290, 16, 64, 2, shade(BedWood, -0.1));
@@ -264,18 +304,18 @@ void behindBed(cairo_t* cr, bool capsule) {
     fillEllipse(cr, 309, 276, 9, 6, rgb(0xFFFFFF), 0.8);
 }
 
-void soundMachineClose(cairo_t* cr) {
+void soundMachineClose(cairo_t* cr, bool powered) {
     fillGradient(cr, 0, 0, 800, 300, Wall, WallLow);
     fillGradient(cr, 0, 300, 800, 100, shade(BedWood, 0.2), shade(BedWood, -0.1));
     fillRect(cr, 0, 296, 800, 6, shade(BedWood, 0.35));
-    soundMachine(cr, 270, 62, 250, 280);
+    soundMachine(cr, 270, 62, 250, 280, powered ? Bay::Filled : Bay::Empty);
 }
 
-void kanaBoxClose(cairo_t* cr) {
+void kanaBoxClose(cairo_t* cr, bool open) {
     fillGradient(cr, 0, 0, 800, 300, Wall, WallLow);
     fillGradient(cr, 0, 300, 800, 100, shade(BedWood, 0.2), shade(BedWood, -0.1));
     fillRect(cr, 0, 296, 800, 6, shade(BedWood, 0.35));
-    kanaBoxShut(cr, 216, 64, 340, 270);
+    kanaBox(cr, 216, 64, 340, 270, open);
 }
 
 // The kana lock solved: the lid stands open, the dye bottle inside.
@@ -321,13 +361,22 @@ bool drawBedViews(const std::string& imgDir) {
     auto bed = [&](int n, BedLook look) {
         return saveView(imgDir, n, [&](cairo_t* cr) { bedClose(cr, look); });
     };
-    return bed(pic::Bed, {false, false, false}) && bed(pic::BedWithKey, {false, false, true}) &&
-           bed(pic::BedOpen, {true, true, false}) && bed(pic::BedOpenTaken, {true, false, false}) &&
+    return bed(pic::Bed, {false, false, false, false}) &&
+           bed(pic::BedWithKey, {false, false, true, false}) &&
+           bed(pic::BedOpen, {true, true, false, false}) &&
+           bed(pic::BedOpenTaken, {true, false, false, false}) &&
+           bed(pic::BedKanaOpen, {false, false, false, true}) &&
+           bed(pic::BedWithKeyKanaOpen, {false, false, true, true}) &&
+           bed(pic::BedOpenKanaOpen, {true, true, false, true}) &&
+           bed(pic::BedOpenTakenKanaOpen, {true, false, false, true}) &&
            saveView(imgDir, pic::BedFoot, bedFoot) && saveView(imgDir, pic::UnderBed, underBed) &&
            saveView(imgDir, pic::BehindBed, [](cairo_t* cr) { behindBed(cr, true); }) &&
            saveView(imgDir, pic::BehindBedTaken, [](cairo_t* cr) { behindBed(cr, false); }) &&
-           saveView(imgDir, pic::SoundMachine, soundMachineClose) &&
-           saveView(imgDir, pic::KanaBox, kanaBoxClose) &&
+           saveView(imgDir, pic::SoundMachine, [](cairo_t* cr) { soundMachineClose(cr, false); }) &&
+           saveView(imgDir, pic::SoundMachinePowered,
+                    [](cairo_t* cr) { soundMachineClose(cr, true); }) &&
+           saveView(imgDir, pic::KanaBox, [](cairo_t* cr) { kanaBoxClose(cr, false); }) &&
+           saveView(imgDir, pic::KanaBoxOpen, [](cairo_t* cr) { kanaBoxClose(cr, true); }) &&
            saveView(imgDir, pic::KanaLockOpen, [](cairo_t* cr) { kanaBoxOpen(cr, true); }) &&
            saveView(imgDir, pic::KanaLockOpenTaken, [](cairo_t* cr) { kanaBoxOpen(cr, false); });
 }

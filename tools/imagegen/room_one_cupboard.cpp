@@ -179,7 +179,9 @@ void banknote(cairo_t* cr, double cx, double cy, double angle) {
     cairo_restore(cr);
 }
 
-void tinInside(cairo_t* cr) {
+// The tin seen from above: banded bundles of notes at its sides, and one loose
+// note in the middle until the player pockets it.
+void tinInside(cairo_t* cr, bool looseNote) {
     fillGradient(cr, 0, 0, 800, 400, shade(CupboardWood, -0.2), shade(CupboardWood, -0.45));
     floorShadow(cr, 410, 370, 300, 20, 0.5);
     roundedRect(cr, 150, 30, 500, 334, 40);
@@ -194,9 +196,7 @@ void tinInside(cairo_t* cr) {
             flatBox(cr, bx + i * 2, 90 + i * 60, 88, 50, 2, NoteGreen);
             fillRect(cr, bx + i * 2 + 36, 90 + i * 60, 14, 50, rgb(0xF4F1E4));
         }
-    banknote(cr, 418, 232, 0.12);
-    banknote(cr, 422, 212, -0.08);
-    banknote(cr, 420, 180, 0.04);
+    if (looseNote) banknote(cr, 420, 206, 0.06);
 }
 
 // ---- View 19: the door to the next room. ----
@@ -248,7 +248,8 @@ bool drawCupboardAndDoorViews(const std::string& imgDir) {
            upper(pic::UpperCupboardOpen, {true, true}) &&
            saveView(imgDir, pic::LowerCupboard, [](cairo_t* cr) { lowerCupboard(cr, false); }) &&
            saveView(imgDir, pic::LowerCupboardOpen, [](cairo_t* cr) { lowerCupboard(cr, true); }) &&
-           saveView(imgDir, pic::TinInside, tinInside) &&
+           saveView(imgDir, pic::TinInside, [](cairo_t* cr) { tinInside(cr, true); }) &&
+           saveView(imgDir, pic::TinInsideTaken, [](cairo_t* cr) { tinInside(cr, false); }) &&
            saveView(imgDir, pic::InnerDoor, [](cairo_t* cr) { doorClose(cr, false); }) &&
            saveView(imgDir, pic::InnerDoorUnlocked, [](cairo_t* cr) { doorClose(cr, true); });
 }

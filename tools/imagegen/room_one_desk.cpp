@@ -1,6 +1,7 @@
 // The close views of the chest of drawers (its top with the number memo, its
 // lower drawer with the red memo) and of the desk (the pen stand, the wire,
 // the box with the digit lock, the space under the desk).
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -42,9 +43,14 @@ void chestClose(cairo_t* cr, const ChestLook& look) {
     floorPlanks(cr, 330);
     fillRect(cr, 0, 320, 800, 10, Skirting);
     floorShadow(cr, 388, 366, 170, 10, 0.4);
-    // Top surface, seen a little from above; the drawer opening below it.
+    // Top surface, seen a little from above (its grain stays on it); the
+    // drawer opening below it.
     fillPolygon(cr, shade(ChestWood, 0.2), {272, 122, 503, 122, 529, 232, 246, 232});
+    cairo_save(cr);
+    polygon(cr, {272, 122, 503, 122, 529, 232, 246, 232});
+    cairo_clip(cr);
     grain(cr, 246, 122, 283, 110, ChestWood, 6);
+    cairo_restore(cr);
     fillRect(cr, 244, 232, 287, 14, shade(ChestWood, -0.05));
     softBox(cr, 248, 246, 279, 114, 3, ChestWood);
     for (double lx : {252.0, 514.0}) fillRect(cr, lx, 358, 10, 10, shade(ChestWood, -0.4));
@@ -97,14 +103,15 @@ void chestTop(cairo_t* cr, bool numberMemo) {
     fillPolygon(cr, shade(ChestWood, 0.18), {70, 96, 730, 96, 800, 348, 0, 348});
     grain(cr, 0, 96, 800, 252, ChestWood, 9);
     fillGradient(cr, 0, 348, 800, 52, shade(ChestWood, -0.05), shade(ChestWood, -0.3));
-    // The photo frame and the dish at the back of the top.
-    floorShadow(cr, 175, 134, 60, 8, 0.3);
-    flatBox(cr, 120, 34, 110, 100, 4, rgb(0xF8F1E0));
-    fillRect(cr, 132, 46, 86, 76, rgb(0xA9C9E6));
-    fillEllipse(cr, 175, 80, 16, 16, rgb(0xF2D2B0));
-    fillRect(cr, 150, 98, 50, 24, rgb(0xE06A5A));
-    fillEllipse(cr, 610, 150, 78, 22, shade(rgb(0xD9E3EA), -0.12));
-    fillEllipse(cr, 610, 146, 70, 18, rgb(0xEAF0F4));
+    // The dish (left) and the photo frame (right) at the back of the top, as
+    // the chest's close view shows them.
+    floorShadow(cr, 625, 134, 60, 8, 0.3);
+    flatBox(cr, 570, 34, 110, 100, 4, rgb(0xF8F1E0));
+    fillRect(cr, 582, 46, 86, 76, rgb(0xA9C9E6));
+    fillEllipse(cr, 625, 80, 16, 16, rgb(0xF2D2B0));
+    fillRect(cr, 600, 98, 50, 24, rgb(0xE06A5A));
+    fillEllipse(cr, 190, 150, 78, 22, shade(rgb(0xD9E3EA), -0.12));
+    fillEllipse(cr, 190, 146, 70, 18, rgb(0xEAF0F4));
     if (!numberMemo) return;
     cairo_save(cr);
     cairo_translate(cr, 389, 278);
@@ -119,28 +126,53 @@ void chestTop(cairo_t* cr, bool numberMemo) {
 
 // ---- View 6: the desk top. ----
 
-// The box with the digit lock on its lid and the patterned inlay in its front.
-void lockBox(cairo_t* cr, double x, double y, double w, double h) {
-    floorShadow(cr, x + w / 2 + 8, y + h, w * 0.58, 12, 0.35);
-    double lid = h * 0.15;
-    fillPolygon(cr, shade(BoxWood, 0.3), {x, y + lid, x + 14, y, x + w + 14, y, x + w, y + lid});
+// The box with the digit lock on its lid and the patterned inlay in its
+// front, the same drawing on the desk and up close. Shut, its number wheels
+// show only their ribs (they stand wherever the player left them); once the
+// lock is solved the lid has sprung up, dark inside, and the wheels stand at
+// the combination.
+void lockBox(cairo_t* cr, double x, double y, double w, double h, bool open) {
+    floorShadow(cr, x + w / 2 + 8, y + h, w * 0.58, h * 0.075, 0.35);
+    double d = w * 0.062, lid = h * 0.15;  // depth to the right and up
+    double seam = y + lid + (h - lid) * 0.38, lift = open ? h * 0.1 : 0;
+    // The lower part: its side, its front with the inlay.
     fillPolygon(cr, shade(BoxWood, -0.35),
-                {x + w, y + lid, x + w + 14, y, x + w + 14, y + h - lid, x + w, y + h});
-    softBox(cr, x, y + lid, w, h - lid, 3, BoxWood);
-    double seam = y + lid + (h - lid) * 0.38;
-    strokeLine(cr, x, seam, x + w, seam, shade(BoxWood, -0.45), 2);
+                {x + w, seam, x + w + d, seam - lid, x + w + d, y + h - lid, x + w, y + h});
+    softBox(cr, x, seam, w, y + h - seam, 3, BoxWood);
+    patternPanel(cr, x + w * 0.2, seam + (y + h - seam) * 0.12, w * 0.42, (y + h - seam) * 0.72,
+                 w / 10);
+    if (open)  // the dark inside under the raised lid
+        fillPolygon(cr, rgb(0x1E140C),
+                    {x, seam, x + d, seam - lid, x + w + d, seam - lid, x + w, seam});
+    // The lid: top, side and front, raised by `lift` when open.
+    cairo_save(cr);
+    cairo_translate(cr, 0, -lift);
+    fillPolygon(cr, shade(BoxWood, 0.3), {x, y + lid, x + d, y, x + w + d, y, x + w, y + lid});
+    fillPolygon(cr, shade(BoxWood, -0.35),
+                {x + w, y + lid, x + w + d, y, x + w + d, seam - lid, x + w, seam});
+    softBox(cr, x, y + lid, w, seam - y - lid, 3, BoxWood);
+    strokeLine(cr, x, seam - 1, x + w, seam - 1, shade(BoxWood, -0.45), std::max(2.0, h * 0.01));
     // The lock: a dark plate with four number wheels.
     double pw = w * 0.44, ph = (seam - y - lid) * 0.7;
     double px = x + (w - pw) / 2, py = y + lid + (seam - y - lid - ph) / 2;
-    flatBox(cr, px, py, pw, ph, 4, rgb(0x3A3F47));
+    flatBox(cr, px, py, pw, ph, std::max(4.0, ph * 0.08), rgb(0x3A3F47));
     double cw = pw / 4;
     for (int i = 0; i < 4; ++i) {
-        fillRect(cr, px + i * cw + cw * 0.18, py + ph * 0.18, cw * 0.64, ph * 0.64, rgb(0xEDEDED));
-        drawLabel(cr, "0", "Noto Sans Bold " + std::to_string(static_cast<int>(ph * 0.42)) + "px",
-                  px + i * cw + cw / 2, py + ph / 2, Ink, true);
+        double wx = px + i * cw + cw * 0.16, ww = cw * 0.68, wy = py + ph * 0.14, wh = ph * 0.72;
+        fillGradient(cr, wx, wy, ww, wh * 0.3, rgb(0x9A9A9A), rgb(0xF2F2F2));
+        fillRect(cr, wx, wy + wh * 0.3, ww, wh * 0.4, rgb(0xFAFAFA));
+        fillGradient(cr, wx, wy + wh * 0.7, ww, wh * 0.3, rgb(0xF2F2F2), rgb(0x9A9A9A));
+        if (open) {
+            drawLabel(cr, std::to_string(DigitCombination[i]),
+                      "Noto Sans Bold " + std::to_string(static_cast<int>(wh * 0.42)) + "px",
+                      wx + ww / 2, wy + wh / 2, Ink, true);
+        } else {
+            for (int r = 1; r < 8; ++r)  // the wheel's ribs
+                strokeLine(cr, wx + 1, wy + r * wh / 8, wx + ww - 1, wy + r * wh / 8, rgb(0x8A8A8A),
+                           std::max(1.0, wh * 0.025));
+        }
     }
-    patternPanel(cr, x + w * 0.2, seam + (y + h - seam) * 0.12, w * 0.6, (y + h - seam) * 0.72,
-                 w / 10);
+    cairo_restore(cr);
 }
 
 // The pen stand (the mug) with the pencil standing in it.
@@ -156,6 +188,14 @@ void penStand(cairo_t* cr, bool pencil) {
         fillPolygon(cr, Ink, {-1.6, -93, 1.6, -93, 0, -98});
         cairo_restore(cr);
     }
+    cairo_new_path(cr);  // the handle: the stand is a mug one can carry off
+    cairo_arc(cr, 638, 214, 16, -M_PI / 2, M_PI / 2);
+    setColour(cr, shade(PenStandBlue, -0.35));
+    cairo_set_line_width(cr, 9);
+    cairo_stroke_preserve(cr);
+    setColour(cr, shade(PenStandBlue, 0.05));
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
     fillEllipse(cr, 606, 182, 30, 8, shade(PenStandBlue, -0.45));
     roundedRect(cr, 576, 182, 60, 64, 6);
     cairo_pattern_t* p = cairo_pattern_create_linear(576, 0, 636, 0);
@@ -194,6 +234,7 @@ void wireCoil(cairo_t* cr) {
 
 struct DeskLook {
     bool penStand, pencil, wire;
+    bool boxOpen;  // the digit lock solved
 };
 
 void deskTop(cairo_t* cr, const DeskLook& look) {
@@ -205,35 +246,18 @@ void deskTop(cairo_t* cr, const DeskLook& look) {
     // The lamp's foot at the far left, the box with the digit lock.
     fillEllipse(cr, 58, 132, 40, 11, rgb(0x3F6E8C));
     strokeLine(cr, 58, 128, 92, 0, rgb(0x3F6E8C), 9);
-    lockBox(cr, 124, 112, 226, 160);
+    lockBox(cr, 124, 112, 226, 160, look.boxOpen);
     if (look.penStand) penStand(cr, look.pencil);
     if (look.wire) wireCoil(cr);
 }
 
 // ---- View 7: the box with the digit lock, up close. ----
 
-void lockBoxClose(cairo_t* cr) {
+void lockBoxClose(cairo_t* cr, bool open) {
     fillGradient(cr, 0, 0, 800, 60, Wall, WallLow);
     fillGradient(cr, 0, 56, 800, 344, shade(DeskWood, 0.2), shade(DeskWood, -0.1));
     grain(cr, 0, 56, 800, 344, DeskWood, 9);
-    floorShadow(cr, 408, 346, 260, 16, 0.4);
-    fillPolygon(cr, shade(BoxWood, 0.3), {170, 64, 200, 40, 660, 40, 630, 64});
-    fillPolygon(cr, shade(BoxWood, -0.35), {630, 64, 660, 40, 660, 316, 630, 342});
-    softBox(cr, 170, 64, 460, 278, 4, BoxWood);
-    strokeLine(cr, 170, 194, 630, 194, shade(BoxWood, -0.45), 3);
-    // The lock plate with its four number wheels.
-    flatBox(cr, 296, 84, 228, 102, 8, rgb(0x3A3F47));
-    for (int i = 0; i < 4; ++i) {
-        double wx = 310 + i * 52;
-        fillGradient(cr, wx, 96, 44, 78, rgb(0xBDBDBD), rgb(0xBDBDBD));
-        fillGradient(cr, wx, 96, 44, 26, rgb(0x9A9A9A), rgb(0xF2F2F2));
-        fillGradient(cr, wx, 148, 44, 26, rgb(0xF2F2F2), rgb(0x9A9A9A));
-        fillRect(cr, wx, 122, 44, 26, rgb(0xFAFAFA));
-        drawLabel(cr, "0", "Noto Sans Bold 24px", wx + 22, 135, Ink, true);
-        drawLabel(cr, "9", "Noto Sans Bold 14px", wx + 22, 108, rgb(0x707070), true);
-        drawLabel(cr, "1", "Noto Sans Bold 14px", wx + 22, 162, rgb(0x707070), true);
-    }
-    patternPanel(cr, 264, 202, 192, 116, 24);
+    lockBox(cr, 170, 40, 460, 302, open);
 }
 
 // ---- View 9: under the desk. ----
@@ -265,12 +289,20 @@ bool drawChestAndDeskViews(const std::string& imgDir) {
            chest(pic::ChestOpenTaken, {true, false}) &&
            saveView(imgDir, pic::ChestTop, [](cairo_t* cr) { chestTop(cr, true); }) &&
            saveView(imgDir, pic::ChestTopTaken, [](cairo_t* cr) { chestTop(cr, false); }) &&
-           desk(pic::Desk, {true, true, true}) && desk(pic::DeskPencilTaken, {true, false, true}) &&
-           desk(pic::DeskPencilAndWireTaken, {true, false, false}) &&
-           desk(pic::DeskWireTaken, {true, true, false}) &&
-           desk(pic::DeskStandTaken, {false, false, true}) &&
-           desk(pic::DeskStandAndWireTaken, {false, false, false}) &&
-           saveView(imgDir, pic::LockBox, lockBoxClose) &&
+           desk(pic::Desk, {true, true, true, false}) &&
+           desk(pic::DeskPencilTaken, {true, false, true, false}) &&
+           desk(pic::DeskPencilAndWireTaken, {true, false, false, false}) &&
+           desk(pic::DeskWireTaken, {true, true, false, false}) &&
+           desk(pic::DeskStandTaken, {false, false, true, false}) &&
+           desk(pic::DeskStandAndWireTaken, {false, false, false, false}) &&
+           desk(pic::DeskBoxOpen, {true, true, true, true}) &&
+           desk(pic::DeskPencilTakenBoxOpen, {true, false, true, true}) &&
+           desk(pic::DeskPencilAndWireTakenBoxOpen, {true, false, false, true}) &&
+           desk(pic::DeskWireTakenBoxOpen, {true, true, false, true}) &&
+           desk(pic::DeskStandTakenBoxOpen, {false, false, true, true}) &&
+           desk(pic::DeskStandAndWireTakenBoxOpen, {false, false, false, true}) &&
+           saveView(imgDir, pic::LockBox, [](cairo_t* cr) { lockBoxClose(cr, false); }) &&
+           saveView(imgDir, pic::LockBoxOpen, [](cairo_t* cr) { lockBoxClose(cr, true); }) &&
            saveView(imgDir, pic::UnderDesk, underDesk);
 }
 

@@ -3,6 +3,7 @@
 // wall), wall 2 (the bed seen from its foot, the corner cupboard) and wall 3
 // (the cupboard, the door to the next room, the chest of drawers).
 #include <cmath>
+#include <utility>
 
 #include "room_one.h"
 
@@ -10,7 +11,8 @@ namespace room_one {
 namespace {
 
 // The desk against wall 0 with what stands on it: a lamp, the patterned box
-// with the digit lock and the pen stand (missing once taken).
+// with the digit lock and the pen stand (missing once taken). From here the
+// pencil in the stand is too small to tell apart.
 void desk(cairo_t* cr, bool penStand) {
     floorShadow(cr, 393, 384, 150, 8, 0.3);
     // Knee space: the shaded wall and floor under the desk.
@@ -40,17 +42,20 @@ void desk(cairo_t* cr, bool penStand) {
     patternPanel(cr, 345, 227, 52, 20, 7);
 
     if (penStand) {
-        floorShadow(cr, 478, 251, 18, 3, 0.35);
-        strokeLine(cr, 474, 222, 466, 186, PencilYellow, 4);  // pencil
-        fillPolygon(cr, rgb(0xE9C89A), {464.2, 186, 467.8, 186, 465, 179});
+        floorShadow(cr, 480, 251, 20, 3, 0.35);
+        cairo_new_path(cr);  // the mug's handle
+        cairo_arc(cr, 490, 234, 7, -M_PI / 2, M_PI / 2);
+        setColour(cr, shade(PenStandBlue, -0.2));
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
         flatBox(cr, 466, 218, 24, 33, 3, PenStandBlue);
         fillRect(cr, 466, 226, 24, 3, shade(PenStandBlue, 0.85));
     }
 }
 
-void wallZero(cairo_t* cr, bool penStand) {
+void wallZero(cairo_t* cr, bool penStand, bool greenKey) {
     wallAndFloor(cr, 350);
-    ceilingGlint(cr, 575);
+    ceilingLight(cr, 500, 650, greenKey);
     // A small framed print above the desk.
     flatBox(cr, 352, 64, 82, 60, 2, rgb(0xF8F1E0));
     fillRect(cr, 360, 72, 66, 44, rgb(0xBFD9C2));
@@ -68,6 +73,7 @@ void wallZero(cairo_t* cr, bool penStand) {
     cairo_stroke(cr);
     fillPolygon(cr, rgb(0xFBF8F2), {682, 310, 764, 306, 768, 318, 680, 322});
     letterBlocks(cr, 693, 309, 9, 4);
+    mouseHoleSmall(cr, 700, 349, 10);
 }
 
 // The bed along wall 1, its head at the corner with wall 2 (the right).
@@ -83,9 +89,9 @@ void bedSide(cairo_t* cr) {
     softBox(cr, 488, 272, 14, 104, 4, BedWood);  // footboard
 }
 
-void wallOne(cairo_t* cr) {
+void wallOne(cairo_t* cr, bool greenKey) {
     wallAndFloor(cr, 350);
-    ceilingGlint(cr, 225);
+    ceilingLight(cr, 150, 300, greenKey);
     // The tall window with its curtains and the letter blocks on the sill.
     fillRect(cr, 74, 96, 258, 214, rgb(0xF7F4EE));
     windowLandscape(cr, 84, 104, 238, 196);
@@ -99,6 +105,7 @@ void wallOne(cairo_t* cr) {
     fillPolygon(cr, rgb(0xFBF8F2), {72, 302, 334, 302, 340, 316, 66, 316});
     strokeLine(cr, 66, 316.5, 340, 316.5, shade(Wall, -0.35), 1);
     letterBlocks(cr, 150, 303, 22, 6);
+    mouseHoleSmall(cr, 86, 349, 14);
     // A round clock over the middle of the wall.
     fillEllipse(cr, 420, 92, 26, 26, rgb(0x6B4E37));
     fillEllipse(cr, 420, 92, 21, 21, rgb(0xFFFBF0));
@@ -129,7 +136,7 @@ void bedFromFoot(cairo_t* cr) {
     fillRect(cr, 40, 326, 472, 7, shade(BedWood, 0.25));
 }
 
-void wallTwo(cairo_t* cr) {
+void wallTwo(cairo_t* cr, bool stringCut) {
     wallAndFloor(cr, 345);
     // A calendar between the bed and the cupboard.
     flatBox(cr, 556, 96, 62, 78, 2, rgb(0xFFFDF7));
@@ -137,37 +144,63 @@ void wallTwo(cairo_t* cr) {
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 5; ++c) fillRect(cr, 562 + c * 11, 120 + r * 12, 7, 6, rgb(0xB8B2A6));
     bedFromFoot(cr);
-    cornerCupboard(cr, 654, 118, 110, 272, false);
+    cornerCupboard(cr, 654, 118, 110, 272, stringCut);
 }
 
-void wallThree(cairo_t* cr) {
+void wallThree(cairo_t* cr, bool doorUnlocked, bool stringCut) {
     wallAndFloor(cr, 360);
-    cornerCupboard(cr, 113, 146, 193, 213, false);
+    cornerCupboard(cr, 113, 146, 193, 213, stringCut);
     // The door to the next room in its frame.
     fillRect(cr, 326, 92, 190, 268, shade(DoorWood, -0.25));
-    softBox(cr, 336, 102, 170, 258, 2, DoorWood);
-    for (double py : {118.0, 236.0})
-        roundedRect(cr, 352, py, 138, py < 200 ? 100 : 108, 3),
-            setColour(cr, shade(DoorWood, -0.3)), cairo_set_line_width(cr, 2), cairo_stroke(cr);
-    fillEllipse(cr, 487, 228, 6, 6, Brass);
-    fillRect(cr, 470, 225, 18, 6, Brass);
-    fillEllipse(cr, 487, 246, 2.2, 3.5, Ink);
+    if (doorUnlocked) {
+        // Ajar, as in its close view: the leaf swung in a little on its
+        // hinges at the left, light from the next room in the gap.
+        fillGradient(cr, 336, 102, 170, 258, rgb(0xFFF9E6), rgb(0xE8E2D0));
+        fillPolygon(cr, DoorWood, {336, 102, 474, 110, 474, 354, 336, 360});
+        fillPolygon(cr, shade(DoorWood, -0.25), {474, 110, 480, 110, 480, 354, 474, 354});
+        for (auto [t, b] : {std::pair{118.0, 214.0}, std::pair{236.0, 344.0}}) {
+            polygon(cr, {350, t, 460, t + 6, 460, b - 4, 350, b});
+            setColour(cr, shade(DoorWood, -0.3));
+            cairo_set_line_width(cr, 2);
+            cairo_stroke(cr);
+        }
+        fillRect(cr, 448, 225, 20, 6, Brass);
+        fillEllipse(cr, 462, 228, 5, 5, Brass);
+    } else {
+        softBox(cr, 336, 102, 170, 258, 2, DoorWood);
+        for (double py : {118.0, 236.0})
+            roundedRect(cr, 352, py, 138, py < 200 ? 100 : 108, 3),
+                setColour(cr, shade(DoorWood, -0.3)), cairo_set_line_width(cr, 2), cairo_stroke(cr);
+        fillEllipse(cr, 487, 228, 6, 6, Brass);
+        fillRect(cr, 470, 225, 18, 6, Brass);
+        fillEllipse(cr, 487, 246, 2.2, 3.5, Ink);
+    }
     // Light switch beside the door.
     flatBox(cr, 534, 204, 16, 24, 2, rgb(0xFBF9F4));
     smallChest(cr, 604, 298, 92, 86);
-    // A little potted plant on the chest.
-    flatBox(cr, 636, 276, 26, 22, 3, rgb(0xC76B45));
-    fillEllipse(cr, 642, 266, 11, 8, rgb(0x4E9A4A));
-    fillEllipse(cr, 656, 264, 10, 9, rgb(0x5DAE55));
 }
 
 }  // namespace
 
 bool drawWallViews(const std::string& imgDir) {
-    return saveView(imgDir, pic::WallZero, [](cairo_t* cr) { wallZero(cr, true); }) &&
-           saveView(imgDir, pic::WallZeroStandTaken, [](cairo_t* cr) { wallZero(cr, false); }) &&
-           saveView(imgDir, pic::WallOne, wallOne) && saveView(imgDir, pic::WallTwo, wallTwo) &&
-           saveView(imgDir, pic::WallThree, wallThree);
+    struct Wall0 {
+        int number;
+        bool penStand, greenKey;
+    };
+    for (Wall0 w : {Wall0{pic::WallZero, true, true}, Wall0{pic::WallZeroStandTaken, false, true},
+                    Wall0{pic::WallZeroGreenKeyTaken, true, false},
+                    Wall0{pic::WallZeroStandAndGreenKeyTaken, false, false}})
+        if (!saveView(imgDir, w.number, [&](cairo_t* cr) { wallZero(cr, w.penStand, w.greenKey); }))
+            return false;
+    return saveView(imgDir, pic::WallOne, [](cairo_t* cr) { wallOne(cr, true); }) &&
+           saveView(imgDir, pic::WallOneGreenKeyTaken, [](cairo_t* cr) { wallOne(cr, false); }) &&
+           saveView(imgDir, pic::WallTwo, [](cairo_t* cr) { wallTwo(cr, false); }) &&
+           saveView(imgDir, pic::WallTwoStringCut, [](cairo_t* cr) { wallTwo(cr, true); }) &&
+           saveView(imgDir, pic::WallThree, [](cairo_t* cr) { wallThree(cr, false, false); }) &&
+           saveView(imgDir, pic::WallThreeDoorUnlocked,
+                    [](cairo_t* cr) { wallThree(cr, true, false); }) &&
+           saveView(imgDir, pic::WallThreeDoorUnlockedStringCut,
+                    [](cairo_t* cr) { wallThree(cr, true, true); });
 }
 
 }  // namespace room_one

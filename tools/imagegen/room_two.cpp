@@ -27,12 +27,14 @@ constexpr Switches kRunning{.running = true};
 constexpr Switches kDetail{.detail = true};
 constexpr Switches kDetailTaken{.taken = true, .detail = true};
 
-constexpr std::array<ViewPicture, 26> kPictures{{
+constexpr std::array<ViewPicture, 28> kPictures{{
     {pic::KitchenWall, paintKitchenWall, kPlain},
+    {pic::KitchenWallWaterRunning, paintKitchenWall, kRunning},
     {pic::BedroomDoorWall, paintBedroomDoorWall, kPlain},
     {pic::ToiletWall, paintToiletWall, kPlain},
     {pic::ToiletWallOpen, paintToiletWall, kOpen},
     {pic::EntranceWall, paintEntranceWall, kPlain},
+    {pic::EntranceWallToiletOpen, paintEntranceWall, kOpen},
     {pic::Stove, paintStove, kPlain},
     {pic::RangeHood, paintRangeHood, kPlain},
     {pic::Tap, paintTap, kPlain},
@@ -55,7 +57,7 @@ constexpr std::array<ViewPicture, 26> kPictures{{
     {pic::ShoeDrawerTaken, paintShoeDrawer, kTaken},
     {pic::CabinetTop, paintCabinetTop, kPlain},
 }};
-static_assert(kPictures.size() == 26);
+static_assert(kPictures.size() == 28);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 // it, the shoe cabinet beside it with its drawer and its spotless top.
 #include <array>
 #include <cmath>
+#include <initializer_list>
 
 #include "items_art.h"
 #include "room_two_views.h"
@@ -15,10 +16,15 @@ constexpr Rgb kStone = rgb(0x9EA3A6);
 constexpr Rgb kStoneGrout = rgb(0x878C90);
 constexpr Rgb kCabinet = kWood;  // the shoe cabinet, like the kitchen cupboards
 
+// How the exit door's lock shows: up close, shut or unlocked; from across the
+// hall it is too small to tell (no key slot, the lamp not told apart).
+enum class ExitLock { TooSmall, Shut, Unlocked };
+
 // The exit door's face in the box (x, y, w, h): steel panel, lever handle,
 // lock cylinder with a keyhole, the lock's lamp (red shut, green unlocked),
 // and a peephole.
-void exitDoorFace(cairo_t* cr, double x, double y, double w, double h, bool unlocked) {
+void exitDoorFace(cairo_t* cr, double x, double y, double w, double h, ExitLock lock) {
+    const bool unlocked = lock == ExitLock::Unlocked;
     const double k = w / 300.0;
     fillRect(cr, x - 14 * k, y - 14 * k, w + 28 * k, h + 14 * k, rgb(0x8D979E));
     roundedRect(cr, x, y, w, h, 3 * k);
@@ -44,6 +50,7 @@ void exitDoorFace(cairo_t* cr, double x, double y, double w, double h, bool unlo
     cairo_set_source(cr, p);
     cairo_fill(cr);
     cairo_pattern_destroy(p);
+    if (lock == ExitLock::TooSmall) return;
     cairo_save(cr);
     cairo_translate(cr, hx, ly);
     if (unlocked) cairo_rotate(cr, M_PI / 2);  // the key slot turned a quarter
@@ -74,6 +81,7 @@ void exitDoorFace(cairo_t* cr, double x, double y, double w, double h, bool unlo
 
 // The low wooden shoe cabinet seen from the front in the box (x, y, w, h).
 void shoeCabinetFront(cairo_t* cr, double x, double y, double w, double h) {
+    floorShadow(cr, x + w * 2 / 5, y + h + 2, w * 4 / 7, h * 10 / 132, 0.3);
     softBox(cr, x, y, w, h, 4, kCabinet);
     fillGradient(cr, x - 4, y, w + 8, h * 0.08, shade(kCabinet, 0.2), shade(kCabinet, -0.1));
     const double dw = (w - 18) / 2;
@@ -82,10 +90,37 @@ void shoeCabinetFront(cairo_t* cr, double x, double y, double w, double h) {
                  y + h * 0.3);
 }
 
+// The umbrella stand beside the exit door, its base centred on cx at baseY.
+void umbrellaStand(cairo_t* cr, double cx, double baseY, double k) {
+    floorShadow(cr, cx, baseY + 2 * k, 44 * k, 8 * k, 0.3);
+    softBox(cr, cx - 30 * k, baseY - 80 * k, 60 * k, 80 * k, 6 * k, rgb(0x6F8FA8));
+    cairo_move_to(cr, cx - 12 * k, baseY - 78 * k);
+    cairo_line_to(cr, cx - 24 * k, baseY - 180 * k);
+    cairo_move_to(cr, cx + 10 * k, baseY - 78 * k);
+    cairo_line_to(cr, cx + 22 * k, baseY - 170 * k);
+    setColour(cr, rgb(0x2E3B47));
+    cairo_set_line_width(cr, 6 * k);
+    cairo_stroke(cr);
+}
+
 void brush(cairo_t* cr, double x, double y, double w, double h) {
     roundedRect(cr, x, y, w, h * 0.55, h * 0.2);
     fillPathGradient(cr, y, y + h * 0.55, rgb(0x8B5A2B), rgb(0x6B4220));
     fillRect(cr, x + w * 0.05, y + h * 0.55, w * 0.9, h * 0.45, rgb(0x2E2A26));
+}
+
+// Sparkles of fresh polish on the shoe cabinet's top: x, y and size of each.
+void polishSparkles(cairo_t* cr, std::initializer_list<std::array<double, 3>> sparkles,
+                    double width) {
+    for (auto [x, y, r] : sparkles) {
+        cairo_move_to(cr, x - r, y);
+        cairo_line_to(cr, x + r, y);
+        cairo_move_to(cr, x, y - r);
+        cairo_line_to(cr, x, y + r);
+        setColour(cr, rgb(0xFFFFFF), 0.9);
+        cairo_set_line_width(cr, width);
+        cairo_stroke(cr);
+    }
 }
 
 void polishTin(cairo_t* cr, double cx, double cy, double r) {
@@ -102,7 +137,7 @@ void polishTin(cairo_t* cr, double cx, double cy, double r) {
 
 }  // namespace
 
-void paintEntranceWall(cairo_t* cr, const Switches&) {
+void paintEntranceWall(cairo_t* cr, const Switches& s) {
     wallBackdrop(cr);
     // the sunken stone floor of the entrance in front of the door
     cairo_save(cr);
@@ -111,10 +146,12 @@ void paintEntranceWall(cairo_t* cr, const Switches&) {
     tiledFloor(cr, 300, 400, 320, kStone, kStoneGrout);
     cairo_restore(cr);
     fillRect(cr, 150, 384, 350, 16, rgb(0xB58A5E));
-    exitDoorFace(cr, 206, 34, 230, 266, false);
+    exitDoorFace(cr, 206, 34, 230, 266, ExitLock::TooSmall);
     sneakers(cr, 286, 320, 78, 38);
-    // a slim shoe cabinet beside the door
-    softBox(cr, 466, 200, 30, 100, 3, kCabinet);
+    // the umbrella stand and the low shoe cabinet on either side of the
+    // door, as the door's close view shows them
+    umbrellaStand(cr, 172, 300, 0.3);
+    shoeCabinetFront(cr, 450, 244, 56, 56);
     // around the corner on the right: the kitchen counter
     strokeLine(cr, 510, 14, 510, 300, shade(kWall, -0.2), 2);
     kitchenCounter(cr, 530, 800, false);
@@ -124,17 +161,24 @@ void paintEntranceWall(cairo_t* cr, const Switches&) {
     cairo_fill(cr);
     // the passage to the toilet on the left, seen in perspective
     fillPolygon(cr, shade(kWall, -0.1), {0, 0, 140, 24, 140, 300, 0, 380});
-    cairo_move_to(cr, 44, 60);
-    cairo_line_to(cr, 110, 64);
-    cairo_line_to(cr, 110, 300);
-    cairo_line_to(cr, 44, 330);
-    cairo_close_path(cr);
-    setColour(cr, rgb(0xF1EEE6));
-    cairo_fill_preserve(cr);
+    if (s.open) {
+        // the padlock gone, the door swung into the toilet: its tiles inside
+        cairo_save(cr);
+        polygon(cr, {44, 60, 110, 64, 110, 300, 44, 330});
+        cairo_clip(cr);
+        wallTiles(cr, 44, 60, 66, 270, 16, rgb(0xE3ECF3));
+        cairo_restore(cr);
+        fillPolygon(cr, shade(rgb(0xF1EEE6), -0.12), {110, 64, 124, 70, 124, 294, 110, 300});
+    } else {
+        polygon(cr, {44, 60, 110, 64, 110, 300, 44, 330});
+        setColour(cr, rgb(0xF1EEE6));
+        cairo_fill(cr);
+        greenPadlock(cr, 100, 200, 0.55);
+    }
+    polygon(cr, {44, 60, 110, 64, 110, 300, 44, 330});
     setColour(cr, kLine, 0.4);
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
-    greenPadlock(cr, 100, 200, 0.55);
     strokeLine(cr, 140, 300, 0, 380, shade(kWall, -0.35), 3);
 }
 
@@ -149,28 +193,21 @@ void paintShoes(cairo_t* cr, const Switches&) {
 void paintExitDoor(cairo_t* cr, const Switches& s) {
     fillGradient(cr, 0, 0, 800, 330, shade(kWall, 0.1), shade(kWall, -0.05));
     tiledFloor(cr, 330, 400, 400, kStone, kStoneGrout);
-    exitDoorFace(cr, 240, 0, 320, 360, s.open);
-    // an umbrella stand at the left
-    floorShadow(cr, 120, 352, 44, 8, 0.3);
-    softBox(cr, 90, 270, 60, 80, 6, rgb(0x6F8FA8));
-    cairo_move_to(cr, 108, 272);
-    cairo_line_to(cr, 96, 170);
-    cairo_move_to(cr, 130, 272);
-    cairo_line_to(cr, 142, 180);
-    setColour(cr, rgb(0x2E3B47));
-    cairo_set_line_width(cr, 6);
-    cairo_stroke(cr);
-    // the shoe cabinet at the right edge
-    floorShadow(cr, 740, 372, 80, 10, 0.3);
-    shoeCabinetFront(cr, 684, 238, 140, 132);
+    exitDoorFace(cr, 240, 0, 320, 360, s.open ? ExitLock::Unlocked : ExitLock::Shut);
+    umbrellaStand(cr, 120, 350, 1.0);          // at the left
+    shoeCabinetFront(cr, 684, 238, 140, 132);  // the shoe cabinet at the right edge
 }
 
 void paintShoeCabinet(cairo_t* cr, const Switches&) {
     fillGradient(cr, 0, 0, 800, 400, shade(kWall, 0.05), shade(kWall, -0.1));
     tiledFloor(cr, 366, 400, 400, kStone, kStoneGrout);
-    // the top of the cabinet across the top of the picture
-    fillGradient(cr, 200, 0, 450, 50, shade(kCabinet, 0.3), shade(kCabinet, 0.08));
-    fillGradient(cr, 196, 50, 458, 12, shade(kCabinet, -0.05), shade(kCabinet, -0.3));
+    // the top of the cabinet across the top of the picture: its polished
+    // surface seen from above, with the sheen and sparkles of its close view
+    polygon(cr, {222, 0, 628, 0, 654, 50, 196, 50});
+    fillPathGradient(cr, 0, 50, shade(kCabinet, 0.15), shade(kCabinet, 0.32));
+    fillPolygon(cr, rgb(0xFFFFFF), {300, 6, 440, 4, 470, 40, 320, 44}, 0.25);
+    polishSparkles(cr, {{350, 24, 9}, {520, 14, 6}, {580, 34, 5}}, 2);
+    fillGradient(cr, 192, 50, 466, 12, shade(kCabinet, -0.05), shade(kCabinet, -0.3));
     floorShadow(cr, 425, 368, 240, 10, 0.3);
     fillGradient(cr, 200, 62, 450, 304, shade(kCabinet, 0.05), shade(kCabinet, -0.15));
     // an upper drawer shut, and a narrow door at the right
@@ -220,16 +257,7 @@ void paintCabinetTop(cairo_t* cr, const Switches&) {
     fillGradient(cr, 0, 0, 800, 120, shade(kWall, 0.1), shade(kWall, -0.05));
     fillGradient(cr, 0, 120, 800, 280, shade(kCabinet, 0.25), shade(kCabinet, -0.05));
     fillPolygon(cr, rgb(0xFFFFFF), {120, 180, 420, 160, 480, 240, 160, 270}, 0.22);
-    // a few sparkles of the fresh polish
-    for (auto [x, y, r] : {std::array<double, 3>{260, 200, 14}, {520, 250, 10}, {640, 180, 8}}) {
-        cairo_move_to(cr, x - r, y);
-        cairo_line_to(cr, x + r, y);
-        cairo_move_to(cr, x, y - r);
-        cairo_line_to(cr, x, y + r);
-        setColour(cr, rgb(0xFFFFFF), 0.9);
-        cairo_set_line_width(cr, 3);
-        cairo_stroke(cr);
-    }
+    polishSparkles(cr, {{260, 200, 14}, {520, 250, 10}, {640, 180, 8}}, 3);
 }
 
 }  // namespace roomtwo

@@ -132,6 +132,25 @@ void tapBody(cairo_t* cr, double x, double y, double scale, bool running) {
     cairo_restore(cr);
 }
 
+void waterStream(cairo_t* cr, double x, double y, double sx, double sy) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, sx, sy);
+    cairo_move_to(cr, 0, 0);
+    cairo_curve_to(cr, 1, 74, 2, 144, 2, 198);
+    cairo_line_to(cr, 14, 198);
+    cairo_curve_to(cr, 14, 144, 15, 74, 16, 0);
+    cairo_close_path(cr);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 16, 0);
+    cairo_pattern_add_color_stop_rgba(p, 0, kWater.r, kWater.g, kWater.b, 0.75);
+    cairo_pattern_add_color_stop_rgba(p, 0.4, 0.92, 0.97, 1.0, 0.95);
+    cairo_pattern_add_color_stop_rgba(p, 1, kWater.r, kWater.g, kWater.b, 0.8);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    cairo_restore(cr);
+}
+
 void washBasin(cairo_t* cr, double cx, double rimY, double rx, double ry) {
     ellipsePath(cr, cx + 4, rimY + ry * 0.9, rx * 0.95, ry * 0.7);
     setColour(cr, rgb(0x000000), 0.12);
@@ -240,7 +259,7 @@ void kitchenCounter(cairo_t* cr, double x0, double x1, bool withHood) {
     }
 }
 
-void paintKitchenWall(cairo_t* cr, const Switches&) {
+void paintKitchenWall(cairo_t* cr, const Switches& s) {
     wallBackdrop(cr);
     kitchenCounter(cr, 36, 258, true);
     // the dish cabinet, standing a little forward on the floor
@@ -249,7 +268,8 @@ void paintKitchenWall(cairo_t* cr, const Switches&) {
     // the wash basin with its tap, high on the right
     wallTiles(cr, 566, 22, 180, 84, 21, kSplashTile);
     outline(cr, 566, 22, 180, 84, 2, kLine, 1, 0.3);
-    tapBody(cr, 596, 20, 0.62, false);
+    tapBody(cr, 596, 20, 0.62, s.running);
+    if (s.running) waterStream(cr, 649.3, 67, 0.62, 0.21);
     washBasin(cr, 656, 108, 96, 14);
     // the drain pipe down into the floor
     chromeRect(cr, 648, 134, 14, 50, 4);
@@ -324,19 +344,7 @@ void paintTap(cairo_t* cr, const Switches& s) {
     cairo_fill(cr);
     tapBody(cr, 192, 12, 1.0, s.running);
     if (s.running) {
-        // the stream from the nozzle down to the drain
-        cairo_move_to(cr, 281, 76);
-        cairo_curve_to(cr, 282, 150, 283, 220, 283, 274);
-        cairo_line_to(cr, 295, 274);
-        cairo_curve_to(cr, 295, 220, 296, 150, 297, 76);
-        cairo_close_path(cr);
-        cairo_pattern_t* p = cairo_pattern_create_linear(281, 0, 297, 0);
-        cairo_pattern_add_color_stop_rgba(p, 0, kWater.r, kWater.g, kWater.b, 0.75);
-        cairo_pattern_add_color_stop_rgba(p, 0.4, 0.92, 0.97, 1.0, 0.95);
-        cairo_pattern_add_color_stop_rgba(p, 1, kWater.r, kWater.g, kWater.b, 0.8);
-        cairo_set_source(cr, p);
-        cairo_fill(cr);
-        cairo_pattern_destroy(p);
+        waterStream(cr, 281, 76, 1.0, 1.0);  // from the nozzle down to the drain
         ellipsePath(cr, 289, 272, 24, 5);
         setColour(cr, rgb(0xFFFFFF), 0.8);
         cairo_set_line_width(cr, 2);

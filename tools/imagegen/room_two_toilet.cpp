@@ -95,13 +95,23 @@ void toiletShelf(cairo_t* cr, double x0, double x1, double y, double k) {
 
 void paintBedroomDoorWall(cairo_t* cr, const Switches&) {
     wallBackdrop(cr);
-    // the door back to the bedroom, a warm wooden door with a doormat
+    // the door back to the bedroom, a warm wooden door with a doormat. The
+    // player came through it, so it is never locked from here: it stands
+    // ajar, the bedroom's cream wall and wooden floor in the gap.
     doorFrame(cr, 272, 52, 186, 248);
-    roundedRect(cr, 272, 52, 186, 248, 2);
-    fillPathGradient(cr, 52, 52 + 248, shade(kDoorWood, 0.12), shade(kDoorWood, -0.12));
-    outline(cr, 288, 70, 154, 92, 3, shade(kDoorWood, -0.4), 2, 0.6);
-    outline(cr, 288, 180, 154, 104, 3, shade(kDoorWood, -0.4), 2, 0.6);
-    leverHandle(cr, 434, 178, 0.8);
+    fillGradient(cr, 272, 52, 186, 200, rgb(0xEEE3CC), rgb(0xE3D4B8));
+    fillGradient(cr, 272, 252, 186, 48, rgb(0xC08A55), rgb(0x9C6B43));
+    // the leaf swung a little towards the viewer on its hinges at the left
+    polygon(cr, {272, 48, 414, 40, 414, 310, 272, 302});
+    fillPathGradient(cr, 40, 310, shade(kDoorWood, 0.12), shade(kDoorWood, -0.12));
+    fillPolygon(cr, shade(kDoorWood, -0.3), {414, 40, 422, 42, 422, 308, 414, 310});
+    polygon(cr, {286, 68, 400, 62, 400, 160, 286, 164});
+    setColour(cr, shade(kDoorWood, -0.4), 0.6);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    polygon(cr, {286, 182, 400, 180, 400, 288, 286, 288});
+    cairo_stroke(cr);
+    leverHandle(cr, 392, 178, 0.8);
     floorShadow(cr, 366, 352, 100, 18, 0.25);
     fillPolygon(cr, rgb(0x8C6D9E), {292, 326, 440, 326, 456, 378, 276, 378});
     // a wall clock and a coat hook, for company

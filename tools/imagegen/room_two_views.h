@@ -13,7 +13,7 @@ namespace roomtwo {
 void kitchenCounter(cairo_t* cr, double x0, double x1, bool withHood);
 
 // The kitchen wall and its close views.
-void paintKitchenWall(cairo_t* cr, const Switches& s);
+void paintKitchenWall(cairo_t* cr, const Switches& s);  // running (the tap)
 void paintStove(cairo_t* cr, const Switches& s);
 void paintRangeHood(cairo_t* cr, const Switches& s);
 void paintTap(cairo_t* cr, const Switches& s);            // running
@@ -28,7 +28,7 @@ void paintToiletShelf(cairo_t* cr, const Switches& s);  // detail
 void paintCisternLid(cairo_t* cr, const Switches& s);   // taken (pliers)
 
 // The entrance: exit door, shoes, shoe cabinet.
-void paintEntranceWall(cairo_t* cr, const Switches& s);
+void paintEntranceWall(cairo_t* cr, const Switches& s);  // open = the toilet's padlock off
 void paintShoes(cairo_t* cr, const Switches& s);
 void paintExitDoor(cairo_t* cr, const Switches& s);  // open = unlocked
 void paintShoeCabinet(cairo_t* cr, const Switches& s);
