@@ -11,7 +11,7 @@ int runGame();
 // window is closed.
 void runMainLoop();
 // The same steps for a host that calls the passes itself (the browser, from
-// its animation frames): startGame opens the platform (-1 when it cannot),
+// its timers): startGame opens the platform (-1 when it cannot),
 // showLoadingLine and loadGame load, and each runGamePass runs one pass
 // without waiting (-1 once the window has been closed, 0 otherwise).
 int startGame();

@@ -3,16 +3,22 @@
 //   node browser.mjs test  URL REFERENCE_DIR OUT_DIR   the browser test
 //   node browser.mjs bench URL REFERENCE_DIR OUT_DIR   figures for the benchmark
 // The test: the title picture appears on the canvas, its prompt in the
-// desktop's face; a click at the canvas's
-// centre leads to wall 0; a click on the right edge strip turns to wall 1; a
-// tap on the strip of a letterboxed, double-density canvas turns to wall 2;
-// the game's progress is kept in the browser: after a reload the title offers
-// "Click to Continue!", and its click leads back to wall 2; a page without
-// IndexedDB plays on without saving, with one warning; the console shows no
-// error. Frames are compared with the headless
-// reference shots (a faded frame differs by more than the limits: the test
-// waits for the fades to end); screenshots
-// go to OUT_DIR.
+// desktop's face; a click at the canvas's centre starts the sound (through
+// the page's AudioWorklet) and leads to wall 0; a click on the right edge
+// strip turns to wall 1; a tap on the strip of a letterboxed, double-density
+// window turns to wall 2, the canvas still at the game's own size and scaled
+// by the browser (whole pixels at x2, smooth at 1920 x 1080); the game's
+// progress is kept in the browser: after a reload the title offers "Click to
+// Continue!", and its click leads back to wall 2; a second tab says that the
+// game is open elsewhere; a download cut short and a missing escape.wasm show
+// their messages; a page without IndexedDB plays on without saving, with one
+// warning; after the server has gone, a reload plays the title from the
+// offline copy; the console shows no error. The title -> room fade is timed
+// at 800 x 600 and 1920 x 1080 (printed, not judged: the machine may be
+// busy). Frames are compared with the headless reference shots (a faded
+// frame differs by more than the limits: the test waits for the fades to
+// end); screenshots go to OUT_DIR. The server's process id comes in
+// POMURIN_SERVER_PID (stopped for the offline reload).
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -108,6 +114,55 @@ async function screenshot(page, name) {
   return file;
 }
 
+// The fade from the title into the room after a click at the window's centre,
+// in ms: from the click to the last frame of the fade-in (the first moment
+// after which no frame comes for a second: a still room presents nothing).
+async function fadeTime(page, width, height) {
+  await page.evaluate(() => {
+    const show = Module.showFrame;
+    window.fade = { clickAt: 0, last: 0 };
+    window.addEventListener('mousedown', () => { window.fade.clickAt = performance.now(); },
+      { capture: true, once: true });
+    Module.showFrame = (pixels) => {
+      if (window.fade.clickAt) window.fade.last = performance.now();
+      show(pixels);
+    };
+  });
+  await page.mouse.click(width / 2, height / 2);
+  await page.waitForFunction(() => window.fade.last > 0 && performance.now() - window.fade.last > 1000,
+    { timeout: Waiting, polling: 100 });
+  return page.evaluate(() => window.fade.last - window.fade.clickAt);
+}
+
+// The message the page shows in place of the game ('' while none).
+async function pageMessage(page, kind) {
+  await page.waitForFunction((kind) => {
+    const box = document.getElementById('loading');
+    return box.dataset.message === kind && box.style.display !== 'none';
+  }, { timeout: Waiting }, kind).catch(() => {});
+  return page.evaluate(() => {
+    const box = document.getElementById('loading');
+    return box.dataset.message ? `${box.dataset.message}: ${document.getElementById('status').innerText}` : '';
+  });
+}
+
+// A page in a context of its own (no service worker, no save, no lock),
+// with the site's answers changed by `answer(request)` (undefined: as served).
+async function freshPage(answer) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width: Width, height: Height, deviceScaleFactor: 1, hasTouch: true });
+  if (answer) {
+    await page.setRequestInterception(true);
+    page.on('request', async (request) => {
+      const changed = await answer(request);
+      if (changed) request.respond(changed);
+      else request.continue();
+    });
+  }
+  return { context, page };
+}
+
 // CPU seconds of the browser and all its processes (renderer, GPU, ...).
 function cpuSeconds(rootPid) {
   const ticks = 100;  // USER_HZ
@@ -146,6 +201,13 @@ const browser = await puppeteer.launch({
   protocolTimeout: 180000,
 });
 let exitCode = 1;
+// The CPU of the whole browser over `seconds`, as a share of one core.
+async function cpuShare(seconds) {
+  const pid = browser.process().pid;
+  const before = cpuSeconds(pid);
+  await new Promise((r) => setTimeout(r, seconds * 1000));
+  return (100 * (cpuSeconds(pid) - before)) / seconds;
+}
 try {
   const page = await browser.newPage();
   const errors = [];
@@ -177,51 +239,28 @@ try {
   check(prompt < 1.5, `"Click to Start!" is drawn as on the desktop (mean difference ${prompt.toFixed(2)})`);
 
   if (mode === 'bench') {
-    // A still title view: the prompt blinks, nothing else moves.
-    const session = await page.target().createCDPSession();
-    await session.send('Performance.enable');
-    const metrics = async () => Object.fromEntries(
-      (await session.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
-    const seconds = 10;
-    const pid = browser.process().pid;
-    const cpu0 = cpuSeconds(pid);
-    const m0 = await metrics();
-    await new Promise((r) => setTimeout(r, seconds * 1000));
-    const cpu1 = cpuSeconds(pid);
-    const m1 = await metrics();
-    console.log(`page load event (page, scripts, wasm and data downloaded): ${timing.loadEventMs.toFixed(0)} ms after navigation start`);
-    console.log(`first frame (black, the game started): ${timing.frames[0].toFixed(0)} ms`);
+    console.log(`page load event (page and escape.js): ${timing.loadEventMs.toFixed(0)} ms after navigation start`);
+    console.log(`first frame (black, the game started; escape.wasm and the data downloaded and checked): ${timing.frames[0].toFixed(0)} ms`);
     console.log(`the loading line: ${timing.frames[1].toFixed(0)} ms`);
     console.log(`first title frame (loading done, fade-in starts): ${timing.frames[2].toFixed(0)} ms`);
-    console.log(`browser CPU on the still title: ${(100 * (cpu1 - cpu0) / seconds).toFixed(1)}% of a core (all processes)`);
-    console.log(`page main thread busy: ${(100 * (m1.TaskDuration - m0.TaskDuration) / seconds).toFixed(1)}%` +
-      ` (script ${(100 * (m1.ScriptDuration - m0.ScriptDuration) / seconds).toFixed(1)}%)`);
+    console.log(`browser CPU on the still title (the prompt blinks): ${(await cpuShare(10)).toFixed(1)}% of a core (all processes)`);
   }
 
-  // Frames shown in the first second of the title's fade-out (every pass
-  // draws a new frame then): one pass per 17 ms is 58.8.
-  const counting = mode === 'bench' && page.evaluate(() => new Promise((done) => {
-    let shown = 0;
-    let from = 0;
-    const show = Module.showFrame;
-    Module.showFrame = (pixels) => {
-      if (!from) from = performance.now();
-      if (performance.now() - from < 1000) ++shown;
-      else { Module.showFrame = show; done(shown); }
-      show(pixels);
-    };
-  }));
   const audioBefore = await page.evaluate(() => Boolean(Module.SDL2 && Module.SDL2.audioContext));
   check(!audioBefore, 'no audio is opened before the first click');
-  await page.mouse.click(Width / 2, Height / 2);
+  const fade800 = await fadeTime(page, Width, Height);
   const audioAfter = await page.waitForFunction(
     () => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state,
     { timeout: Waiting }).then((handle) => handle.jsonValue(), () => 'none');
   check(audioAfter === 'running', `the first click starts the audio (the audio context is ${audioAfter})`);
-  if (counting) console.log(`passes in the first second of the fade-out (each shows a new frame): ${await counting}`);
+  const output = await page.evaluate(() => window.pageAudio.state);
+  check(output === 'ready', `the sound plays through the page's AudioWorklet (${output})`);
   const wall0 = await waitForPicture(page, 'wall0', 0, 400, 1);
   check(wall0 < 1, `a click at the centre leads to wall 0 (mean difference ${wall0.toFixed(2)})`);
   await screenshot(page, 'wall0');
+  if (mode === 'bench') {
+    console.log(`browser CPU on a still room view: ${(await cpuShare(10)).toFixed(1)}% of a core (all processes)`);
+  }
 
   await page.mouse.click(785, 200);
   const wall1 = await waitForPicture(page, 'wall1', 0, 400, 1);
@@ -230,23 +269,39 @@ try {
   await screenshot(page, 'wall1');
 
   // A wider window at double density: the picture letterboxed between black
-  // bars, and a tap on the right edge strip (in the window's coordinates).
+  // bars (the fullscreen button in the right one), shown at twice its size with whole pixels, and a tap on the right
+  // edge strip (in the window's coordinates).
   await page.setViewport({ width: 1000, height: 600, deviceScaleFactor: 2, hasTouch: true });
-  await page.waitForFunction(() => document.getElementById('screen').width === 2000, { timeout: Waiting });
-  await page.touchscreen.tap(100 + 785, 200);
-  const wall2 = await waitForPicture(page, 'wall2', 0, 400, 1.5);
-  check(wall2 < 1.5, `a tap on the strip of a letterboxed double-density canvas turns to wall 2 (mean difference ${wall2.toFixed(2)})`);
-  const bars = await page.evaluate(() => {
+  await page.waitForFunction(() => document.getElementById('screen').style.left === '100px', { timeout: Waiting });
+  const doubled = await page.evaluate(() => {
     const screen = document.getElementById('screen');
-    const c = screen.getContext('2d');
-    const left = c.getImageData(0, 0, 200, 1200).data;
-    const right = c.getImageData(1800, 0, 200, 1200).data;
-    let most = 0;
-    for (const d of [left, right]) for (let i = 0; i < d.length; i += 4) most = Math.max(most, d[i], d[i + 1], d[i + 2]);
-    return most;
+    return { w: screen.width, h: screen.height, left: screen.getBoundingClientRect().left, ...window.pageScale };
   });
+  check(doubled.w === Width && doubled.h === Height && doubled.left === 100 && doubled.filter === 'nearest',
+    `at 1000 x 600 @2 the 800 x 600 canvas is shown at x2 with whole pixels, 100 px from the left (${JSON.stringify(doubled)})`);
+  await page.touchscreen.tap(100 + 785, 200);
+  const wall2 = await waitForPicture(page, 'wall2', 0, 400, 1);
+  check(wall2 < 1, `a tap on the strip of a letterboxed double-density window turns to wall 2 (mean difference ${wall2.toFixed(2)})`);
+  const shot = await page.screenshot({ encoding: 'base64' });
+  fs.writeFileSync(path.join(outDir, 'wall2_letterboxed.png'), Buffer.from(shot, 'base64'));
+  const bars = await page.evaluate(async (png) => {
+    const image = new Image();
+    image.src = 'data:image/png;base64,' + png;
+    await image.decode();
+    const scratch = document.createElement('canvas');
+    scratch.width = image.width;
+    scratch.height = image.height;
+    const c = scratch.getContext('2d');
+    c.drawImage(image, 0, 0);
+    // Below the fullscreen button in the top right corner.
+    let most = 0;
+    for (const x of [0, image.width - 200]) {
+      const d = c.getImageData(x, 100, 200, image.height - 100).data;
+      for (let i = 0; i < d.length; i += 4) most = Math.max(most, d[i], d[i + 1], d[i + 2]);
+    }
+    return most;
+  }, shot);
   check(bars === 0, 'the bars beside the letterboxed picture are black');
-  await screenshot(page, 'wall2_letterboxed');
 
   // The progress kept in the page's IndexedDB: once the save after the last
   // turn is copied there, a reload offers to continue, and continues at wall 2.
@@ -261,33 +316,108 @@ try {
   const notStart = await difference(page, reference('title'), 500, 600);
   check(notStart > 2, `the continue prompt differs from the start prompt (mean difference ${notStart.toFixed(2)})`);
   await screenshot(page, 'title_continue');
+
+  // A second tab while this one plays: its message, not a second game.
+  const second = await browser.newPage();
+  await second.goto(url, { waitUntil: 'load', timeout: Waiting });
+  const otherTab = await pageMessage(second, 'otherTab');
+  check(otherTab.startsWith('otherTab: このゲームは別のタブ') && otherTab.includes('already open in another tab'),
+    `a second tab says that the game is open in another tab (${otherTab.replace(/\n/g, ' / ')})`);
+  check(await second.evaluate(() => !window.frameTimes.length), 'the second tab starts no game');
+  await second.close();
+
   await page.mouse.click(Width / 2, Height / 2);
   const continued = await waitForPicture(page, 'continued', 0, 400, 1);
   check(continued < 1, `the continue click leads back to wall 2 (mean difference ${continued.toFixed(2)})`);
   await screenshot(page, 'continued');
 
-  // A page without IndexedDB (as in some private windows): the usual title,
-  // one warning, and the game plays.
-  const bare = await browser.newPage();
+  // The same fade in a large window: the canvas stays at the game's size and
+  // the browser scales it, smooth at x1.8.
+  await page.setViewport({ width: 1920, height: 1080, deviceScaleFactor: 1, hasTouch: true });
+  await page.reload({ waitUntil: 'load', timeout: Waiting });
+  await waitForPicture(page, 'title_continue', 500, 600, 1.5);
+  const large = await page.evaluate(() => ({ w: document.getElementById('screen').width, ...window.pageScale }));
+  check(large.w === Width && large.filter === 'smooth',
+    `at 1920 x 1080 the canvas stays 800 wide, scaled smoothly by the browser (${JSON.stringify(large)})`);
+  const fade1080 = await fadeTime(page, 1920, 1080);
+  console.log(`title -> room fade: ${fade800.toFixed(0)} ms at 800 x 600, ${fade1080.toFixed(0)} ms at 1920 x 1080 ` +
+    `(x${(fade1080 / fade800).toFixed(2)}; 64 + 64 passes are 2.2 s)`);
+
+  if (mode === 'bench') {
+    // The fade in the windows players have, each reloaded at its size.
+    for (const [w, h, ratio, mobile] of [[800, 600, 1, false], [1280, 800, 1, false], [1920, 1080, 1, false], [390, 844, 3, true]]) {
+      await page.setViewport({ width: w, height: h, deviceScaleFactor: ratio, isMobile: mobile, hasTouch: true });
+      await page.reload({ waitUntil: 'load', timeout: Waiting });
+      await waitForPicture(page, 'title_continue', 500, 600, 1.5);
+      const ms = await fadeTime(page, w, h);
+      const scale = await page.evaluate(() => window.pageScale);
+      console.log(`title -> room fade at ${w} x ${h} @${ratio}: ${ms.toFixed(0)} ms (picture x${scale.scale.toFixed(2)}, ${scale.filter})`);
+    }
+    await page.setViewport({ width: Width, height: Height, deviceScaleFactor: 1, hasTouch: true });
+  }
+
+  // Pages in contexts of their own: no IndexedDB; the data package cut to
+  // half; no escape.wasm.
+  const bare = await freshPage();
   const warnings = [];
-  bare.on('console', (message) => {
+  bare.page.on('console', (message) => {
     if (message.type() === 'error') errors.push(`console (no IndexedDB): ${message.text()}`);
     if (['warn', 'warning'].includes(message.type())) warnings.push(message.text());
   });
-  bare.on('pageerror', (error) => errors.push(`page (no IndexedDB): ${error.message}`));
-  await bare.evaluateOnNewDocument(() => {
+  bare.page.on('pageerror', (error) => errors.push(`page (no IndexedDB): ${error.message}`));
+  await bare.page.evaluateOnNewDocument(() => {
     Object.defineProperty(window, 'indexedDB', { get: () => undefined, configurable: true });
   });
-  await bare.setViewport({ width: Width, height: Height, deviceScaleFactor: 1, hasTouch: true });
-  await bare.goto(url, { waitUntil: 'load', timeout: Waiting });
-  const bareTitle = await waitForPicture(bare, 'title', 500, 600, 1.5);
+  await bare.page.goto(url, { waitUntil: 'load', timeout: Waiting });
+  const bareTitle = await waitForPicture(bare.page, 'title', 500, 600, 1.5);
   check(bareTitle < 1.5, `without IndexedDB the title offers a new game (mean difference ${bareTitle.toFixed(2)})`);
-  await bare.mouse.click(Width / 2, Height / 2);
-  const bareWall = await waitForPicture(bare, 'wall0', 0, 400, 1);
+  const bareNotice = await bare.page.evaluate(() => document.getElementById('notice').dataset.message);
+  check(bareNotice === 'noStorage', `without IndexedDB the page says that progress is not saved (${bareNotice})`);
+  await bare.page.mouse.click(Width / 2, Height / 2);
+  const bareWall = await waitForPicture(bare.page, 'wall0', 0, 400, 1);
   check(bareWall < 1, `without IndexedDB the game plays (mean difference ${bareWall.toFixed(2)})`);
   const storageWarnings = warnings.filter((w) => w.includes('pomurin-escape'));
-  check(storageWarnings.length === 1, `without IndexedDB the page warns once: ${storageWarnings.join(" | ")}`);
-  await bare.close();
+  check(storageWarnings.length === 1, `without IndexedDB the page warns once: ${storageWarnings.join(' | ')}`);
+  await bare.context.close();
+
+  for (const [what, file, answer, kind, english] of [
+    ['the data package cut to half', 'escape.data', async (full) => ({ status: 200, contentType: 'application/octet-stream', body: full.subarray(0, full.length >> 1) }), 'data', 'incomplete or damaged'],
+    ['no escape.wasm', 'escape.wasm', async () => ({ status: 404, contentType: 'text/plain', body: 'Not found' }), 'wasm', 'escape.wasm could not be downloaded'],
+  ]) {
+    const broken = await freshPage(async (request) => {
+      if (!new URL(request.url()).pathname.endsWith('/' + file)) return undefined;
+      const full = Buffer.from(await (await fetch(request.url())).arrayBuffer());
+      return answer(full);
+    });
+    await broken.page.goto(url, { waitUntil: 'load', timeout: Waiting });
+    const message = await pageMessage(broken.page, kind);
+    const started = await broken.page.evaluate(() => window.frameTimes.length > 0 || typeof Module.HEAPU8 !== 'undefined');
+    check(message.startsWith(kind + ': ') && message.includes(english) && !started,
+      `${what}: the page says so and starts nothing (${message.replace(/\n/g, ' / ')})`);
+    await screenshot(broken.page, `message_${kind}`);
+    await broken.context.close();
+  }
+
+  // Offline: once the offline copy is ready, the server goes away and a
+  // reload still plays the title.
+  const offlineReady = await page.evaluate(async () => {
+    const registration = await navigator.serviceWorker.ready;
+    return Boolean(registration.active);
+  });
+  check(offlineReady, 'the offline copy is installed after the first load');
+  const server = Number(process.env.POMURIN_SERVER_PID || 0);
+  if (server) {
+    process.kill(server);
+    await new Promise((r) => setTimeout(r, 300));
+    const before = errors.length;
+    await page.reload({ waitUntil: 'load', timeout: Waiting });
+    const offline = await waitForPicture(page, 'title_continue', 500, 600, 1.5);
+    check(offline < 1.5, `with the server gone, a reload plays the title from the offline copy (mean difference ${offline.toFixed(2)})`);
+    await screenshot(page, 'offline_title');
+    // The offline copy's worker asks the network first and fails, as it should.
+    const kept = errors.slice(before).filter((e) => !/request failed|ERR_/.test(e));
+    errors.splice(before, errors.length - before, ...kept);
+  }
 
   check(errors.length === 0, `the console shows no error${errors.length ? ': ' + errors.join(' | ') : ''}`);
   console.log(`screenshots in ${outDir}`);

@@ -37,4 +37,5 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [ -n "$url" ] || { cat "$log"; echo "the server did not start" >&2; exit 1; }
-node "$runner/browser.mjs" "$mode" "$url" "$references" "$out"
+# The test stops the server itself to try the offline copy.
+POMURIN_SERVER_PID=$server node "$runner/browser.mjs" "$mode" "$url" "$references" "$out"

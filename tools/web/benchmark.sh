@@ -2,8 +2,12 @@
 # Figures of the web build (printed, never asserted):
 #   bash tools/web/benchmark.sh [WEB_OUT_DIR] [DESKTOP_BUILD]
 # (defaults build-web and build): the download sizes, then in Debian's
-# headless chromium the time to the first frame and to the faded-in title,
-# and the CPU that the browser uses on the still title.
+# headless chromium (no GPU) the time to the first frame and to the
+# faded-in title, the CPU that all the browser's processes use on the still
+# title and on a still room view, and the title -> room fade at 800 x 600,
+# 1280 x 800, 1920 x 1080 and on a 390 x 844 phone at x3; last, the desktop
+# game's own figures on the same machine (tools/benchmark.sh, one run) to
+# compare with. Compare runs back to back: the machine may be busy.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 out=$(cd "${1:-build-web}" && pwd)
@@ -15,13 +19,15 @@ size() { stat -c %s "$1"; }
 kib() { awk -v b="$1" 'BEGIN { printf "%8.1f KiB", b / 1024 }'; }
 echo "Download sizes ($site):"
 total=0
-for f in index.html page.js escape.js escape.wasm escape.data; do
+for f in index.html page.js audio.js sw.js manifest.webmanifest icon-256.png icon.svg \
+  escape.js escape.wasm escape.data; do
   bytes=$(size "$site/$f")
   total=$((total + bytes))
   gz=$(gzip -9c "$site/$f" | wc -c)
-  printf '  %-12s %s  (gzip %s)\n' "$f" "$(kib "$bytes")" "$(kib "$gz")"
+  printf '  %-20s %s  (gzip %s)\n' "$f" "$(kib "$bytes")" "$(kib "$gz")"
 done
-printf '  %-12s %s  (%.2f MiB)\n' "total" "$(kib "$total")" "$(awk -v b="$total" 'BEGIN { print b / 1048576 }')"
+printf '  %-20s %s  (%.2f MiB)\n' "total" "$(kib "$total")" "$(awk -v b="$total" 'BEGIN { print b / 1048576 }')"
+printf '  the whole site folder: %s (of 10 MB)\n' "$(kib "$(du -sb "$site" | cut -f1)")"
 data=$out/data
 for part in img sound/voice sound/bgm fonts; do
   printf '  in escape.data: %-12s %s\n' "$part" "$(kib "$(du -sb "$data/$part" | cut -f1)")"
@@ -34,5 +40,8 @@ bench=$(mktemp -d /tmp/pomurin-web-bench.XXXXXX)
 trap 'rm -rf "$bench"' EXIT
 SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy "$desktop/escape-replay" --assets "$desktop" \
   --shots "$bench/reference" tests/web/reference.txt >/dev/null
-echo "In headless chromium (software drawing, no GPU), viewport 800 x 600:"
+echo "In headless chromium (software drawing, no GPU), machine load: $(uptime | sed 's/.*load average: //')"
 bash tests/web/run.sh bench "$site" "$bench/reference" "$bench" | grep -v '^ok ' | sed 's/^/  /'
+echo "The desktop game on the same machine (tools/benchmark.sh, one run):"
+{ bash tools/benchmark.sh "$desktop" 1 || echo "(the desktop benchmark stopped: exit $?)"; } 2>&1 |
+  grep -Ei 'machine|title|fade|still|stopped' | sed 's/^/  /' || true

@@ -5,7 +5,8 @@
 # SDL2 and friends from Debian's source packages once into the cache folder
 # (tools/web/deps.sh), takes img/ and sound/ from the desktop build
 # (ESCAPE_DESKTOP_BUILD, default build/, made by tools/setup.sh if missing),
-# subsets the fonts, and links escape.js / escape.wasm / escape.data.
+# subsets the fonts, links escape.js / escape.wasm / escape.data, and writes
+# the site with the checksums the page checks (tools/web/site.py).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 root=$(pwd)
@@ -43,9 +44,4 @@ nice emcmake cmake -S . -B "$out/cmake" -DCMAKE_BUILD_TYPE=Release \
   -DWEB_DEPS="$prefix" -DWEB_DATA="$data" >/dev/null
 nice cmake --build "$out/cmake" -j"$jobs" --target escape
 
-site=$out/site
-mkdir -p "$site/fonts"
-cp tools/web/site/index.html tools/web/site/page.js "$site/"
-cp "$out/cmake/escape.js" "$out/cmake/escape.wasm" "$out/cmake/escape.data" "$site/"
-cp "$data/fonts/"*.txt "$site/fonts/"
-echo "Site: $site"
+/usr/bin/python3 tools/web/site.py "$out/site" "$out/cmake" "$desktop/icons/hicolor" "$data/fonts"

@@ -10,8 +10,9 @@ web_install() {
   local sudo=""
   [ "$(id -u)" -eq 0 ] || sudo=sudo
   echo "Installing: ${missing[*]}" >&2
-  $sudo apt-get update >&2
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}" >&2
+  # Another apt run (a second clone's set-up) is waited for, not failed on.
+  $sudo apt-get -o DPkg::Lock::Timeout=900 update >&2
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=900 install -y --no-install-recommends "${missing[@]}" >&2
 }
 
 # Built libraries and npm packages live outside the clone, so a fresh clone

@@ -1,12 +1,17 @@
 """Serves the web build's static site on this machine only, for local play:
   python3 tools/web/serve.py [SITE_DIR] [--port N]
 (default build-web/site, port 8800). Only the files under SITE_DIR are served,
-on 127.0.0.1; nothing is listed or written."""
+on 127.0.0.1; nothing is listed or written. Each file goes with its type, and
+with the caching a static host should give it: files asked for with the
+build's version (?v=...) never change and may be kept for a year; the rest
+(index.html, sw.js, manifest.webmanifest) must be asked for again each time,
+so that a new build is seen."""
 import argparse
 import functools
 import http.server
 import os
 import sys
+import urllib.parse
 
 
 class SiteHandler(http.server.SimpleHTTPRequestHandler):
@@ -14,9 +19,12 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
         **http.server.SimpleHTTPRequestHandler.extensions_map,
         ".wasm": "application/wasm",
         ".data": "application/octet-stream",
-        ".js": "text/javascript",
+        ".js": "text/javascript; charset=utf-8",
         ".html": "text/html; charset=utf-8",
         ".txt": "text/plain; charset=utf-8",
+        ".webmanifest": "application/manifest+json",
+        ".png": "image/png",
+        ".svg": "image/svg+xml",
     }
 
     def list_directory(self, path):
@@ -24,8 +32,12 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
         return None
 
     def end_headers(self):
-        # Always the files just built, never a stale copy.
-        self.send_header("Cache-Control", "no-cache")
+        query = urllib.parse.parse_qs(urllib.parse.urlsplit(self.path).query)
+        if "v" in query:
+            self.send_header("Cache-Control", "public, max-age=31536000, immutable")
+        else:
+            self.send_header("Cache-Control", "no-cache")
+        self.send_header("X-Content-Type-Options", "nosniff")
         super().end_headers()
 
     def log_message(self, format, *args):

@@ -2,11 +2,10 @@
 // header: the frame loop, which a page cannot run itself.
 #pragma once
 
-// Calls `pass` from the browser's animation frames for as long as the page
-// is open (or until it answers -1): a pass runs when 17 ms have passed since
-// the one before, at most one per animation frame, so the game keeps its
-// speed on a 60, 120 or 144 Hz display; after a hidden tab comes back, or a
-// frame much later than due, the next pass is counted from then rather than
+// Calls `pass` from the browser's timers for as long as the page is open (or
+// until it answers -1): a pass runs when 17 ms have passed since the one
+// before, whatever the display's rate; after a hidden tab comes back, or a
+// timer much later than due, the next pass is counted from then rather than
 // run as a burst of passes that were missed. Returns at once.
 void runInBrowser(int (*pass)());
 
@@ -16,3 +15,7 @@ void runInBrowser(int (*pass)());
 // (warned once on the console; the game then plays on without saving).
 void startSaveStorage(const char* folder);
 int saveStorageState();
+
+// Tells the page that something the game needs did not load (`what` names
+// it); the page shows its load-failure message in place of the game.
+void reportLoadFailure(const char* what);

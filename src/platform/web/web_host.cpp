@@ -1,12 +1,15 @@
 // The web host: the page's canvas shows the frames, the browser's clock, and
-// the frame loop on the browser's animation frames. Each new frame goes to
-// the page (index.html's Module.showFrame), which letterboxes it at the
-// screen's pixel density. Input is in web_input.cpp, the mixer in
-// web_mixer.cpp.
+// the frame loop on the browser's timers. Each new frame goes to the page
+// (page.js's Module.showFrame), which puts it into a canvas of the game's
+// own size; the browser scales that canvas to the window, so a frame costs
+// the same at any window size or pixel density. A pass that changes nothing
+// presents nothing, and the page then asks the browser for no frame at all.
+// Input is in web_input.cpp, the mixer in web_mixer.cpp.
 #include "platform/web/web_host.h"
 
 #include <SDL.h>
 #include <emscripten.h>
+#include <emscripten/eventloop.h>
 
 #include <cstdint>
 #include <vector>
@@ -25,14 +28,22 @@ std::vector<std::uint32_t> canvasPixels;  // the presented frame as RGBA bytes
 EM_JS(void, showFrame, (const void* pixels), {
     if (Module.showFrame) Module.showFrame(pixels);
 });
+
+EM_JS(void, pageLoadFailed, (const char* what), {
+    if (Module.loadFailed) Module.loadFailed(UTF8ToString(what));
+});
 // clang-format on
 
 int (*browserPass)() = nullptr;
 PassPacing pacing;
 
-void animationFrame() {
-    if (!passDue(pacing, emscripten_get_now())) return;
-    if (browserPass && browserPass() == -1) emscripten_cancel_main_loop();
+// One timer per pass, set for when the next one is due. Animation frames
+// would wake the page at the display's rate even while nothing moves; a timer
+// wakes it only for the game's own passes.
+void passTimer(void*) {
+    if (passDue(pacing, emscripten_get_now()) && browserPass && browserPass() == -1) return;
+    const double wait = pacing.dueMs + PacedPassMs - emscripten_get_now();
+    emscripten_set_timeout(passTimer, wait > 0 ? wait : 0, nullptr);
 }
 
 }  // namespace
@@ -71,8 +82,8 @@ bool hostPump() {
 std::int64_t hostClockMs() { return static_cast<std::int64_t>(emscripten_get_now()); }
 
 void hostSleepMs(int) {
-    // A page must not block; the frame loop waits for the next animation
-    // frame instead (runInBrowser), so the browser build never sleeps.
+    // A page must not block; the frame loop waits for the next pass's timer
+    // instead (runInBrowser), so the browser build never sleeps.
 }
 
 void hostSleepUntilNextPass(int) {
@@ -92,8 +103,10 @@ void hostPresent() {
     showFrame(canvasPixels.data());
 }
 
+void reportLoadFailure(const char* what) { pageLoadFailed(what); }
+
 void runInBrowser(int (*pass)()) {
     browserPass = pass;
     pacing = {};
-    emscripten_set_main_loop(animationFrame, 0, 0);
+    emscripten_set_timeout(passTimer, 0, nullptr);
 }

@@ -2,10 +2,15 @@
 // pixels by the same letterbox arithmetic as the desktop window. A tap is a
 // click of the left button at the touched point. The first click or tap also
 // opens the sound device: browsers allow sound only after such a gesture.
+// M mutes and unmutes, as on the desktop.
+#include <emscripten.h>
 #include <emscripten/html5.h>
+
+#include <cstring>
 
 #include "platform/driver.h"
 #include "platform/letterbox.h"
+#include "platform/platform.h"
 #include "platform/platform_state.h"
 #include "platform/web/web_host.h"
 
@@ -76,9 +81,26 @@ EM_BOOL onTouch(int type, const EmscriptenTouchEvent* event, void*) {
     return EM_TRUE;  // no mouse events made up from the touch
 }
 
+// The canvas's size on the page, as the page last placed it (page.js keeps
+// it in Module.screenSize): asked every pass, so no layout query.
+// clang-format off
+EM_JS(int, shownCanvasWidth, (), { return Module.screenSize ? Module.screenSize[0] : 0; });
+EM_JS(int, shownCanvasHeight, (), { return Module.screenSize ? Module.screenSize[1] : 0; });
+// clang-format on
+
+// M alone (no Shift, Ctrl, Alt or Meta), not a held key's repeats.
+EM_BOOL onKey(int, const EmscriptenKeyboardEvent* event, void*) {
+    if (event->repeat || event->shiftKey || event->ctrlKey || event->altKey || event->metaKey)
+        return EM_FALSE;
+    if (std::strcmp(event->key, "m") != 0 && std::strcmp(event->key, "M") != 0) return EM_FALSE;
+    setMuted(!isMuted());
+    return EM_TRUE;
+}
+
 }  // namespace
 
 void startInput() {
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, onKey);
     emscripten_set_mousedown_callback(Canvas, nullptr, EM_TRUE, onMouse);
     emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, onMouse);
     emscripten_set_mousemove_callback(Canvas, nullptr, EM_TRUE, onMouse);
@@ -101,14 +123,10 @@ int hostMouseButtons() {
 
 void hostMousePosition(int* x, int* y) {
     if (!platform.started) return;
-    double cssW = 0;
-    double cssH = 0;
-    emscripten_get_element_css_size(Canvas, &cssW, &cssH);
-    PixelSize drawable{};
-    emscripten_get_canvas_element_size(Canvas, &drawable.w, &drawable.h);
-    // The canvas in whole CSS pixels is the desktop's window; its own pixels
-    // (CSS size x devicePixelRatio, as the page sets them) are the drawable.
-    PixelSize window{static_cast<int>(cssW + 0.5), static_cast<int>(cssH + 0.5)};
+    // The canvas's size on the page in whole CSS pixels is the desktop's
+    // window; its own pixels, the game's 800 x 600, are the drawable.
+    PixelSize window{shownCanvasWidth(), shownCanvasHeight()};
+    PixelSize drawable{platform.width, platform.height};
     PixelPoint point{static_cast<int>(pointerX), static_cast<int>(pointerY)};
     if (pointerX < 0) point.x -= 1;
     if (pointerY < 0) point.y -= 1;

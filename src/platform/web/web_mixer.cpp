@@ -3,9 +3,13 @@
 // virtual mixer and nobody hears it; at that gesture SDL_mixer opens the
 // page's audio, the music under way goes on audibly from where it is, and
 // from then on sounds play on the device (a voice line is decoded when it
-// first plays, so that the gesture does not wait for all of them).
+// first plays, so that the gesture does not wait for all of them). The page
+// (page.js) makes the audio context in that gesture and gives SDL an output
+// that plays through an AudioWorklet; once it is ready the page calls
+// webSoundReady, which opens the device.
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <emscripten.h>
 
 #include <cstring>
 #include <string>
@@ -37,7 +41,7 @@ int playingMusic = -1;  // index of the streamed sound the device is playing
 bool muted = false;     // everything plays on, unheard
 
 void silenceIfMuted(void*, Uint8* stream, int length) {
-    // The device keeps the format asked for (signed 16-bit): silence is zeros.
+    // The device keeps the format asked for (32-bit float): silence is zeros.
     if (muted) std::memset(stream, 0, static_cast<std::size_t>(length));
 }
 
@@ -141,15 +145,26 @@ void close() {
 
 const Mixer webMixer{load, setVolume, play, isPlaying, stop, setMuted, close};
 
+// 1 when SDL may open the audio now; 0 while the page still prepares its
+// output (it calls webSoundReady when done).
+// clang-format off
+EM_JS(int, pageAudioReady, (), {
+    return Module.prepareAudio ? Module.prepareAudio() : 1;
+});
+// clang-format on
+
 }  // namespace
 
 const Mixer& hostOpenMixer() { return webMixer; }
 
+extern "C" EMSCRIPTEN_KEEPALIVE void webSoundReady() { openSoundDevice(); }
+
 void openSoundDevice() {
-    if (deviceOpen) return;
+    if (deviceOpen || !pageAudioReady()) return;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+    // Float samples, as Web Audio takes them: nothing to convert on the way.
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, AUDIO_F32SYS, 2, 2048) != 0) {
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;

@@ -1,7 +1,8 @@
 // The saved game in the browser: the folder is filled from IndexedDB once at
 // start-up, before the title reads the save, and copied back after each write
 // or delete. Where IndexedDB is unavailable (some private windows), the page
-// says so once as a warning and the game plays on without saving.
+// says so once, as a warning and a notice on the page, and the game plays on
+// without saving.
 #include "platform/web/web_storage.h"
 
 #include <emscripten.h>
@@ -19,6 +20,7 @@ EM_JS(void, mountStorage, (const char* folder), {
         if (storage.state === 'off') return;
         storage.state = 'off';
         console.warn('pomurin-escape: the browser keeps no saved game here (' + why + '); playing on without saving');
+        if (Module.storageOff) Module.storageOff();
     };
     storage.persist = () => {
         if (storage.state !== 'ready') return;

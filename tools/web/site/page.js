@@ -1,30 +1,97 @@
-// The page around the game: the loading bar while escape.wasm and the data
-// package download, and the canvas that shows the game's 800 x 600 frames
-// letterboxed and sharp at the screen's pixel density. The game hands each
-// new frame to Module.showFrame; the canvas keeps it and draws it again when
-// the window changes size.
+// The page around the game. Before the game starts it makes sure the game
+// can run here: served over the web (not a file), a browser with
+// WebAssembly, no other tab already playing on the same save, and a complete
+// download: escape.wasm and the data package are fetched here, with the
+// loading bar, and checked against the sizes and checksums written into the
+// page when the site was built. Anything wrong shows one message, in Japanese
+// with an English line under it, instead of the game.
+//
+// The game hands each new 800 x 600 frame to Module.showFrame; it goes into
+// the canvas, which has the game's own size and which the browser scales to
+// the window (letterboxed, whole pixels at whole multiples). The page also
+// holds the fullscreen button, the sound output (an AudioWorklet, paused
+// while the tab is hidden) and the offline copy (sw.js).
 'use strict';
 
 (function () {
   const Width = 800;
   const Height = 600;
+  const site = JSON.parse(document.getElementById('site').textContent);
+  const versioned = (name) => name + '?v=' + site.version;
   const canvas = document.getElementById('screen');
   const context = canvas.getContext('2d', { alpha: false });
   const loading = document.getElementById('loading');
   const fill = document.getElementById('fill');
   const statusLine = document.getElementById('status');
-
-  // The frame at the game's own size; the canvas shows it scaled.
-  const frame = document.createElement('canvas');
-  frame.width = Width;
-  frame.height = Height;
-  const frameContext = frame.getContext('2d', { alpha: false });
-  const frameImage = frameContext.createImageData(Width, Height);
-  let hasFrame = false;
+  const notice = document.getElementById('notice');
+  const fullscreenButton = document.getElementById('fullscreen');
+  let failed = false;
+  let playing = false;
+  // Emscripten's escape.js finds its settings in the global Module.
+  const Module = window.Module = {};
+  // When the frames showed, for the benchmark and the browser test.
   const frameTimes = window.frameTimes = [];
 
-  // The largest rectangle of the game's aspect inside the drawable, centred
-  // (the same arithmetic as the desktop window's letterbox).
+  // ---- Messages -----------------------------------------------------------
+
+  const Messages = {
+    file: ['このページはファイルから直接開いても遊べません。ウェブサーバーで配信して、そのアドレスを開いてください。',
+      'This page cannot run from a file: serve its folder with a web server (python3 tools/web/serve.py) and open that address.'],
+    noWasm: ['このブラウザは WebAssembly に対応していないため、遊べません。新しいブラウザで開いてください。',
+      'This browser has no WebAssembly: open the game in a current Chrome, Firefox, Safari or Edge.'],
+    wasm: ['ゲームの本体（escape.wasm）を読み込めませんでした。ページを再読み込みしてください。',
+      'escape.wasm could not be downloaded. Reload the page; if this stays, the site is incomplete.'],
+    data: ['ゲームのデータが正しく届きませんでした（途中で切れたか、壊れています）。ページを再読み込みしてください。',
+      'The game\'s data arrived incomplete or damaged. Reload the page; if this stays, the site is incomplete.'],
+    script: ['ゲームのプログラム（escape.js）を読み込めませんでした。ページを再読み込みしてください。',
+      'escape.js could not be downloaded. Reload the page; if this stays, the site is incomplete.'],
+    assets: ['ゲームの絵・音・文字を読み込めませんでした。ページを再読み込みしてください。',
+      'A picture, sound or font of the game could not be loaded. Reload the page.'],
+    otherTab: ['このゲームは別のタブですでに開いています。そちらで遊ぶか、そのタブを閉じてからこのページを再読み込みしてください。',
+      'The game is already open in another tab: play there, or close that tab and reload this page.'],
+    error: ['エラーが起きたため、ゲームを続けられません。ページを再読み込みしてください。',
+      'Something went wrong and the game stopped. Reload the page.'],
+    noStorage: ['このブラウザではこのページの保存ができないため、進み具合は保存されません。',
+      'This browser keeps no storage for this page (a private window?): you can play, but progress is not saved.'],
+  };
+
+  // Replaces the game with one message; the first message stays.
+  function fail(kind, detail) {
+    if (failed) return;
+    failed = true;
+    if (detail) console.warn('pomurin-escape: ' + detail);
+    const [japanese, english] = Messages[kind];
+    loading.classList.add('failed');
+    loading.style.display = '';
+    loading.dataset.message = kind;
+    canvas.style.display = 'none';
+    fullscreenButton.style.display = 'none';
+    statusLine.textContent = japanese;
+    const line = document.createElement('span');
+    line.className = 'english';
+    line.textContent = english;
+    statusLine.appendChild(line);
+  }
+
+  function showNotice(kind) {
+    const [japanese, english] = Messages[kind];
+    notice.textContent = japanese + ' ' + english;
+    notice.dataset.message = kind;
+    notice.style.display = 'block';
+    setTimeout(() => { notice.style.display = 'none'; }, 8000);
+  }
+
+  function setProgress(done, total) {
+    if (failed) return;
+    fill.style.width = (total > 0 ? Math.round(100 * Math.min(1, done / total)) : 0) + '%';
+    statusLine.textContent = '読み込み中… ' + (done / 1048576).toFixed(1) + ' / ' +
+      (total / 1048576).toFixed(1) + ' MB';
+  }
+
+  // ---- The canvas ---------------------------------------------------------
+
+  // The largest rectangle of the game's aspect inside w x h, centred (the
+  // same arithmetic as the desktop window's letterbox).
   function letterbox(w, h) {
     if (w * Height >= h * Width) {
       const shownW = Math.floor((h * Width + Height / 2) / Height);
@@ -34,77 +101,282 @@
     return { x: 0, y: Math.floor((h - shownH) / 2), w: w, h: shownH };
   }
 
-  // The canvas's own pixels follow its size on screen times the pixel ratio.
-  function fitCanvas() {
+  // Places the canvas in the window, in the screen's own pixels: nearest
+  // pixels when the picture is a whole multiple of the game's size, smooth
+  // scaling otherwise. Nothing is redrawn: the browser scales the canvas.
+  function layout() {
     const ratio = window.devicePixelRatio || 1;
-    const w = Math.max(1, Math.round(canvas.clientWidth * ratio));
-    const h = Math.max(1, Math.round(canvas.clientHeight * ratio));
-    if (canvas.width !== w || canvas.height !== h) {
-      canvas.width = w;
-      canvas.height = h;
-    }
+    const w = Math.max(1, Math.round(document.documentElement.clientWidth * ratio));
+    const h = Math.max(1, Math.round(document.documentElement.clientHeight * ratio));
+    const shown = letterbox(w, h);
+    canvas.style.left = shown.x / ratio + 'px';
+    canvas.style.top = shown.y / ratio + 'px';
+    canvas.style.width = shown.w / ratio + 'px';
+    canvas.style.height = shown.h / ratio + 'px';
+    // The game maps the pointer with this size (web_input.cpp).
+    Module.screenSize = [Math.round(shown.w / ratio), Math.round(shown.h / ratio)];
+    const whole = shown.w % Width === 0 && shown.w * Height === shown.h * Width;
+    canvas.classList.toggle('whole', whole);
+    window.pageScale = { scale: shown.w / Width, filter: whole ? 'nearest' : 'smooth' };
   }
-
-  function draw() {
-    fitCanvas();
-    context.fillStyle = '#000';
-    context.fillRect(0, 0, canvas.width, canvas.height);
-    if (!hasFrame) return;
-    const shown = letterbox(canvas.width, canvas.height);
-    context.imageSmoothingEnabled = true;
-    context.imageSmoothingQuality = 'high';
-    context.drawImage(frame, shown.x, shown.y, shown.w, shown.h);
-  }
-
-  window.addEventListener('resize', draw);
+  window.addEventListener('resize', layout);
   // A move to a screen of another density changes the ratio without a resize.
   (function watchRatio() {
     const query = window.matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
-    query.addEventListener('change', function () { draw(); watchRatio(); }, { once: true });
+    query.addEventListener('change', function () { layout(); watchRatio(); }, { once: true });
   })();
+  layout();
 
-  function setProgress(fraction, text) {
-    fill.style.width = Math.round(Math.min(1, Math.max(0, fraction)) * 100) + '%';
-    if (text) statusLine.textContent = text;
+  function showFrame(pixels) {
+    if (failed) return;
+    const bytes = new Uint8ClampedArray(Module.HEAPU8.buffer, pixels, Width * Height * 4);
+    context.putImageData(new ImageData(bytes, Width, Height), 0, 0);
+    if (!playing) {
+      playing = true;
+      loading.style.display = 'none';
+      canvas.style.display = 'block';
+      document.body.classList.add('playing');
+      if (document.fullscreenEnabled) fullscreenButton.style.display = 'block';
+    }
+    if (frameTimes.length < 3) frameTimes.push(performance.now());
   }
 
-  function fail(text) {
-    loading.classList.add('failed');
-    loading.style.display = '';
-    setProgress(1, text);
+  // ---- Fullscreen ---------------------------------------------------------
+
+  fullscreenButton.addEventListener('click', () => {
+    if (document.fullscreenElement) document.exitFullscreen();
+    else document.documentElement.requestFullscreen().catch(() => {});
+  });
+  document.addEventListener('fullscreenchange', () => {
+    fullscreenButton.style.display = document.fullscreenElement || !playing ? 'none' : 'block';
+  });
+
+  // ---- Sound --------------------------------------------------------------
+
+  // SDL's Web Audio output asks its context for a ScriptProcessorNode. The
+  // page gives it a stand-in that has the game mix on the page's thread,
+  // a block at a time as the AudioWorklet (audio.js) asks for them, and
+  // sends the blocks there to be played. Browsers without AudioWorklet keep
+  // SDL's own output.
+  const Queued = 4;  // blocks in flight: about 190 ms
+  const SoundRate = 44100;  // the game's voices and music
+  const audio = window.pageAudio = { state: 'none', context: null };
+
+  function workletOutput(ctx, blockSize, channels) {
+    const node = new AudioWorkletNode(ctx, 'pomurin-output',
+      { numberOfInputs: 0, numberOfOutputs: 1, outputChannelCount: [channels] });
+    const blocks = [];
+    for (let c = 0; c < channels; ++c) blocks.push(new Float32Array(blockSize));
+    const outputBuffer = { numberOfChannels: channels, getChannelData: (c) => blocks[c] };
+    const output = {
+      onaudioprocess: null,
+      connect(destination) {
+        node.connect(destination);
+        // SDL connects while it is still opening the device: the first
+        // blocks are mixed once it is done.
+        setTimeout(() => { for (let i = 0; i < Queued; ++i) mixBlock(); }, 0);
+      },
+      disconnect() {
+        node.port.onmessage = null;
+        node.disconnect();
+      },
+    };
+    function mixBlock() {
+      if (!output.onaudioprocess) return;
+      output.onaudioprocess({ outputBuffer: outputBuffer });
+      const copies = blocks.map((b) => b.slice());
+      node.port.postMessage(copies, copies.map((b) => b.buffer));
+    }
+    node.port.onmessage = mixBlock;  // one block played: one more
+    return output;
   }
 
-  window.Module = {
+  // Called by the game at the first click or tap: true when SDL may open its
+  // output now; otherwise the context is made in this gesture, and the
+  // game's webSoundReady opens the output once the worklet has loaded.
+  function prepareAudio() {
+    if (audio.state === 'ready' || audio.state === 'plain') return true;
+    if (audio.state === 'preparing') return false;
+    const Context = window.AudioContext;
+    if (!Context || !window.AudioWorkletNode || !window.isSecureContext) {
+      audio.state = 'plain';
+      return true;
+    }
+    // At the sounds' own rate: SDL then mixes without resampling, and the
+    // browser resamples for the device in its own code.
+    let ctx;
+    try {
+      ctx = new Context({ sampleRate: SoundRate });
+    } catch (error) {
+      ctx = new Context();
+    }
+    audio.context = ctx;
+    audio.state = 'preparing';
+    const done = (state) => {
+      audio.state = state;
+      if (state === 'ready') {
+        ctx.createScriptProcessor = (blockSize, inputs, channels) =>
+          workletOutput(ctx, blockSize, channels);
+        Module.SDL2 = Module.SDL2 || {};
+        Module.SDL2.audioContext = ctx;
+      } else {
+        ctx.close();
+        audio.context = null;
+      }
+      Module._webSoundReady();
+    };
+    ctx.audioWorklet.addModule(versioned('audio.js')).then(() => done('ready'), () => done('plain'));
+    return false;
+  }
+
+  // A hidden tab is silent; its sound goes on from where it was when it
+  // shows again.
+  document.addEventListener('visibilitychange', () => {
+    const ctx = Module.SDL2 && Module.SDL2.audioContext;
+    if (!ctx) return;
+    if (document.hidden) ctx.suspend();
+    else ctx.resume();
+  });
+
+  // ---- One game at a time -------------------------------------------------
+
+  // Holds the game's lock while this page lives. A reload's new page waits a
+  // moment for the old one to let go; a second tab gets false.
+  function holdTheGame() {
+    if (navigator.locks) {
+      return new Promise((resolve) => {
+        const giveUp = new AbortController();
+        const timer = setTimeout(() => giveUp.abort(), 1500);
+        navigator.locks.request('pomurin-escape', { signal: giveUp.signal }, () => {
+          clearTimeout(timer);
+          resolve(true);
+          return new Promise((release) => {
+            window.addEventListener('pagehide', (event) => { if (!event.persisted) release(); });
+          });
+        }).catch(() => resolve(false));
+      });
+    }
+    if (!window.BroadcastChannel) return Promise.resolve(true);
+    // Without Web Locks (pages not served securely): ask the other tabs.
+    const channel = new BroadcastChannel('pomurin-escape');
+    let answered = false;
+    let mine = false;
+    channel.onmessage = (event) => {
+      if (event.data === 'who' && mine) channel.postMessage('here');
+      if (event.data === 'here') answered = true;
+    };
+    channel.postMessage('who');
+    return new Promise((resolve) => setTimeout(() => {
+      mine = !answered;
+      resolve(mine);
+    }, 300));
+  }
+
+  // ---- The download -------------------------------------------------------
+
+  // CRC-32 (the zlib one), as written into the page by the site's build.
+  const crcTable = new Uint32Array(256);
+  for (let n = 0; n < 256; ++n) {
+    let c = n;
+    for (let k = 0; k < 8; ++k) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
+    crcTable[n] = c >>> 0;
+  }
+  function crc32(bytes) {
+    let crc = 0xffffffff;
+    for (let i = 0; i < bytes.length; ++i) crc = crcTable[(crc ^ bytes[i]) & 0xff] ^ (crc >>> 8);
+    return (crc ^ 0xffffffff) >>> 0;
+  }
+
+  // Fetches the site's files with the loading bar; each answers its bytes,
+  // or null with the message already shown.
+  const received = {};
+  const total = Object.values(site.files).reduce((sum, f) => sum + f.size, 0);
+  function progress() {
+    setProgress(Object.values(received).reduce((sum, n) => sum + n, 0), total);
+  }
+  async function download(name, kind) {
+    const expected = site.files[name];
+    let bytes;
+    try {
+      const response = await fetch(versioned(name));
+      if (!response.ok) throw new Error('HTTP ' + response.status);
+      const parts = [];
+      let length = 0;
+      const reader = response.body.getReader();
+      for (;;) {
+        const { done, value } = await reader.read();
+        if (done) break;
+        parts.push(value);
+        length += value.length;
+        received[name] = length;
+        progress();
+      }
+      bytes = new Uint8Array(length);
+      let at = 0;
+      for (const part of parts) {
+        bytes.set(part, at);
+        at += part.length;
+      }
+    } catch (error) {
+      fail(kind, name + ': ' + error.message);
+      return null;
+    }
+    if (bytes.length !== expected.size || crc32(bytes) !== expected.crc32) {
+      fail(kind, name + ': ' + bytes.length + ' bytes, not the ' + expected.size + ' bytes built');
+      return null;
+    }
+    return bytes;
+  }
+
+  // The checked files kept for offline play, then the offline copy started
+  // (its worker adds the rest without fetching these again).
+  async function keepOffline(files) {
+    if (!('serviceWorker' in navigator) || !window.caches) return;
+    try {
+      const cache = await caches.open('pomurin-escape-' + site.version);
+      for (const [name, bytes] of Object.entries(files)) {
+        await cache.put(versioned(name), new Response(bytes, {
+          headers: { 'Content-Type': name.endsWith('.wasm') ? 'application/wasm' : 'application/octet-stream' },
+        }));
+      }
+      await navigator.serviceWorker.register('sw.js');
+    } catch (error) {
+      console.warn('pomurin-escape: no offline copy (' + error.message + ')');
+    }
+  }
+
+  // ---- Start --------------------------------------------------------------
+
+  Object.assign(Module, {
     canvas: canvas,
-    // Emscripten reports the data package as "Downloading data... (done/total)".
-    setStatus: function (text) {
-      const parts = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
-      if (parts) {
-        const done = Number(parts[1]);
-        const total = Number(parts[2]);
-        setProgress(total > 0 ? done / total : 0,
-          '読み込み中… ' + (done / 1048576).toFixed(1) + ' / ' + (total / 1048576).toFixed(1) + ' MB');
-      } else if (text === 'Running...') {
-        setProgress(1, '起動中…');
-      }
-    },
-    print: function (text) { console.log(text); },
-    printErr: function (text) { console.warn(text); },
-    onAbort: function (what) { fail('エラー: ' + what); },
-    // Called by the game with the address of an 800 x 600 RGBA frame.
-    showFrame: function (pixels) {
-      frameImage.data.set(Module.HEAPU8.subarray(pixels, pixels + Width * Height * 4));
-      frameContext.putImageData(frameImage, 0, 0);
-      if (!hasFrame) {
-        hasFrame = true;
-        loading.style.display = 'none';
-      }
-      // When the first frames showed (black at start-up, the loading line,
-      // the title's first frame), for the benchmark.
-      if (frameTimes.length < 3) frameTimes.push(performance.now());
-      draw();
-    },
-  };
-  window.addEventListener('error', function (event) { fail('エラー: ' + event.message); });
-  draw();
+    print: (text) => console.log(text),
+    printErr: (text) => console.warn(text),
+    locateFile: (name) => versioned(name),
+    onAbort: (what) => fail('error', String(what)),
+    showFrame: showFrame,
+    loadFailed: (what) => fail('assets', what + ' did not load'),
+    storageOff: () => showNotice('noStorage'),
+    prepareAudio: prepareAudio,
+  });
+  window.addEventListener('error', (event) => fail('error', event.message));
+
+  async function start() {
+    if (location.protocol === 'file:') return fail('file');
+    if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
+      return fail('noWasm');
+    }
+    if (!(await holdTheGame())) return fail('otherTab');
+    setProgress(0, total);
+    const [wasm, data] = await Promise.all([download('escape.wasm', 'wasm'), download('escape.data', 'data')]);
+    if (!wasm || !data) return;
+    Module.wasmBinary = wasm.buffer;
+    Module.getPreloadedPackage = () => data.buffer;
+    statusLine.textContent = '起動中…';
+    const script = document.createElement('script');
+    script.src = versioned('escape.js');
+    script.onerror = () => fail('script', 'escape.js did not load');
+    document.body.appendChild(script);
+    keepOffline({ 'escape.wasm': wasm, 'escape.data': data });
+  }
+  start();
 })();

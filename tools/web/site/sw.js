@@ -1,0 +1,52 @@
+// The offline copy of the game: the site's files of this build in one cache,
+// named after the build's version. The page (page.js) has already put the
+// large files there; installing adds the rest. A new build is a new worker
+// with a new cache, and the old cache is deleted once it takes over.
+// The page itself is asked from the network first (so a new build is seen),
+// the versioned files from the cache first.
+'use strict';
+
+const Version = '@VERSION@';
+const CacheName = 'pomurin-escape-' + Version;
+const Files = @FILES@;
+
+self.addEventListener('install', (event) => {
+  event.waitUntil((async () => {
+    const cache = await caches.open(CacheName);
+    for (const file of Files) {
+      if (!(await cache.match(file))) await cache.add(file);
+    }
+    await self.skipWaiting();
+  })());
+});
+
+self.addEventListener('activate', (event) => {
+  event.waitUntil((async () => {
+    for (const name of await caches.keys()) {
+      if (name.startsWith('pomurin-escape-') && name !== CacheName) await caches.delete(name);
+    }
+    await self.clients.claim();
+  })());
+});
+
+self.addEventListener('fetch', (event) => {
+  const request = event.request;
+  const url = new URL(request.url);
+  if (request.method !== 'GET' || url.origin !== self.location.origin) return;
+  if (url.searchParams.has('v')) {
+    event.respondWith(caches.match(request).then((kept) => kept || fetch(request)));
+    return;
+  }
+  event.respondWith((async () => {
+    const cache = await caches.open(CacheName);
+    try {
+      const response = await fetch(request);
+      if (response.ok) await cache.put(request.mode === 'navigate' ? './' : request, response.clone());
+      return response;
+    } catch (error) {
+      const kept = await cache.match(request.mode === 'navigate' ? './' : request);
+      if (kept) return kept;
+      throw error;
+    }
+  })());
+});
