@@ -45,3 +45,5 @@ nice emcmake cmake -S . -B "$out/cmake" -DCMAKE_BUILD_TYPE=Release \
 nice cmake --build "$out/cmake" -j"$jobs" --target escape
 
 /usr/bin/python3 tools/web/site.py "$out/site" "$out/cmake" "$desktop/icons/hicolor" "$data/fonts"
+# The voice lines' licence (Open JTalk's HTS voice, CC BY 3.0) beside the fonts' licences.
+cp tools/sound/voice.LICENSE.txt "$out/site/voice.LICENSE.txt"
