@@ -5,7 +5,9 @@
 # quality, then mono (cached by the track's checksum and the setting). When
 # even the smallest music does not fit beside the voice lines as built (the
 # hint sign's lines double their number), the voice lines are re-encoded at
-# a lower quality, still clear for speech, and the music tried again.
+# a lower quality and at 22.05 kHz, still clear for speech (the voice is
+# low-passed at 7 kHz when it is made, so the lower rate loses nothing), and
+# the music tried again.
 #   sounds.sh DESKTOP_SOUND_DIR OUT_SOUND_DIR OTHER_BYTES
 # OTHER_BYTES: what the rest of the download takes (pictures, fonts, and an
 # allowance for escape.wasm and escape.js).
@@ -44,7 +46,8 @@ fit_music() {
     return 0
   fi
   local setting first predicted track
-  for setting in "-q 2" "-q 1" "-q 0" "-q 1 --downmix" "-q 0 --downmix" "-q -1 --downmix"; do
+  for setting in "-q 2" "-q 1" "-q 0" "-q 1 --downmix" "-q 0 --downmix" "-q -1 --downmix" \
+    "-q -1 --downmix --resample 32000"; do
     # The first track tells the others' size closely enough to skip a
     # setting that cannot fit.
     first=$(encode "${tracks[0]}" "$setting" music)
@@ -65,10 +68,10 @@ fit_music() {
 }
 fit_music && exit 0
 for line in "$from"/voice/*.ogg; do
-  cp "$(encode "$line" "-q 0" voice)" "$to/voice/$(basename "$line")"
+  cp "$(encode "$line" "-q 0 --resample 22050" voice)" "$to/voice/$(basename "$line")"
 done
 voices=$(du -sb "$to/voice" | cut -f1)
-echo "voice lines re-encoded (-q 0): $voices bytes" >&2
+echo "voice lines re-encoded (-q 0, 22.05 kHz): $voices bytes" >&2
 fit_music && exit 0
 echo "the music does not fit the download budget even in mono at quality -1" >&2
 exit 1
