@@ -43,19 +43,7 @@ void drawFace(cairo_t* cr) {
     cairo_set_line_width(cr, r * 0.06);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);
-    // the little sprout on top
-    cairo_move_to(cr, cx, cy - r * 0.95);
-    cairo_curve_to(cr, cx - r * 0.05, cy - r * 1.15, cx + r * 0.1, cy - r * 1.2, cx + r * 0.05,
-                   cy - r * 1.3);
-    setColour(cr, rgb(0x4F9D5B));
-    cairo_set_line_width(cr, r * 0.07);
-    cairo_stroke(cr);
-    cairo_save(cr);
-    cairo_translate(cr, cx + r * 0.15, cy - r * 1.3);
-    cairo_rotate(cr, -0.5);
-    ellipsePath(cr, 0, 0, r * 0.16, r * 0.08);
-    cairo_restore(cr);
-    cairo_fill(cr);
+    pomurinSprout(cr, cx, cy, r, 0.07, 0.16, 0.08);
 }
 
 // The face on a `size`-pixel surface; false if it could not be finished.

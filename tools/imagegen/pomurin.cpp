@@ -22,3 +22,19 @@ void pomurinBall(cairo_t* cr, double cx, double cy, double r) {
     cairo_fill(cr);
     cairo_pattern_destroy(p);
 }
+
+void pomurinSprout(cairo_t* cr, double cx, double cy, double r, double stem, double leafRx,
+                   double leafRy) {
+    cairo_move_to(cr, cx, cy - r * 0.95);
+    cairo_curve_to(cr, cx - r * 0.05, cy - r * 1.15, cx + r * 0.1, cy - r * 1.2, cx + r * 0.05,
+                   cy - r * 1.3);
+    setColour(cr, rgb(0x4F9D5B));
+    cairo_set_line_width(cr, r * stem);
+    cairo_stroke(cr);
+    cairo_save(cr);
+    cairo_translate(cr, cx + r * 0.15, cy - r * 1.3);
+    cairo_rotate(cr, -0.5);
+    ellipsePath(cr, 0, 0, r * leafRx, r * leafRy);
+    cairo_restore(cr);
+    cairo_fill(cr);
+}

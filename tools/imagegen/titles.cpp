@@ -55,20 +55,7 @@ void pomurin(cairo_t* cr, double cx, double cy, double r, bool cheering) {
     setColour(cr, rgb(0x2B1E24));
     cairo_set_line_width(cr, r * 0.05);
     cairo_stroke(cr);
-    // a little sprout on top
-    cairo_move_to(cr, cx, cy - r * 0.95);
-    cairo_curve_to(cr, cx - r * 0.05, cy - r * 1.15, cx + r * 0.1, cy - r * 1.2, cx + r * 0.05,
-                   cy - r * 1.3);
-    setColour(cr, rgb(0x4F9D5B));
-    cairo_set_line_width(cr, r * 0.06);
-    cairo_stroke(cr);
-    cairo_save(cr);
-    cairo_translate(cr, cx + r * 0.15, cy - r * 1.3);
-    cairo_rotate(cr, -0.5);
-    cairo_scale(cr, r * 0.14, r * 0.07);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
-    cairo_fill(cr);
+    pomurinSprout(cr, cx, cy, r, 0.06, 0.14, 0.07);
 }
 
 // Title text with a soft dark outline so it reads on any background.
