@@ -27,7 +27,7 @@ list(APPEND WIN_LIBS m kernel32 user32 gdi32 winmm imm32 ole32 oleaut32 version 
 # The common files with the Windows fonts in place of fontconfig's lookup.
 file(GLOB PLATFORM_SOURCES CONFIGURE_DEPENDS src/platform/*.cpp)
 list(FILTER PLATFORM_SOURCES EXCLUDE REGEX "src/platform/font_lookup\\.cpp$")
-set(WINDOWS_SOURCES src/platform/windows/windows_fonts.cpp)
+set(WINDOWS_SOURCES src/platform/windows/windows_fonts.cpp src/platform/windows/file_lock.cpp)
 add_library(escape_platform_common OBJECT ${PLATFORM_SOURCES} ${WINDOWS_SOURCES})
 target_include_directories(escape_platform_common PUBLIC src)
 target_include_directories(escape_platform_common SYSTEM PRIVATE ${WIN_DEPS}/include

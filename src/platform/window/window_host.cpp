@@ -3,7 +3,9 @@
 // sdl_mixer.cpp.
 #include <SDL.h>
 #include <SDL_image.h>
-#include <X11/Xlib.h>
+#ifndef _WIN32
+#include <X11/Xlib.h>  // the reason an X display cannot be opened
+#endif
 #include <time.h>
 
 #include <cerrno>
@@ -100,6 +102,11 @@ bool invisibleDriver() {
 // driver is asked again a few times, waiting a little longer each time,
 // before the start is given up with the reason the X library gives.
 bool retryX11(const char* display) {
+#ifdef _WIN32
+    // Windows draws through its own driver; an X display is not its matter.
+    SDL_SetError("no window could be opened (DISPLAY is %s)", display);
+    return false;
+#else
     SDL_VideoQuit();
     // Five more attempts, 1.5 s in all.
     constexpr int Attempts = 5;
@@ -127,6 +134,7 @@ bool retryX11(const char* display) {
                      error ? std::strerror(error) : "the X server refused the connection");
     }
     return false;
+#endif
 }
 
 // The display's usable area (without panels), or 0 x 0 when unknown.

@@ -29,4 +29,29 @@ inline int fchmod(int, int) { return 0; }
 inline int mkostemp(char* pattern, int) { return mkstemp(pattern); }
 #define mkdir(path, mode) _mkdir(path)
 inline int setenv(const char* name, const char* value, int) { return _putenv_s(name, value); }
+
+// The save's guards against links and sockets have nothing to find on
+// Windows: no symbolic link is followed or kept, and stat stands for lstat.
+#ifndef S_ISLNK
+#define S_ISLNK(mode) 0
+#endif
+#ifndef S_ISSOCK
+#define S_ISSOCK(mode) 0
+#endif
+#define O_NOFOLLOW 0
+#define lstat stat
+#include <errno.h>
+#include <stddef.h>
+inline int readlink(const char*, char*, size_t) {
+    errno = EINVAL;
+    return -1;
+}
+
+// The save folder's lock (one game per save): flock on the lock file,
+// done with LockFileEx on its handle (windows/file_lock.cpp).
+#define LOCK_SH 1
+#define LOCK_EX 2
+#define LOCK_NB 4
+#define LOCK_UN 8
+int flock(int fd, int operation);
 #endif
