@@ -6,7 +6,7 @@
 # The last package line is for the checks of the installed game and its
 # Debian package (validators, dpkg-shlibdeps, lintian, man), and a small
 # window manager for the fullscreen check. The Windows build installs its own
-# tools (tools/windows/build.sh, tests/windows/wine_check.sh).
+# tools (tools/windows/build.sh, tests/checks/windows.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

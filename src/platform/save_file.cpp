@@ -124,7 +124,10 @@ bool replaceFile(const std::string& from, const std::string& to) {
 #ifdef _WIN32
     if (MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return true;
-    errno = GetLastError() == ERROR_ACCESS_DENIED ? EACCES : EIO;
+    const DWORD error = GetLastError();
+    errno = error == ERROR_FILE_NOT_FOUND  ? ENOENT
+            : error == ERROR_ACCESS_DENIED ? EACCES
+                                           : EIO;
     return false;
 #else
     return rename(from.c_str(), to.c_str()) == 0;
@@ -249,12 +252,14 @@ FileResult deleteFile(const std::string& path) {
 FileResult keepFileAside(const std::string& path, const std::string& tag, int keep,
                          std::string& keptAs) {
     auto numbered = [&](int n) { return path + "." + tag + "-" + std::to_string(n); };
+    // The oldest kept file is replaced by the one before it (on Windows too,
+    // where a plain rename would refuse once all of them exist).
     for (int n = keep - 1; n >= 1; --n) {
-        if (rename(numbered(n).c_str(), numbered(n + 1).c_str()) != 0 && errno != ENOENT)
+        if (!replaceFile(numbered(n), numbered(n + 1)) && errno != ENOENT)
             return failure(numbered(n), errno);
     }
     keptAs = numbered(1);
-    if (rename(path.c_str(), keptAs.c_str()) != 0) return failure(path, errno);
+    if (!replaceFile(path, keptAs)) return failure(path, errno);
     syncFolder(folderOf(path));
     return success();
 }

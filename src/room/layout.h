@@ -59,6 +59,9 @@ constexpr Point ContinuePrompt{TitlePrompt.x - 12, TitlePrompt.y};
 constexpr Rect StartOverBox{672, 784, 548, 584};
 constexpr Point StartOverText{StartOverBox.x1 + 21, StartOverBox.y1 + 10};
 constexpr Point LoadingLine{600, 580};
+// Where the title says that another running game holds the save, in the
+// bottom left corner, clear of the prompt and the start-over choice.
+constexpr Point SecondGameLine{16, 570};
 constexpr Point ClickCountLine{600, 580};
 
 // The dial locks: each dial is drawn exactly over the rectangle that turns

@@ -2,9 +2,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <memory>
-#include <semaphore>
+#include <mutex>
 #include <thread>
 #include <utility>
 
@@ -70,13 +71,16 @@ void perform(const Job& job) {
 
 #ifndef __EMSCRIPTEN__
 // The helper thread that does the disk work, started while the game loads. The
-// pass hands a job over without a lock: it swaps the job into the mailbox and
-// counts the semaphore up, so a helper descheduled in the middle of its work
-// never holds a pass up.
+// pass hands a job over by swapping it into the mailbox; the lock is held only
+// for that swap and for the helper's look at the mailbox, never while a save
+// is written, so a slow disk never holds a pass up. (A mutex and a condition
+// variable rather than a semaphore: the Windows build's semaphore could miss
+// a wake-up and leave the last save unwritten.)
 struct Writer {
+    std::mutex lock;
+    std::condition_variable wake;
     std::atomic<Job*> mailbox{nullptr};
     std::atomic<bool> busy{false};  // set before the mailbox is emptied
-    std::counting_semaphore<> wake{0};
     std::thread thread;
 };
 
@@ -89,9 +93,14 @@ Writer& writer() {
 void writerLoop() {
     Writer& w = writer();
     for (;;) {
-        w.wake.acquire();
-        w.busy = true;
-        if (std::unique_ptr<Job> job{w.mailbox.exchange(nullptr)}) perform(*job);
+        std::unique_ptr<Job> job;
+        {
+            std::unique_lock<std::mutex> held(w.lock);
+            w.wake.wait(held, [&w] { return w.mailbox.load() != nullptr; });
+            w.busy = true;
+            job.reset(w.mailbox.exchange(nullptr));
+        }
+        perform(*job);
         w.busy = false;
     }
 }
@@ -105,8 +114,13 @@ void startWriter() {
 void submit(Job job) {
     Writer& w = writer();
     startWriter();
-    delete w.mailbox.exchange(new Job(std::move(job)));
-    w.wake.release();
+    Job* replaced = nullptr;
+    {
+        std::lock_guard<std::mutex> held(w.lock);
+        replaced = w.mailbox.exchange(new Job(std::move(job)));
+    }
+    w.wake.notify_one();
+    delete replaced;
 }
 
 // Until the mailbox is empty and the helper idle; only the close and the

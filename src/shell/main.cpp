@@ -13,6 +13,7 @@
 #include "shell/autosave.h"
 #include "shell/data_folder.h"
 #include "shell/options.h"
+#include "shell/screen_texts.h"
 #include "shell/settings.h"
 #include "shell/shell_state.h"
 #include "shell/user_folders.h"
@@ -31,7 +32,6 @@
 namespace {
 
 constexpr int ExitNoData = 1;
-constexpr const char* GameTitle = "脱出ゲーム ぽむりんと共に";
 
 std::string programName(const char* argv0) {
     std::string name = argv0 && *argv0 ? argv0 : GameFolderName;
@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
     if (data.empty()) {
         const std::string message = noDataMessage(program, candidates);
         std::fputs(message.c_str(), stderr);
-        showErrorBox(GameTitle, message.c_str());
+        showErrorBox(screen_text::WindowTitle, message.c_str());
         return ExitNoData;
     }
     // The game reads img/ and sound/ from its working folder.

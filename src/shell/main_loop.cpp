@@ -15,6 +15,7 @@
 #include "shell/autosave.h"
 #include "shell/frame_key.h"
 #include "shell/scenes.h"
+#include "shell/screen_texts.h"
 #include "shell/shell_state.h"
 #include "shell/title_choices.h"
 
@@ -22,7 +23,6 @@ ShellState shell;
 
 namespace {
 
-constexpr const char* WindowTitle = "脱出ゲーム ぽむりんと共に";
 constexpr int PassMs = 17;
 
 void sampleMouse() {
@@ -95,7 +95,7 @@ bool titlePromptVisible(std::uint32_t frameCounter) { return (frameCounter / 40)
 
 void showLoadingLine() {
     clearScreen();
-    drawText(layout::LoadingLine.x, layout::LoadingLine.y, "NowLoading...", 0xFFFFFF, 0);
+    drawText(layout::LoadingLine.x, layout::LoadingLine.y, screen_text::Loading, 0xFFFFFF, 0);
     flipScreen();
 }
 
@@ -125,7 +125,7 @@ int startGame() {
     disableLogFile();
     setWindowed(true);
     setGraphicsMode(800, 600, 32, 60);
-    setWindowTitle(WindowTitle);
+    setWindowTitle(screen_text::WindowTitle);
     if (initPlatform() == -1) return -1;
     setRunInBackground(true);
     setDrawToBackBuffer();

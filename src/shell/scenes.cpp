@@ -16,6 +16,7 @@
 #include "room/layout.h"
 #include "shell/assets.h"
 #include "shell/autosave.h"
+#include "shell/screen_texts.h"
 #include "shell/title_choices.h"
 
 SceneState scenes;
@@ -210,7 +211,7 @@ void drawEndingScene() {
     // The count is unsigned: printed as such, a count past 2^31 stays positive.
     for (const TextCopy& c : outlinedTextCopies)
         drawFormattedText(layout::ClickCountLine.x + c.dx, layout::ClickCountLine.y + c.dy,
-                          c.colour, "クリック回数 : %u回", game.clickCount);
+                          c.colour, screen_text::ClickCount, game.clickCount);
     drawFadeOverlays();
     flipScreen();
 }

@@ -3,6 +3,7 @@
 #include "platform/platform.h"
 #include "room/layout.h"
 #include "shell/autosave.h"
+#include "shell/screen_texts.h"
 
 namespace {
 
@@ -11,11 +12,6 @@ constexpr std::uint32_t Grey = 0xB0B8C8;
 constexpr int StartOverFontSize = 14;
 
 Handle startOverFont = NoHandle;
-
-// Where the title says that another running game holds the save, in the
-// bottom left corner, clear of the prompt and the start-over choice.
-constexpr int SavingOffX = 16;
-constexpr int SavingOffY = 570;
 
 }  // namespace
 
@@ -27,17 +23,18 @@ void prepareTitleChoices() {
 
 void drawTitleChoices(bool promptVisible) {
     if (anotherGameHoldsTheSave())
-        drawTextWithFont(SavingOffX, SavingOffY, Grey, startOverFont,
-                         "もう一つのゲームが開いています：こちらはセーブしません");
+        drawTextWithFont(layout::SecondGameLine.x, layout::SecondGameLine.y, Grey, startOverFont,
+                         screen_text::SecondGame);
     if (!continueOffered()) {
         if (promptVisible)
-            drawText(layout::TitlePrompt.x, layout::TitlePrompt.y, "Click to Start!", White, 0);
+            drawText(layout::TitlePrompt.x, layout::TitlePrompt.y, screen_text::Start, White, 0);
         return;
     }
     using namespace layout;
-    if (promptVisible) drawText(ContinuePrompt.x, ContinuePrompt.y, "Click to Continue!", White, 0);
+    if (promptVisible) drawText(ContinuePrompt.x, ContinuePrompt.y, screen_text::Continue, White, 0);
     drawRect(StartOverBox.x1, StartOverBox.y1, StartOverBox.x2, StartOverBox.y2, Grey, 0);
-    drawTextWithFont(StartOverText.x, StartOverText.y, Grey, startOverFont, "はじめから");
+    drawTextWithFont(StartOverText.x, StartOverText.y, Grey, startOverFont,
+                     screen_text::StartOver);
 }
 
 void chooseOnTitle(int x, int y) {

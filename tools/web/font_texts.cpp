@@ -7,17 +7,16 @@
 
 #include "interactions/remarks.h"
 #include "room/lock_combinations.h"
+#include "shell/screen_texts.h"
 
 int main() {
     // The dial font (thickness 3): the kana dials and the digit dials.
     std::string dial = "0123456789";
     for (std::string_view kana : kanaSymbols) dial += kana;
-    // The default font (thickness 6): the loading line, the title prompts
-    // and the title's start-over choice, the click counter of the ending
-    // (any number), the window title.
-    std::string fixed =
-        "NowLoading... Click to Start! Click to Continue! はじめから "
-        "クリック回数 : 0123456789回 脱出ゲーム ぽむりんと共に";
+    // The default font (thickness 6): every fixed text the game draws, and
+    // the digits of the ending's click count.
+    std::string fixed = "0123456789";
+    for (std::string_view text : screen_text::DefaultFontTexts) fixed += text;
     // The message font (thickness 9): every remark.
     std::string message;
     for (const RemarkLine& line : remarkLines) message += line.text;

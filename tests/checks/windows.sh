@@ -7,17 +7,18 @@
 #  2. starts escape.exe on a private Xvfb for a player named ぽむ: the title
 #     shows, a click at the centre starts the game, a click on the right
 #     strip turns the wall, closing the window writes the save in the
-#     player's roaming folder, and a second start offers to continue;
+#     player's roaming folder, a second start offers to continue, and a
+#     game started beside it says on its title that it does not save;
 #  3. installs the installer silently into the Wine prefix, starts the
 #     installed game, and uninstalls it silently, which keeps the save.
 # No sound device: the game plays silently.
 #
-# Usage: wine_check.sh BUILD_DIR SOURCE_DIR
+# Usage: windows.sh BUILD_DIR SOURCE_DIR
 # Screenshots are left in BUILD_DIR/windows-shots/ to look at after a failure.
 set -u
 
 if [ $# -ne 2 ]; then
-    echo "usage: wine_check.sh BUILD_DIR SOURCE_DIR" >&2
+    echo "usage: windows.sh BUILD_DIR SOURCE_DIR" >&2
     exit 2
 fi
 BUILD_DIR=$(cd "$1" && pwd) || exit 2
@@ -65,9 +66,14 @@ for script in "$SOURCE_DIR"/tests/scenarios/*.txt; do
     SDL_VIDEODRIVER=dummy "$BUILD_DIR/escape-replay" --assets "$BUILD_DIR" \
         --shots "$work/linux/$name" "$script" >"$work/$name.linux" 2>/dev/null
     linux_code=$?
-    "$wine" "$out/escape-replay.exe" --assets "Z:$out/data" --shots "Z:$work/windows/$name" \
-        "Z:$script" 2>"$work/$name.errors" | tr -d '\r' >"$work/$name.windows"
+    # The longest scenario takes about a minute under Wine: a run that takes
+    # five has hung.
+    timeout 300 "$wine" "$out/escape-replay.exe" --assets "Z:$out/data" \
+        --shots "Z:$work/windows/$name" "Z:$script" 2>"$work/$name.errors" |
+        tr -d '\r' >"$work/$name.windows"
     windows_code=${PIPESTATUS[0]}
+    [ "$windows_code" != 124 ] ||
+        fail "$name: escape-replay.exe still ran after 5 minutes: $(tail -n 5 "$work/$name.windows")"
     [ "$windows_code" = "$linux_code" ] ||
         fail "$name: exit code $windows_code on Windows, $linux_code on Linux: $(tail -n 5 "$work/$name.windows" "$work/$name.errors")"
     diff "$work/$name.linux" "$work/$name.windows" >"$work/$name.diff" ||
@@ -94,11 +100,21 @@ printf '%s\n' "until titlePhase Active 200" "shot ref-title" "click 400 300" \
 SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy "$BUILD_DIR/escape-replay" --assets "$BUILD_DIR" \
     --shots "$work" "$work/refs.txt" >"$work/refs.log" ||
     fail "the headless run for the reference pictures failed: $(cat "$work/refs.log")"
+# The title of a second game, while flock(1) holds the first one's lock.
+mkdir -p "$work/second/pomurin-escape"
+printf '%s\n' "saving second" "restart" "until titlePhase Active 200" "shot ref-second-title" \
+    >"$work/second.txt"
+SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy flock -o "$work/second/pomurin-escape/lock" \
+    "$BUILD_DIR/escape-replay" --assets "$BUILD_DIR" --shots "$work" "$work/second.txt" \
+    >"$work/second.log" 2>&1 || fail "the headless second game failed: $(cat "$work/second.log")"
 x_session_start "$SOURCE_DIR" 1024x768
 
-# Wine names the window's class after the program.
+# Wine names the window's class after the program. A window named in
+# $other_wid (the game already running) does not count.
+other_wid=""
 game_window() {
-    xdotool search --onlyvisible --classname '^escape\.exe$' 2>/dev/null | tail -n 1
+    xdotool search --onlyvisible --classname '^escape\.exe$' 2>/dev/null |
+        grep -vx "${other_wid:-none}" | tail -n 1
 }
 # start_windows_game EXE: starts it with no sound device and waits for a
 # window that lasts.
@@ -122,6 +138,7 @@ game="Z:$out/pomurin-escape-$version-win64/escape.exe"
 start_windows_game "$game"
 wait_for_picture title ref-title 60
 shot corner-new 660 540 140 60
+shot line-new 0 555 420 40
 note "the title shows"
 click_logical 400 300
 wait_for_picture first-wall ref-wall 30
@@ -143,6 +160,28 @@ changed=$(differing "$SHOTS/corner-new.png" "$SHOTS/corner-saved.png")
 click_logical 400 300
 wait_for_picture continued ref-next-wall 30
 note "the second start offers to continue and goes on at the same wall"
+
+# A game started beside it plays without saving and says so in a grey line
+# on its title; the running game's save stays as it was.
+cp "$SAVE" "$work/save-before"
+first_wid=$wid first_pid=$game_pid other_wid=$wid
+start_windows_game "$game"
+wait_for_picture second-title ref-title 60
+sleep 1
+shot line-second 0 555 420 40
+changed=$(differing "$SHOTS/line-new.png" "$SHOTS/line-second.png")
+[ "$changed" -gt 20 ] ||
+    fail "the second game's title has no line about not saving (see $SHOTS/line-second.png)"
+# Drawn as on Linux, every character a glyph (a face cut down too far shows
+# boxes): the window here is the game's own size, so pixels compare.
+convert "$work/ref-second-title.png" -crop 420x40+0+555 +repage "$work/ref-line.png"
+wrong=$(compare -metric AE -fuzz 10% "$work/ref-line.png" "$SHOTS/line-second.png" null: 2>&1)
+[ "${wrong%%.*}" -lt 40 ] 2>/dev/null ||
+    fail "the second game's line is drawn unlike on Linux: $wrong pixels differ (see $SHOTS/line-second.png)"
+close_and_expect_zero
+cmp -s "$SAVE" "$work/save-before" || fail "the second game changed the first one's save"
+wid=$first_wid game_pid=$first_pid other_wid=""
+note "a second game beside it says it does not save, and leaves the save alone"
 close_and_expect_zero
 
 # --- 3. The installer. -------------------------------------------------------
