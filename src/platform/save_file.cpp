@@ -125,9 +125,7 @@ bool replaceFile(const std::string& from, const std::string& to) {
     if (MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return true;
     const DWORD error = GetLastError();
-    errno = error == ERROR_FILE_NOT_FOUND  ? ENOENT
-            : error == ERROR_ACCESS_DENIED ? EACCES
-                                           : EIO;
+    errno = error == ERROR_FILE_NOT_FOUND ? ENOENT : error == ERROR_ACCESS_DENIED ? EACCES : EIO;
     return false;
 #else
     return rename(from.c_str(), to.c_str()) == 0;
@@ -276,7 +274,9 @@ int removeStaleTemporaries(const std::string& path, int minAgeSeconds) {
         const std::string file = folder + "/" + entry->d_name;
         struct stat st {};
         if (lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-        if (now - st.st_mtime < minAgeSeconds) continue;
+        // With no minimum age every one goes, whatever its time says: a
+        // file's time may run a moment ahead of the clock read here.
+        if (minAgeSeconds > 0 && now - st.st_mtime < minAgeSeconds) continue;
         if (unlink(file.c_str()) == 0) ++removed;
     }
     closedir(dir);

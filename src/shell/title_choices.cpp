@@ -31,10 +31,10 @@ void drawTitleChoices(bool promptVisible) {
         return;
     }
     using namespace layout;
-    if (promptVisible) drawText(ContinuePrompt.x, ContinuePrompt.y, screen_text::Continue, White, 0);
+    if (promptVisible)
+        drawText(ContinuePrompt.x, ContinuePrompt.y, screen_text::Continue, White, 0);
     drawRect(StartOverBox.x1, StartOverBox.y1, StartOverBox.x2, StartOverBox.y2, Grey, 0);
-    drawTextWithFont(StartOverText.x, StartOverText.y, Grey, startOverFont,
-                     screen_text::StartOver);
+    drawTextWithFont(StartOverText.x, StartOverText.y, Grey, startOverFont, screen_text::StartOver);
 }
 
 void chooseOnTitle(int x, int y) {

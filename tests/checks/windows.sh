@@ -150,13 +150,20 @@ close_and_expect_zero
 grep -qx 'clickCount 1' "$SAVE" || fail "the save does not hold the one play click: $(cat "$SAVE")"
 note "closing wrote the save in C:\\users\\ぽむ\\AppData\\Roaming\\pomurin-escape"
 
-start_windows_game "$game"
-wait_for_picture title-saved ref-title 60
-sleep 1
-shot corner-saved 660 540 140 60
-changed=$(differing "$SHOTS/corner-new.png" "$SHOTS/corner-saved.png")
-[ "$changed" -gt 20 ] ||
-    fail "the second start offers no continue (corner: $changed pixels changed, see $SHOTS/corner-saved.png)"
+# title_adds NAME BEFORE LX LY LW LH WHAT: starts the game and waits for its
+# title; the part given, shot as NAME, must differ from the first start's
+# BEFORE, or the check fails saying that WHAT is missing.
+title_adds() {
+    start_windows_game "$game"
+    wait_for_picture "title-$1" ref-title 60
+    sleep 1
+    shot "$1" "$3" "$4" "$5" "$6"
+    local changed
+    changed=$(differing "$SHOTS/$2.png" "$SHOTS/$1.png")
+    [ "$changed" -gt 20 ] || fail "$7 ($changed pixels changed, see $SHOTS/$1.png)"
+}
+
+title_adds corner-saved corner-new 660 540 140 60 "the second start offers no continue"
 click_logical 400 300
 wait_for_picture continued ref-next-wall 30
 note "the second start offers to continue and goes on at the same wall"
@@ -165,13 +172,7 @@ note "the second start offers to continue and goes on at the same wall"
 # on its title; the running game's save stays as it was.
 cp "$SAVE" "$work/save-before"
 first_wid=$wid first_pid=$game_pid other_wid=$wid
-start_windows_game "$game"
-wait_for_picture second-title ref-title 60
-sleep 1
-shot line-second 0 555 420 40
-changed=$(differing "$SHOTS/line-new.png" "$SHOTS/line-second.png")
-[ "$changed" -gt 20 ] ||
-    fail "the second game's title has no line about not saving (see $SHOTS/line-second.png)"
+title_adds line-second line-new 0 555 420 40 "the second game's title has no line about not saving"
 # Drawn as on Linux, every character a glyph (a face cut down too far shows
 # boxes): the window here is the game's own size, so pixels compare.
 convert "$work/ref-second-title.png" -crop 420x40+0+555 +repage "$work/ref-line.png"

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -453,6 +454,9 @@ TEST_F(SaveFolder, EachKindOfSaveFileAtStartUp) {
              std::ofstream(d / "save") << good;
              for (const char* n : {"save.Ab12Cd", "save.000000", "save.bak", "save.refused-1"})
                  std::ofstream(d / n) << "x";
+             // A file's time may run ahead of the clock: it goes all the same.
+             fs::last_write_time(d / "save.000000",
+                                 fs::last_write_time(d / "save.000000") + std::chrono::seconds(2));
          },
          nullptr, true, true,
          [&](const fs::path& d) {
