@@ -1,12 +1,11 @@
 // Room one, the bedroom the player wakes up in: the pieces that several of
-// its views share, and the list of its pictures.
-#include "room_one.h"
+// its views share.
+#include "room_one_kit.h"
 
 #include <array>
 #include <cmath>
 #include <string_view>
 
-#include "pictures.h"
 #include "room/lock_combinations.h"
 
 namespace room_one {
@@ -219,9 +218,3 @@ void cornerCupboard(cairo_t* cr, double x, double y, double w, double h, bool st
 }
 
 }  // namespace room_one
-
-bool drawRoomOneViews(const std::string& imgDir) {
-    using namespace room_one;
-    return drawWallViews(imgDir) && drawChestAndDeskViews(imgDir) && drawBedViews(imgDir) &&
-           drawWindowAndCeilingViews(imgDir) && drawCupboardAndDoorViews(imgDir);
-}
