@@ -20,7 +20,8 @@
 // A new host is a new folder src/platform/<host>/ defining these operations
 // (with a Mixer of its own: the window's plays through SDL_mixer, the
 // browser's feeds Web Audio) and a new library in CMakeLists.txt; the common
-// files do not change.
+// files do not change. The two mixers open and use SDL_mixer's device the
+// same way, written once for them in mixer_device.cpp, which only hosts call.
 #pragma once
 
 #include <cstdint>

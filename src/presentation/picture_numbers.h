@@ -130,9 +130,10 @@ enum ItemForm : int {
     Picture = 18,
     NumberMemoRevealed = 19,
     RedMemoRevealed = 20,
+    Count  // not a form: how many there are
 };
 }  // namespace form
-constexpr int ItemFormCount = 21;
+constexpr int ItemFormCount = form::Count;
 
 // Pomurin's hint sign, shown in the bar's empty cell when the player seems
 // stuck: a 100 x 100 icon under img/.

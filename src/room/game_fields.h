@@ -2,7 +2,8 @@
 // replay tool's scripts and the save file use), its member, its new-game
 // value and the range of each of its values. The reset, the save file, the
 // frame key and the replay tool's fields all walk this list, so a new flag
-// is one row here (and its member in game_state.h).
+// is one row here (and its member in game_state.h). Below it, each item's
+// name and the forms it can reach, one row per item.
 #pragma once
 
 #include <array>
@@ -137,7 +138,7 @@ void setFieldValue(GameState& state, const GameField<T>& f, std::size_t i, std::
     FieldValues<T>::set(state.*f.member, i, n);
 }
 
-// --- Which forms each item can reach in play -----------------------------------
+// --- Each item's name and the forms it can reach in play ---------------------
 
 // One bit per form: bit 0 UsedUp, bit 1 None, bit 2 Held, bit 3 Stage2,
 // bit 4 Stage3.
@@ -145,30 +146,39 @@ namespace reach {
 constexpr std::uint8_t U = 1 << 0, N = 1 << 1, H = 1 << 2, S2 = 1 << 3, S3 = 1 << 4;
 }
 
-// Indexed by ItemId; the save file refuses any other form.
-inline constexpr auto reachableStates = [] {
+struct ItemFacts {
+    std::string_view name;   // as the replay tool's scripts and the save's reasons write it
+    std::uint8_t reachable;  // the forms play can give it (reach::); the save refuses others
+};
+
+// Indexed by ItemId.
+inline constexpr auto itemFacts = [] {
     using namespace reach;
-    return std::to_array<std::uint8_t>({
-        N | H | U,            // Capsule: broken open with the Hammer
-        N | H | U,            // Key: unlocks the inner door
-        N | H | U,            // Dye: poured into the Cup
-        N | H,                // Banknote: kept to the end
-        N | H | U,            // GreenKey: opens the green lock
-        N | H | U,            // Scissors: cut the string
-        N | H | U,            // Hammer: breaks the Capsule
-        N | H | U,            // Pliers: used up bending the Wire
-        N | H | S2 | S3,      // Cup: empty, with water, with red water
-        N | H | U,            // Pencil: rubbed over the RedMemo
-        N | H | S2 | S3 | U,  // Wire: bent, bent like the Picture, in the exit door
-        N | H | U,            // Battery: in the sound machine
-        N | H | S2,           // NumberMemo: dipped into the red water
-        N | H | S2,           // RedMemo: rubbed with the Pencil
-        N | H | U,            // Picture: used up bending the Wire
+    return std::to_array<ItemFacts>({
+        {"Capsule", N | H | U},         // broken open with the Hammer
+        {"Key", N | H | U},             // unlocks the inner door
+        {"Dye", N | H | U},             // poured into the Cup
+        {"Banknote", N | H},            // kept to the end
+        {"GreenKey", N | H | U},        // opens the green lock
+        {"Scissors", N | H | U},        // cut the string
+        {"Hammer", N | H | U},          // breaks the Capsule
+        {"Pliers", N | H | U},          // used up bending the Wire
+        {"Cup", N | H | S2 | S3},       // empty, with water, with red water
+        {"Pencil", N | H | U},          // rubbed over the RedMemo
+        {"Wire", N | H | S2 | S3 | U},  // bent, bent like the Picture, in the exit door
+        {"Battery", N | H | U},         // in the sound machine
+        {"NumberMemo", N | H | S2},     // dipped into the red water
+        {"RedMemo", N | H | S2},        // rubbed with the Pencil
+        {"Picture", N | H | U},         // used up bending the Wire
     });
 }();
-static_assert(reachableStates.size() == ItemCount, "a new item needs its reachable forms here");
+static_assert(itemFacts.size() == ItemCount, "itemFacts: one row per item");
+
+constexpr std::string_view itemName(ItemId item) {
+    return itemFacts[static_cast<std::size_t>(item)].name;
+}
 
 constexpr bool reachable(ItemId item, std::int64_t state) {
     if (state < -1 || state > 3) return false;
-    return (reachableStates[static_cast<std::size_t>(item)] >> (state + 1)) & 1;
+    return (itemFacts[static_cast<std::size_t>(item)].reachable >> (state + 1)) & 1;
 }

@@ -7,8 +7,8 @@
 
 #include "room/views.h"
 
-// The fifteen items; item i lives in inventory cell i. NoItem is the "none"
-// of selectedItem and closeUpItem.
+// The items; item i lives in inventory cell i. NoItem is the "none" of
+// selectedItem and closeUpItem.
 enum class ItemId : std::int8_t {
     NoItem = -1,
     Capsule = 0,
@@ -26,8 +26,9 @@ enum class ItemId : std::int8_t {
     NumberMemo = 12,
     RedMemo = 13,
     Picture = 14,
+    Count  // not an item: how many there are
 };
-constexpr int ItemCount = 15;
+constexpr int ItemCount = static_cast<int>(ItemId::Count);
 
 // The form of an item. The numbers are fixed: a positive state means that the
 // player has the item and its cell reacts to clicks.

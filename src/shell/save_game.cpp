@@ -13,6 +13,15 @@ namespace {
 
 constexpr std::string_view Header = "pomurin-escape save ";
 
+// The numbers of all the save's lines together.
+constexpr std::size_t saveNumbers() {
+    std::size_t numbers = 0;
+    forEachGameField([&](const auto& field) { numbers += valueCount(field); });
+    return numbers;
+}
+static_assert(GameFieldCount == SaveFormatLines && saveNumbers() == SaveFormatNumbers,
+              "the save's lines changed: raise SaveFormatVersion, with its lines and numbers");
+
 void appendLine(std::string& out, std::string_view name, const std::int64_t* values,
                 std::size_t count) {
     out += name;
@@ -129,13 +138,6 @@ constexpr std::array viewNeedsFlag{
 
 std::uint8_t bitOf(ItemState state) { return 1 << (static_cast<int>(state) + 1); }
 
-const char* itemName(ItemId item) {
-    constexpr std::array<const char*, ItemCount> names{
-        "Capsule", "Key",    "Dye",  "Banknote", "GreenKey",   "Scissors", "Hammer", "Pliers",
-        "Cup",     "Pencil", "Wire", "Battery",  "NumberMemo", "RedMemo",  "Picture"};
-    return names[static_cast<std::size_t>(item)];
-}
-
 // The flag's name in the save file.
 std::string flagName(Field flag) {
     std::string name = "?";
@@ -157,10 +159,11 @@ std::string brokenRule(const GameState& s) {
                    flagName(r.flag);
     for (const FlagNeedsItem& r : flagNeedsItem)
         if (s.*r.flag != 0 && s.itemState[r.item] != ItemState::UsedUp)
-            return flagName(r.flag) + " is set but " + itemName(r.item) + " is not used up";
+            return flagName(r.flag) + " is set but " + std::string(itemName(r.item)) +
+                   " is not used up";
     for (const ItemNeedsItem& r : itemNeedsItem)
         if (in(r.item, r.states) && !in(r.other, r.otherStates))
-            return std::string(itemName(r.item)) + " and " + itemName(r.other) +
+            return std::string(itemName(r.item)) + " and " + std::string(itemName(r.other)) +
                    " are in forms that play never gives together";
     const std::size_t view = indexOf(s.currentView);
     for (const ViewNeedsFlag& r : viewNeedsFlag)

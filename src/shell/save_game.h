@@ -27,8 +27,13 @@
 
 #include "room/game_state.h"
 
-// The version this game writes; a text of any other version is refused.
+// The version this game writes; a text of any other version is refused. With
+// it, the lines of that version and the numbers they hold in all: a new field
+// or a new item changes them, and the build then stops (save_game.cpp) until
+// the version is raised with them, so that an older save is refused as older
+// rather than as broken.
 constexpr int SaveFormatVersion = 1;
+constexpr std::size_t SaveFormatLines = 22, SaveFormatNumbers = 42;
 // No save of this game comes near this size; a larger file is not read.
 constexpr std::size_t SaveTextLimit = 4096;
 

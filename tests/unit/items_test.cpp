@@ -1,6 +1,9 @@
 // The close-up window: a click on the shown item with another item (or the
 // same one) selected, and what it does to the items, the selection, the
 // close-up and the message line.
+#include <array>
+
+#include "room/game_fields.h"
 #include "view_clicks.h"
 
 namespace {
@@ -173,6 +176,33 @@ const CloseUpClick wireAndPicture[] = {
 
 TEST(Items, WireAndPicture) {
     for (const CloseUpClick& c : wireAndPicture) play(c);
+}
+
+// An item that no rule gives is one the player never finds. Every effect of
+// every view's and close-up's rules, applied to a new game and to one with
+// every door, lock and detail open, must together pick up every item (a Pick
+// row, or an effect that gives one, like the key left on the pillow).
+TEST(Items, EveryItemIsGivenBySomeRule) {
+    std::array<bool, ItemCount> given{};
+    auto applyAll = [&](RuleSet rules, bool open) {
+        for (const Rule& rule : rules) {
+            resetGameState();
+            if (open)
+                forEachGameField([](const auto& field) {
+                    if (isFlag(field)) setFieldValue(game, field, 0, 1);
+                });
+            if (rule.effect != nullptr) rule.effect();
+            if (rule.cases != nullptr) rule.cases();
+            for (std::size_t i = 0; i < given.size(); ++i)
+                if (game.itemState.cells[i] != None) given[i] = true;
+        }
+    };
+    for (bool open : {false, true}) {
+        for (RuleSet rules : viewRules) applyAll(rules, open);
+        for (RuleSet rules : itemRules) applyAll(rules, open);
+    }
+    for (std::size_t i = 0; i < given.size(); ++i)
+        EXPECT_TRUE(given[i]) << "no rule gives " << itemName(static_cast<ItemId>(i));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
 
 #include "fields.h"
 #include "presentation/speech.h"
@@ -22,9 +23,11 @@ Command parseOne(std::string_view line) {
 
 TEST(ReplayScript, RejectsBadLinesWithTheirLineNumber) {
     struct Case {
-        std::string_view line;
-        std::string_view reason;  // a part of the reason given
+        std::string line;
+        std::string reason;  // a part of the reason given
     };
+    const std::string pastLastView = std::to_string(ViewCount);
+    const std::string pastLastItem = std::to_string(ItemCount);
     const Case cases[] = {
         {"jump 1 2", "unknown command 'jump'"},
         {"expect bogus 1", "unknown field 'bogus'"},
@@ -32,8 +35,8 @@ TEST(ReplayScript, RejectsBadLinesWithTheirLineNumber) {
         {"expect itemState[Sword] Held", "unknown item"},
         {"expect itemState[NoItem] Held", "unknown item"},
         {"expect scene Lobby", "bad value 'Lobby' for scene"},
-        {"expect currentView 41", "bad value '41'"},
-        {"set selectedItem 15", "bad value '15'"},
+        {"expect currentView " + pastLastView, "bad value '" + pastLastView + "'"},
+        {"set selectedItem " + pastLastItem, "bad value '" + pastLastItem + "'"},
         {"expect clickCount -1", "bad value '-1'"},
         {"expect clickCount 12abc", "bad value '12abc'"},
         {"expect digitDial 6 3 7", "four numbers"},
@@ -63,7 +66,7 @@ TEST(ReplayScript, RejectsBadLinesWithTheirLineNumber) {
         {"shot", "usage: shot NAME"},
     };
     for (const Case& c : cases) {
-        std::string text = "# a comment\n\nwait 1\n" + std::string(c.line) + "\nwait 1\n";
+        std::string text = "# a comment\n\nwait 1\n" + c.line + "\nwait 1\n";
         Script s = parseScript(text);
         ASSERT_TRUE(s.error) << c.line;
         EXPECT_EQ(s.error->line, 4) << c.line;

@@ -107,9 +107,10 @@ TEST(SaveText, RefusesEveryCutAndEveryChangedByte) {
 }
 
 TEST(SaveText, RefusesAnotherVersionAndForeignFiles) {
+    const std::string later = std::to_string(SaveFormatVersion + 1);
     std::string other = formatSave(midGame());
-    other.replace(0, other.find('\n'), "pomurin-escape save 2");
-    EXPECT_NE(parseSave(other).problem.find("another version (2"), std::string::npos);
+    other.replace(0, other.find('\n'), "pomurin-escape save " + later);
+    EXPECT_NE(parseSave(other).problem.find("another version (" + later), std::string::npos);
     for (const char* foreign : {"", "\n", "hello\n", "pomurin-escape save\n", "\xEF\xBB\xBF\n"})
         EXPECT_NE(parseSave(foreign).problem, "") << foreign;
 }
@@ -411,7 +412,9 @@ TEST_F(SaveFolder, EachKindOfSaveFileAtStartUp) {
     const std::string good = formatSave(midGame());
     std::string damaged = good;
     damaged[damaged.find("clickCount ") + 11] = '3';
-    const std::string later = "pomurin-escape save 2\nclickCount 5\n";
+    const std::string laterVersion = std::to_string(SaveFormatVersion + 1);
+    const std::string later = "pomurin-escape save " + laterVersion + "\nclickCount 5\n";
+    const std::string laterRefused = "another version (" + laterVersion;
     const std::string contradicting = saveOf([](GameState& s) { s.innerDoorUnlocked = 0; });
     const std::string huge(100000, 'x');
     const struct {
@@ -423,7 +426,7 @@ TEST_F(SaveFolder, EachKindOfSaveFileAtStartUp) {
         std::function<void(const fs::path&)> after;
     } cases[] = {
         {"a later version's save is kept aside",
-         [&](const fs::path& d) { std::ofstream(d / "save") << later; }, "another version (2",
+         [&](const fs::path& d) { std::ofstream(d / "save") << later; }, laterRefused.c_str(),
          false, true, [&](const fs::path& d) { EXPECT_EQ(readFile(d / "save.refused-1"), later); }},
         {"a damaged save is kept aside",
          [&](const fs::path& d) { std::ofstream(d / "save") << damaged; }, "check does not match",

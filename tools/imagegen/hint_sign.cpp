@@ -25,26 +25,23 @@ void drawTile(cairo_t* cr) {
     cairo_pattern_destroy(p);
 }
 
-// The face as on the title: eyes with a gleam, pink cheeks, a small smile,
-// here looking up towards the bubble.
-void drawFace(cairo_t* cr, double cx, double cy, double r) {
-    pomurinBall(cr, cx, cy, r);
-    for (int side : {-1, 1}) {
-        cairo_arc(cr, cx + side * r * 0.3 + r * 0.05, cy - r * 0.12, r * 0.12, 0, 2 * M_PI);
-        setColour(cr, kInk);
-        cairo_fill(cr);
-        cairo_arc(cr, cx + side * r * 0.3 + r * 0.02, cy - r * 0.17, r * 0.045, 0, 2 * M_PI);
-        setColour(cr, rgb(0xFFFFFF));
-        cairo_fill(cr);
-        fillEllipse(cr, cx + side * r * 0.52, cy + r * 0.14, r * 0.13, r * 0.08, rgb(0xF0607E),
-                    0.6);
-    }
-    cairo_arc(cr, cx + r * 0.03, cy + r * 0.12, r * 0.12, 0.1 * M_PI, 0.9 * M_PI);
-    setColour(cr, kInk);
-    cairo_set_line_width(cr, r * 0.07);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke(cr);
-}
+// The face as on the title, here looking up towards the bubble.
+constexpr PomurinFace Face{.eyeApart = 0.3,
+                           .eyeDx = 0.05,
+                           .eyeDy = -0.12,
+                           .eyeR = 0.12,
+                           .gleamDx = 0.02,
+                           .gleamDy = -0.17,
+                           .gleamR = 0.045,
+                           .cheekApart = 0.52,
+                           .cheekDy = 0.14,
+                           .cheekRx = 0.13,
+                           .cheekRy = 0.08,
+                           .smileDx = 0.03,
+                           .smileDy = 0.12,
+                           .smileR = 0.12,
+                           .smileWidth = 0.07,
+                           .roundSmile = true};
 
 // A "?" drawn as strokes, centred on (cx, cy), h high: the hook, the stem
 // and the dot.
@@ -86,7 +83,8 @@ bool drawHintSign(const std::string& imgDir) {
     cairo_t* cr = cairo_create(surface);
     drawTile(cr);
     floorShadow(cr, 40, 86, 26, 6, 0.2);
-    drawFace(cr, 40, 60, 27);
+    pomurinBall(cr, 40, 60, 27);
+    pomurinFace(cr, 40, 60, 27, Face);
     drawBubble(cr, 72, 28, 16);
     cairo_destroy(cr);
     bool ok = writePng(surface, imgDir + "/" + HintSignPicture);

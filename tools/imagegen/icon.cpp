@@ -4,7 +4,6 @@
 // the window.
 #include <cairo-svg.h>
 
-#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -19,30 +18,27 @@ constexpr int PngSizes[] = {16, 32, 48, 64, 128, 256};
 constexpr int WindowIconSize = 128;
 constexpr int SvgSize = 256;
 
-constexpr Rgb kInk = rgb(0x2B1E24);
+// The face as on the title, a little bolder to read at 16 pixels.
+constexpr PomurinFace Face{.eyeApart = 0.3,
+                           .eyeDy = -0.08,
+                           .eyeR = 0.12,
+                           .gleamDx = -0.035,
+                           .gleamDy = -0.125,
+                           .gleamR = 0.04,
+                           .cheekApart = 0.52,
+                           .cheekDy = 0.14,
+                           .cheekRx = 0.13,
+                           .cheekRy = 0.08,
+                           .smileDy = 0.1,
+                           .smileR = 0.15,
+                           .smileWidth = 0.06,
+                           .roundSmile = true};
 
 // Pomurin's fluffy face on a clear background, drawn in a 1 x 1 square.
 void drawFace(cairo_t* cr) {
     const double cx = 0.5, cy = 0.56, r = 0.38;
     pomurinBall(cr, cx, cy, r);
-    // eyes with a gleam, pink cheeks
-    for (int side : {-1, 1}) {
-        cairo_arc(cr, cx + side * r * 0.3, cy - r * 0.08, r * 0.12, 0, 2 * M_PI);
-        setColour(cr, kInk);
-        cairo_fill(cr);
-        cairo_arc(cr, cx + side * r * 0.3 - r * 0.035, cy - r * 0.125, r * 0.04, 0, 2 * M_PI);
-        setColour(cr, rgb(0xFFFFFF));
-        cairo_fill(cr);
-        ellipsePath(cr, cx + side * r * 0.52, cy + r * 0.14, r * 0.13, r * 0.08);
-        setColour(cr, rgb(0xF0607E), 0.6);
-        cairo_fill(cr);
-    }
-    // the smile
-    cairo_arc(cr, cx, cy + r * 0.1, r * 0.15, 0.1 * M_PI, 0.9 * M_PI);
-    setColour(cr, kInk);
-    cairo_set_line_width(cr, r * 0.06);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke(cr);
+    pomurinFace(cr, cx, cy, r, Face);
     pomurinSprout(cr, cx, cy, r, 0.07, 0.16, 0.08);
 }
 

@@ -1,6 +1,7 @@
 #include "items_art.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -474,73 +475,62 @@ void wireShapePath(cairo_t* cr) {
     cairo_line_to(cr, 30, 0);
 }
 
+namespace {
+
+// Each form's drawing and how it lies on its card, one row per form in form
+// order.
+struct FormArt {
+    ItemForm form;
+    void (*paint)(cairo_t*);
+    CardPose pose;
+};
+
+constexpr auto kForms = std::to_array<FormArt>({
+    {ItemForm::Dye, dye, {0, 1.0}},
+    {ItemForm::Scissors, scissors, {-35, 1.05}},
+    {ItemForm::Capsule, capsule, {0, 1.1}},
+    {ItemForm::Key, [](cairo_t* cr) { keyShape(cr, rgb(0xD4A93A)); }, {-30, 1.05}},
+    {ItemForm::Banknote, banknote, {-8, 1.12}},
+    {ItemForm::GreenKey, [](cairo_t* cr) { keyShape(cr, rgb(0x2DBE4A)); }, {-30, 1.05}},
+    {ItemForm::Hammer, hammer, {-35, 1.05}},
+    {ItemForm::Pliers, pliers, {-35, 1.05}},
+    {ItemForm::CupEmpty, [](cairo_t* cr) { cup(cr, ItemForm::CupEmpty); }, {0, 1.0}},
+    {ItemForm::CupWater, [](cairo_t* cr) { cup(cr, ItemForm::CupWater); }, {0, 1.0}},
+    {ItemForm::CupRedWater, [](cairo_t* cr) { cup(cr, ItemForm::CupRedWater); }, {0, 1.0}},
+    {ItemForm::Pencil, pencil, {-35, 1.05}},
+    {ItemForm::WireBentOnce, wireBentOnce, {-25, 1.05}},
+    {ItemForm::WireShaped,
+     [](cairo_t* cr) {
+         wireShapePath(cr);
+         strokeWire(cr);
+     },
+     {-25, 1.05}},
+    {ItemForm::WireStraight, wireStraight, {-20, 1.05}},
+    {ItemForm::Battery, battery, {-30, 1.0}},
+    {ItemForm::NumberMemo, [](cairo_t* cr) { numberMemo(cr, false); }, {0, 1.15}},
+    {ItemForm::RedMemo, [](cairo_t* cr) { redMemo(cr, false); }, {0, 1.15}},
+    {ItemForm::Picture, pictureCard, {-5, 1.15}},
+    {ItemForm::NumberMemoRevealed, [](cairo_t* cr) { numberMemo(cr, true); }, {0, 1.15}},
+    {ItemForm::RedMemoRevealed, [](cairo_t* cr) { redMemo(cr, true); }, {0, 1.15}},
+});
+static_assert(kForms.size() == ItemFormCount, "kForms: one row per item form");
+constexpr bool formsInOrder() {
+    for (std::size_t i = 0; i < kForms.size(); ++i)
+        if (kForms[i].form != static_cast<int>(i)) return false;
+    return true;
+}
+static_assert(formsInOrder(), "kForms: the rows in form order");
+
+}  // namespace
+
 void paintItemForm(cairo_t* cr, ItemForm form) {
     cairo_save(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    switch (form) {
-        case ItemForm::Dye:
-            dye(cr);
-            break;
-        case ItemForm::Scissors:
-            scissors(cr);
-            break;
-        case ItemForm::Capsule:
-            capsule(cr);
-            break;
-        case ItemForm::Key:
-            keyShape(cr, rgb(0xD4A93A));
-            break;
-        case ItemForm::Banknote:
-            banknote(cr);
-            break;
-        case ItemForm::GreenKey:
-            keyShape(cr, rgb(0x2DBE4A));
-            break;
-        case ItemForm::Hammer:
-            hammer(cr);
-            break;
-        case ItemForm::Pliers:
-            pliers(cr);
-            break;
-        case ItemForm::CupEmpty:
-        case ItemForm::CupWater:
-        case ItemForm::CupRedWater:
-            cup(cr, form);
-            break;
-        case ItemForm::Pencil:
-            pencil(cr);
-            break;
-        case ItemForm::WireBentOnce:
-            wireBentOnce(cr);
-            break;
-        case ItemForm::WireShaped:
-            wireShapePath(cr);
-            strokeWire(cr);
-            break;
-        case ItemForm::WireStraight:
-            wireStraight(cr);
-            break;
-        case ItemForm::Battery:
-            battery(cr);
-            break;
-        case ItemForm::NumberMemo:
-            numberMemo(cr, false);
-            break;
-        case ItemForm::RedMemo:
-            redMemo(cr, false);
-            break;
-        case ItemForm::Picture:
-            pictureCard(cr);
-            break;
-        case ItemForm::NumberMemoRevealed:
-            numberMemo(cr, true);
-            break;
-        case ItemForm::RedMemoRevealed:
-            redMemo(cr, true);
-            break;
-    }
+    kForms[static_cast<std::size_t>(form)].paint(cr);
     cairo_restore(cr);
 }
+
+CardPose cardPose(ItemForm form) { return kForms[static_cast<std::size_t>(form)].pose; }
 
 void placeItemForm(cairo_t* cr, ItemForm form, double cx, double cy, double scale,
                    double angleDeg) {

@@ -15,11 +15,17 @@ inline constexpr Rgb BatteryGreen = rgb(0x2E7D4F);
 // Item forms, numbered like their icon and close-up pictures: the game's
 // inventory table names the same numbers.
 using form::ItemForm;
-inline constexpr int itemFormCount = ItemFormCount;
 
 // Draws the form centred on the origin in its own frame: it fits in
 // x, y ∈ [-100, 100], long things lie along the x axis. No shadow.
 void paintItemForm(cairo_t* cr, ItemForm form);
+
+// How a form lies on its card, the icon and the close-up alike.
+struct CardPose {
+    double angleDeg;  // long things lie diagonally to use the square
+    double scale;     // item frame units per card unit (card is 250 units wide)
+};
+CardPose cardPose(ItemForm form);
 
 // Draws the form centred on (cx, cy), scaled and turned (degrees, clockwise).
 void placeItemForm(cairo_t* cr, ItemForm form, double cx, double cy, double scale,

@@ -38,3 +38,32 @@ void pomurinSprout(cairo_t* cr, double cx, double cy, double r, double stem, dou
     cairo_restore(cr);
     cairo_fill(cr);
 }
+
+void pomurinFace(cairo_t* cr, double cx, double cy, double r, const PomurinFace& face) {
+    constexpr Rgb ink = rgb(0x2B1E24);
+    for (int side : {-1, 1}) {
+        const double eyeX = cx + side * r * face.eyeApart;
+        if (face.eyesShut) {
+            cairo_arc(cr, eyeX, cy - r * 0.05, r * face.eyeR, M_PI * 1.1, M_PI * 1.9);
+            setColour(cr, ink);
+            cairo_set_line_width(cr, r * 0.06);
+            cairo_stroke(cr);
+        } else {
+            cairo_arc(cr, eyeX + r * face.eyeDx, cy + r * face.eyeDy, r * face.eyeR, 0, 2 * M_PI);
+            setColour(cr, ink);
+            cairo_fill(cr);
+            cairo_arc(cr, eyeX + r * face.gleamDx, cy + r * face.gleamDy, r * face.gleamR, 0,
+                      2 * M_PI);
+            setColour(cr, rgb(0xFFFFFF));
+            cairo_fill(cr);
+        }
+        fillEllipse(cr, cx + side * r * face.cheekApart, cy + r * face.cheekDy, r * face.cheekRx,
+                    r * face.cheekRy, rgb(0xF0607E), 0.6);
+    }
+    cairo_arc(cr, cx + r * face.smileDx, cy + r * face.smileDy, r * face.smileR, 0.1 * M_PI,
+              0.9 * M_PI);
+    setColour(cr, ink);
+    cairo_set_line_width(cr, r * face.smileWidth);
+    if (face.roundSmile) cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+}

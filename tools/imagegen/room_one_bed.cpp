@@ -8,7 +8,7 @@
 #include <string>
 
 #include "room/lock_combinations.h"
-#include "room_one.h"
+#include "room_one_views.h"
 
 namespace room_one {
 namespace {
@@ -162,14 +162,9 @@ void kanaBox(cairo_t* cr, double x, double y, double w, double h, bool open) {
 
 // ---- View 10: the bed, head at the left. ----
 
-struct BedLook {
-    bool pillowLifted;  // the detail: the pillow held up, what lay under it shows
-    bool batteryThere;
-    bool keyThere;  // the key left on the pillow once the digit lock opened
-    bool kanaOpen;  // the kana box on the headboard opened
-};
+}  // namespace
 
-void bedClose(cairo_t* cr, const BedLook& look) {
+void paintBed(cairo_t* cr, const Switches& s) {
     fillGradient(cr, 0, 0, 800, 320, Wall, WallLow);
     fillGradient(cr, 0, 0, 93, 320, shade(Wall, -0.12), shade(WallLow, -0.15));  // side wall
     floorPlanks(cr, 320);
@@ -186,7 +181,7 @@ void bedClose(cairo_t* cr, const BedLook& look) {
     fillRect(cr, 104, 102, 70, 57, shade(BedWood, -0.5));
     fillRect(cr, 104, 154, 70, 5, shade(BedWood, 0.2));
     soundMachine(cr, 112, 108, 54, 48, Bay::TooSmall);
-    kanaBox(cr, 220, 86, 48, 34, look.kanaOpen);
+    kanaBox(cr, 220, 86, 48, 34, s.open);
     // Frame, mattress and duvet.
     fillRect(cr, 112, 296, 516, 50, rgb(0x21160E));
     for (double lx : {116.0, 604.0}) softBox(cr, lx, 290, 16, 64, 2, shade(BedWood, -0.1));
@@ -203,7 +198,7 @@ void bedClose(cairo_t* cr, const BedLook& look) {
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
 
-    if (!look.pillowLifted) {
+    if (!s.detail) {
         floorShadow(cr, 272, 200, 92, 8, 0.3);
         roundedRect(cr, 182, 136, 176, 62, 26);
         setColour(cr, Pillow);
@@ -212,7 +207,7 @@ void bedClose(cairo_t* cr, const BedLook& look) {
         cairo_set_line_width(cr, 1.5);
         cairo_stroke(cr);
         strokeLine(cr, 200, 168, 340, 166, shade(Pillow, -0.1), 2);
-        if (look.keyThere) brassKey(cr, 240, 160, 70, -0.15);
+        if (s.keyOnPillow) brassKey(cr, 240, 160, 70, -0.15);
         return;
     }
     // The pillow held up in the air, a dent in the sheet where it lay.
@@ -229,12 +224,12 @@ void bedClose(cairo_t* cr, const BedLook& look) {
     cairo_stroke(cr);
     cairo_restore(cr);
     for (double mx : {214.0, 386.0}) strokeLine(cr, mx, 112, mx, 124, rgb(0x888888), 2);
-    if (look.batteryThere) battery(cr, 241, 162, 44, 18);
+    if (!s.taken) battery(cr, 241, 162, 44, 18);
 }
 
 // ---- The other close views of the bed. ----
 
-void bedFoot(cairo_t* cr) {
+void paintBedFoot(cairo_t* cr, const Switches&) {
     fillGradient(cr, 0, 0, 800, 300, Wall, WallLow);
     floorPlanks(cr, 300);
     fillRect(cr, 0, 290, 800, 10, Skirting);
@@ -258,7 +253,7 @@ void bedFoot(cairo_t* cr) {
     cairo_fill(cr);
 }
 
-void underBed(cairo_t* cr) {
+void paintUnderBed(cairo_t* cr, const Switches&) {
     fillRect(cr, 0, 0, 800, 400, rgb(0x1F150E));
     fillGradient(cr, 0, 110, 800, 290, rgb(0x3A2A1D), rgb(0x5E4430));
     fillGradient(cr, 0, 0, 800, 100, shade(BedWood, -0.55), shade(BedWood, -0.4));
@@ -277,7 +272,7 @@ void underBed(cairo_t* cr) {
     fillPolygon(cr, rgb(0xD8D8E8), {380, 300, 430, 296, 440, 322, 420, 330, 410, 312, 384, 314});
 }
 
-void behindBed(cairo_t* cr, bool capsule) {
+void paintBehindBed(cairo_t* cr, const Switches& s) {
     // Looking down into the narrow gap: the wall on the left, the bed's side
     // on the right, the dusty floor between them.
     fillRect(cr, 0, 0, 800, 400, rgb(0x2B1E14));
@@ -291,7 +286,7 @@ void behindBed(cairo_t* cr, bool capsule) {
     fillPolygon(cr, shade(BedWood, -0.6), {452, 300, 500, 300, 506, 400, 456, 400});
     for (int i = 0; i < 5; ++i)
         fillEllipse(cr, 260 + i * 36, 120 + i * 55, 12, 5, rgb(0x9A8C7C), 0.5);  // dust
-    if (!capsule) return;
+    if (s.taken) return;
     floorShadow(cr, 326, 328, 40, 7, 0.5);
     cairo_save(cr);
     cairo_new_path(cr);
@@ -304,22 +299,22 @@ void behindBed(cairo_t* cr, bool capsule) {
     fillEllipse(cr, 309, 276, 9, 6, rgb(0xFFFFFF), 0.8);
 }
 
-void soundMachineClose(cairo_t* cr, bool powered) {
+void paintSoundMachine(cairo_t* cr, const Switches& s) {
     fillGradient(cr, 0, 0, 800, 300, Wall, WallLow);
     fillGradient(cr, 0, 300, 800, 100, shade(BedWood, 0.2), shade(BedWood, -0.1));
     fillRect(cr, 0, 296, 800, 6, shade(BedWood, 0.35));
-    soundMachine(cr, 270, 62, 250, 280, powered ? Bay::Filled : Bay::Empty);
+    soundMachine(cr, 270, 62, 250, 280, s.powered ? Bay::Filled : Bay::Empty);
 }
 
-void kanaBoxClose(cairo_t* cr, bool open) {
+void paintKanaBox(cairo_t* cr, const Switches& s) {
     fillGradient(cr, 0, 0, 800, 300, Wall, WallLow);
     fillGradient(cr, 0, 300, 800, 100, shade(BedWood, 0.2), shade(BedWood, -0.1));
     fillRect(cr, 0, 296, 800, 6, shade(BedWood, 0.35));
-    kanaBox(cr, 216, 64, 340, 270, open);
+    kanaBox(cr, 216, 64, 340, 270, s.open);
 }
 
 // The kana lock solved: the lid stands open, the dye bottle inside.
-void kanaBoxOpen(cairo_t* cr, bool dye) {
+void paintKanaLockOpen(cairo_t* cr, const Switches& s) {
     fillGradient(cr, 0, 0, 800, 330, Wall, WallLow);
     fillGradient(cr, 0, 330, 800, 70, shade(BedWood, 0.2), shade(BedWood, -0.1));
     floorShadow(cr, 400, 352, 210, 14, 0.4);
@@ -344,7 +339,7 @@ void kanaBoxOpen(cairo_t* cr, bool dye) {
     setColour(cr, Metal);
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
-    if (!dye) return;
+    if (s.taken) return;
     floorShadow(cr, 372, 276, 44, 7, 0.5);
     flatBox(cr, 334, 182, 76, 92, 12, rgb(0xE9F2F5));
     fillRect(cr, 338, 206, 68, 64, rgb(0xD22A2A));
@@ -353,32 +348,6 @@ void kanaBoxOpen(cairo_t* cr, bool dye) {
     fillRect(cr, 356, 160, 32, 24, rgb(0xE9F2F5));
     flatBox(cr, 350, 130, 44, 32, 6, rgb(0x333333));
     fillRect(cr, 340, 190, 6, 70, rgb(0xFFFFFF));
-}
-
-}  // namespace
-
-bool drawBedViews(const std::string& imgDir) {
-    auto bed = [&](int n, BedLook look) {
-        return saveView(imgDir, n, [&](cairo_t* cr) { bedClose(cr, look); });
-    };
-    return bed(pic::Bed, {false, false, false, false}) &&
-           bed(pic::BedWithKey, {false, false, true, false}) &&
-           bed(pic::BedOpen, {true, true, false, false}) &&
-           bed(pic::BedOpenTaken, {true, false, false, false}) &&
-           bed(pic::BedKanaOpen, {false, false, false, true}) &&
-           bed(pic::BedWithKeyKanaOpen, {false, false, true, true}) &&
-           bed(pic::BedOpenKanaOpen, {true, true, false, true}) &&
-           bed(pic::BedOpenTakenKanaOpen, {true, false, false, true}) &&
-           saveView(imgDir, pic::BedFoot, bedFoot) && saveView(imgDir, pic::UnderBed, underBed) &&
-           saveView(imgDir, pic::BehindBed, [](cairo_t* cr) { behindBed(cr, true); }) &&
-           saveView(imgDir, pic::BehindBedTaken, [](cairo_t* cr) { behindBed(cr, false); }) &&
-           saveView(imgDir, pic::SoundMachine, [](cairo_t* cr) { soundMachineClose(cr, false); }) &&
-           saveView(imgDir, pic::SoundMachinePowered,
-                    [](cairo_t* cr) { soundMachineClose(cr, true); }) &&
-           saveView(imgDir, pic::KanaBox, [](cairo_t* cr) { kanaBoxClose(cr, false); }) &&
-           saveView(imgDir, pic::KanaBoxOpen, [](cairo_t* cr) { kanaBoxClose(cr, true); }) &&
-           saveView(imgDir, pic::KanaLockOpen, [](cairo_t* cr) { kanaBoxOpen(cr, true); }) &&
-           saveView(imgDir, pic::KanaLockOpenTaken, [](cairo_t* cr) { kanaBoxOpen(cr, false); });
 }
 
 }  // namespace room_one

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "room_one.h"
+#include "room_one_views.h"
 
 namespace room_one {
 namespace {
@@ -55,17 +55,15 @@ void moneyTin(cairo_t* cr, double x, double y, double w, double h) {
 
 // ---- View 16: the upper doors of the corner cupboard. ----
 
-struct UpperLook {
-    bool stringCut, open;
-};
+}  // namespace
 
-void upperCupboard(cairo_t* cr, const UpperLook& look) {
+void paintUpperCupboard(cairo_t* cr, const Switches& s) {
     fillGradient(cr, 0, 0, 800, 400, Wall, WallLow);
     fillRect(cr, 0, 0, 800, 10, shade(Wall, 0.3));
     softBox(cr, 104, 36, 592, 334, 4, CupboardWood);
     fillRect(cr, 98, 32, 604, 14, shade(CupboardWood, 0.2));
     fillRect(cr, 104, 344, 592, 26, shade(CupboardWood, -0.3));  // the rail above the lower doors
-    if (look.open) {
+    if (s.detail) {
         // Inside: a shelf with towels and books above, clothes and the money tin below.
         fillRect(cr, 122, 56, 550, 286, rgb(0x3B271A));
         fillRect(cr, 122, 196, 550, 10, shade(CupboardWood, 0.1));
@@ -86,12 +84,12 @@ void upperCupboard(cairo_t* cr, const UpperLook& look) {
     }
     doorPanel(cr, 124, 58, 274, 282);
     doorPanel(cr, 402, 58, 274, 282);
-    if (look.stringCut) fillRect(cr, 397, 60, 6, 278, rgb(0x20140C));  // ajar
+    if (s.stringCut) fillRect(cr, 397, 60, 6, 278, rgb(0x20140C));  // ajar
     knob(cr, 380, 198, 10);
     knob(cr, 420, 198, 10);
     cairo_set_line_width(cr, 3);
     setColour(cr, String);
-    if (!look.stringCut) {
+    if (!s.stringCut) {
         // A string wound round and round both knobs, with a bow hanging down.
         for (int i = 0; i < 3; ++i) {
             double d = i * 3;
@@ -131,14 +129,14 @@ void upperCupboard(cairo_t* cr, const UpperLook& look) {
 
 // ---- View 17: the lower doors of the corner cupboard. ----
 
-void lowerCupboard(cairo_t* cr, bool open) {
+void paintLowerCupboard(cairo_t* cr, const Switches& s) {
     fillGradient(cr, 0, 0, 800, 350, Wall, WallLow);
     fillRect(cr, 0, 340, 800, 10, Skirting);
     floorPlanks(cr, 350);
     floorShadow(cr, 400, 356, 310, 12, 0.4);
     softBox(cr, 104, 0, 592, 356, 4, CupboardWood);
     fillRect(cr, 104, 0, 592, 30, shade(CupboardWood, -0.3));  // the rail under the upper doors
-    if (open) {
+    if (s.detail) {
         fillRect(cr, 128, 44, 540, 290, rgb(0x3B271A));
         fillRect(cr, 128, 330, 540, 6, shade(CupboardWood, 0.1));
         for (int i = 0; i < 5; ++i)  // a pile of folded sweaters
@@ -162,6 +160,8 @@ void lowerCupboard(cairo_t* cr, bool open) {
 
 // ---- View 18: inside the money tin. ----
 
+namespace {
+
 void banknote(cairo_t* cr, double cx, double cy, double angle) {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
@@ -181,7 +181,9 @@ void banknote(cairo_t* cr, double cx, double cy, double angle) {
 
 // The tin seen from above: banded bundles of notes at its sides, and one loose
 // note in the middle until the player pockets it.
-void tinInside(cairo_t* cr, bool looseNote) {
+}  // namespace
+
+void paintTinInside(cairo_t* cr, const Switches& s) {
     fillGradient(cr, 0, 0, 800, 400, shade(CupboardWood, -0.2), shade(CupboardWood, -0.45));
     floorShadow(cr, 410, 370, 300, 20, 0.5);
     roundedRect(cr, 150, 30, 500, 334, 40);
@@ -196,18 +198,18 @@ void tinInside(cairo_t* cr, bool looseNote) {
             flatBox(cr, bx + i * 2, 90 + i * 60, 88, 50, 2, NoteGreen);
             fillRect(cr, bx + i * 2 + 36, 90 + i * 60, 14, 50, rgb(0xF4F1E4));
         }
-    if (looseNote) banknote(cr, 420, 206, 0.06);
+    if (!s.taken) banknote(cr, 420, 206, 0.06);
 }
 
 // ---- View 19: the door to the next room. ----
 
-void doorClose(cairo_t* cr, bool unlocked) {
+void paintInnerDoor(cairo_t* cr, const Switches& s) {
     fillGradient(cr, 0, 0, 800, 368, Wall, WallLow);
     fillRect(cr, 0, 358, 800, 10, Skirting);
     floorPlanks(cr, 368);
     fillRect(cr, 234, 10, 270, 358, shade(DoorWood, -0.3));  // frame
     fillRect(cr, 246, 22, 246, 346, shade(DoorWood, -0.55));
-    if (unlocked) {
+    if (s.open) {
         // Ajar: light from the next room in the gap, the leaf swung in a little.
         fillGradient(cr, 246, 22, 246, 346, rgb(0xFFF9E6), rgb(0xE8E2D0));
         fillPolygon(cr, DoorWood, {246, 22, 448, 34, 448, 358, 246, 368});
@@ -235,23 +237,6 @@ void doorClose(cairo_t* cr, bool unlocked) {
     flatBox(cr, 460, 218, 16, 24, 3, Brass);
     fillEllipse(cr, 468, 226, 3, 3.5, Ink);
     fillPolygon(cr, Ink, {466.5, 227, 469.5, 227, 470.5, 236, 465.5, 236});
-}
-
-}  // namespace
-
-bool drawCupboardAndDoorViews(const std::string& imgDir) {
-    auto upper = [&](int n, UpperLook look) {
-        return saveView(imgDir, n, [&](cairo_t* cr) { upperCupboard(cr, look); });
-    };
-    return upper(pic::UpperCupboardTied, {false, false}) &&
-           upper(pic::UpperCupboardCut, {true, false}) &&
-           upper(pic::UpperCupboardOpen, {true, true}) &&
-           saveView(imgDir, pic::LowerCupboard, [](cairo_t* cr) { lowerCupboard(cr, false); }) &&
-           saveView(imgDir, pic::LowerCupboardOpen, [](cairo_t* cr) { lowerCupboard(cr, true); }) &&
-           saveView(imgDir, pic::TinInside, [](cairo_t* cr) { tinInside(cr, true); }) &&
-           saveView(imgDir, pic::TinInsideTaken, [](cairo_t* cr) { tinInside(cr, false); }) &&
-           saveView(imgDir, pic::InnerDoor, [](cairo_t* cr) { doorClose(cr, false); }) &&
-           saveView(imgDir, pic::InnerDoorUnlocked, [](cairo_t* cr) { doorClose(cr, true); });
 }
 
 }  // namespace room_one

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "room/lock_combinations.h"
-#include "room_one.h"
+#include "room_one_views.h"
 
 namespace room_one {
 namespace {
@@ -33,12 +33,9 @@ void grain(cairo_t* cr, double x, double y, double w, double h, Rgb wood, int li
 
 // ---- View 4: the chest of drawers up close. ----
 
-struct ChestLook {
-    bool drawerOpen;  // the detail: the lower drawer pulled out
-    bool redMemo;     // the red memo still lies in the drawer
-};
+}  // namespace
 
-void chestClose(cairo_t* cr, const ChestLook& look) {
+void paintChest(cairo_t* cr, const Switches& s) {
     fillGradient(cr, 0, 0, 800, 330, Wall, WallLow);
     floorPlanks(cr, 330);
     fillRect(cr, 0, 320, 800, 10, Skirting);
@@ -66,7 +63,7 @@ void chestClose(cairo_t* cr, const ChestLook& look) {
     fillEllipse(cr, 330, 188, 34, 12, shade(rgb(0xD9E3EA), -0.1));
     fillEllipse(cr, 330, 186, 30, 10, rgb(0xEAF0F4));
 
-    if (!look.drawerOpen) {
+    if (!s.detail) {
         roundedRect(cr, 270, 278, 233, 80, 3);
         setColour(cr, shade(ChestWood, 0.05));
         cairo_fill_preserve(cr);
@@ -82,7 +79,7 @@ void chestClose(cairo_t* cr, const ChestLook& look) {
     fillPolygon(cr, shade(ChestWood, -0.15), {272, 282, 282, 282, 272, 322, 260, 322});
     fillPolygon(cr, shade(ChestWood, -0.15), {491, 282, 501, 282, 513, 322, 501, 322});
     fillPolygon(cr, rgb(0xE7CFA6), {282, 284, 491, 284, 501, 320, 272, 320});
-    if (look.redMemo) {
+    if (!s.taken) {
         cairo_save(cr);
         cairo_translate(cr, 392, 300);
         cairo_rotate(cr, -0.05);
@@ -98,7 +95,7 @@ void chestClose(cairo_t* cr, const ChestLook& look) {
 
 // ---- View 5: the top of the chest, where the number memo lies. ----
 
-void chestTop(cairo_t* cr, bool numberMemo) {
+void paintChestTop(cairo_t* cr, const Switches& s) {
     fillGradient(cr, 0, 0, 800, 100, Wall, WallLow);
     fillPolygon(cr, shade(ChestWood, 0.18), {70, 96, 730, 96, 800, 348, 0, 348});
     grain(cr, 0, 96, 800, 252, ChestWood, 9);
@@ -112,7 +109,7 @@ void chestTop(cairo_t* cr, bool numberMemo) {
     fillRect(cr, 600, 98, 50, 24, rgb(0xE06A5A));
     fillEllipse(cr, 190, 150, 78, 22, shade(rgb(0xD9E3EA), -0.12));
     fillEllipse(cr, 190, 146, 70, 18, rgb(0xEAF0F4));
-    if (!numberMemo) return;
+    if (s.taken) return;
     cairo_save(cr);
     cairo_translate(cr, 389, 278);
     cairo_rotate(cr, 0.06);
@@ -125,6 +122,8 @@ void chestTop(cairo_t* cr, bool numberMemo) {
 }
 
 // ---- View 6: the desk top. ----
+
+namespace {
 
 // The box with the digit lock on its lid and the patterned inlay in its
 // front, the same drawing on the desk and up close. Shut, its number wheels
@@ -232,12 +231,9 @@ void wireCoil(cairo_t* cr) {
     cairo_stroke(cr);
 }
 
-struct DeskLook {
-    bool penStand, pencil, wire;
-    bool boxOpen;  // the digit lock solved
-};
+}  // namespace
 
-void deskTop(cairo_t* cr, const DeskLook& look) {
+void paintDesk(cairo_t* cr, const Switches& s) {
     fillGradient(cr, 0, 0, 800, 104, Wall, WallLow);
     fillGradient(cr, 0, 100, 800, 268, shade(DeskWood, 0.2), shade(DeskWood, 0.05));
     grain(cr, 0, 100, 800, 268, DeskWood, 8);
@@ -246,23 +242,23 @@ void deskTop(cairo_t* cr, const DeskLook& look) {
     // The lamp's foot at the far left, the box with the digit lock.
     fillEllipse(cr, 58, 132, 40, 11, rgb(0x3F6E8C));
     strokeLine(cr, 58, 128, 92, 0, rgb(0x3F6E8C), 9);
-    lockBox(cr, 124, 112, 226, 160, look.boxOpen);
-    if (look.penStand) penStand(cr, look.pencil);
-    if (look.wire) wireCoil(cr);
+    lockBox(cr, 124, 112, 226, 160, s.open);
+    if (!s.standTaken) penStand(cr, !s.pencilTaken);
+    if (!s.wireTaken) wireCoil(cr);
 }
 
 // ---- View 7: the box with the digit lock, up close. ----
 
-void lockBoxClose(cairo_t* cr, bool open) {
+void paintLockBox(cairo_t* cr, const Switches& s) {
     fillGradient(cr, 0, 0, 800, 60, Wall, WallLow);
     fillGradient(cr, 0, 56, 800, 344, shade(DeskWood, 0.2), shade(DeskWood, -0.1));
     grain(cr, 0, 56, 800, 344, DeskWood, 9);
-    lockBox(cr, 170, 40, 460, 302, open);
+    lockBox(cr, 170, 40, 460, 302, s.open);
 }
 
 // ---- View 9: under the desk. ----
 
-void underDesk(cairo_t* cr) {
+void paintUnderDesk(cairo_t* cr, const Switches&) {
     fillGradient(cr, 0, 0, 800, 300, shade(WallLow, -0.45), shade(WallLow, -0.3));
     fillRect(cr, 0, 288, 800, 12, shade(Skirting, -0.35));
     floorPlanks(cr, 300);
@@ -274,36 +270,6 @@ void underDesk(cairo_t* cr) {
     floorShadow(cr, 610, 356, 50, 10, 0.4);
     fillPolygon(cr, rgb(0x6F8FA6), {566, 262, 654, 262, 642, 354, 578, 354});
     fillEllipse(cr, 610, 262, 44, 10, rgb(0x4A6478));
-}
-
-}  // namespace
-
-bool drawChestAndDeskViews(const std::string& imgDir) {
-    auto chest = [&](int n, ChestLook look) {
-        return saveView(imgDir, n, [&](cairo_t* cr) { chestClose(cr, look); });
-    };
-    auto desk = [&](int n, DeskLook look) {
-        return saveView(imgDir, n, [&](cairo_t* cr) { deskTop(cr, look); });
-    };
-    return chest(pic::Chest, {false, true}) && chest(pic::ChestOpen, {true, true}) &&
-           chest(pic::ChestOpenTaken, {true, false}) &&
-           saveView(imgDir, pic::ChestTop, [](cairo_t* cr) { chestTop(cr, true); }) &&
-           saveView(imgDir, pic::ChestTopTaken, [](cairo_t* cr) { chestTop(cr, false); }) &&
-           desk(pic::Desk, {true, true, true, false}) &&
-           desk(pic::DeskPencilTaken, {true, false, true, false}) &&
-           desk(pic::DeskPencilAndWireTaken, {true, false, false, false}) &&
-           desk(pic::DeskWireTaken, {true, true, false, false}) &&
-           desk(pic::DeskStandTaken, {false, false, true, false}) &&
-           desk(pic::DeskStandAndWireTaken, {false, false, false, false}) &&
-           desk(pic::DeskBoxOpen, {true, true, true, true}) &&
-           desk(pic::DeskPencilTakenBoxOpen, {true, false, true, true}) &&
-           desk(pic::DeskPencilAndWireTakenBoxOpen, {true, false, false, true}) &&
-           desk(pic::DeskWireTakenBoxOpen, {true, true, false, true}) &&
-           desk(pic::DeskStandTakenBoxOpen, {false, false, true, true}) &&
-           desk(pic::DeskStandAndWireTakenBoxOpen, {false, false, false, true}) &&
-           saveView(imgDir, pic::LockBox, [](cairo_t* cr) { lockBoxClose(cr, false); }) &&
-           saveView(imgDir, pic::LockBoxOpen, [](cairo_t* cr) { lockBoxClose(cr, true); }) &&
-           saveView(imgDir, pic::UnderDesk, underDesk);
 }
 
 }  // namespace room_one

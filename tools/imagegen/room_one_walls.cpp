@@ -5,7 +5,7 @@
 #include <cmath>
 #include <utility>
 
-#include "room_one.h"
+#include "room_one_views.h"
 
 namespace room_one {
 namespace {
@@ -53,15 +53,17 @@ void desk(cairo_t* cr, bool penStand) {
     }
 }
 
-void wallZero(cairo_t* cr, bool penStand, bool greenKey) {
+}  // namespace
+
+void paintWallZero(cairo_t* cr, const Switches& s) {
     wallAndFloor(cr, 350);
-    ceilingLight(cr, 500, 650, greenKey);
+    ceilingLight(cr, 500, 650, !s.greenKeyTaken);
     // A small framed print above the desk.
     flatBox(cr, 352, 64, 82, 60, 2, rgb(0xF8F1E0));
     fillRect(cr, 360, 72, 66, 44, rgb(0xBFD9C2));
     fillEllipse(cr, 392, 94, 14, 10, rgb(0xE9A25B));
     smallChest(cr, 104, 292, 77, 80);
-    desk(cr, penStand);
+    desk(cr, !s.standTaken);
     // The tall window near the corner with wall 1, seen at a slant.
     fillPolygon(cr, shade(Wall, -0.12), {678, 78, 766, 66, 766, 330, 678, 322});
     windowLandscape(cr, 690, 84, 66, 226);
@@ -76,6 +78,8 @@ void wallZero(cairo_t* cr, bool penStand, bool greenKey) {
     mouseHoleSmall(cr, 700, 349, 10);
 }
 
+namespace {
+
 // The bed along wall 1, its head at the corner with wall 2 (the right).
 void bedSide(cairo_t* cr) {
     floorShadow(cr, 627, 378, 150, 9, 0.35);
@@ -89,9 +93,11 @@ void bedSide(cairo_t* cr) {
     softBox(cr, 488, 272, 14, 104, 4, BedWood);  // footboard
 }
 
-void wallOne(cairo_t* cr, bool greenKey) {
+}  // namespace
+
+void paintWallOne(cairo_t* cr, const Switches& s) {
     wallAndFloor(cr, 350);
-    ceilingLight(cr, 150, 300, greenKey);
+    ceilingLight(cr, 150, 300, !s.greenKeyTaken);
     // The tall window with its curtains and the letter blocks on the sill.
     fillRect(cr, 74, 96, 258, 214, rgb(0xF7F4EE));
     windowLandscape(cr, 84, 104, 238, 196);
@@ -113,6 +119,8 @@ void wallOne(cairo_t* cr, bool greenKey) {
     strokeLine(cr, 420, 92, 431, 97, Ink, 2);
     bedSide(cr);
 }
+
+namespace {
 
 // The bed seen from its foot, its headboard shelf against wall 2.
 void bedFromFoot(cairo_t* cr) {
@@ -136,7 +144,9 @@ void bedFromFoot(cairo_t* cr) {
     fillRect(cr, 40, 326, 472, 7, shade(BedWood, 0.25));
 }
 
-void wallTwo(cairo_t* cr, bool stringCut) {
+}  // namespace
+
+void paintWallTwo(cairo_t* cr, const Switches& s) {
     wallAndFloor(cr, 345);
     // A calendar between the bed and the cupboard.
     flatBox(cr, 556, 96, 62, 78, 2, rgb(0xFFFDF7));
@@ -144,15 +154,15 @@ void wallTwo(cairo_t* cr, bool stringCut) {
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 5; ++c) fillRect(cr, 562 + c * 11, 120 + r * 12, 7, 6, rgb(0xB8B2A6));
     bedFromFoot(cr);
-    cornerCupboard(cr, 654, 118, 110, 272, stringCut);
+    cornerCupboard(cr, 654, 118, 110, 272, s.stringCut);
 }
 
-void wallThree(cairo_t* cr, bool doorUnlocked, bool stringCut) {
+void paintWallThree(cairo_t* cr, const Switches& s) {
     wallAndFloor(cr, 360);
-    cornerCupboard(cr, 113, 146, 193, 213, stringCut);
+    cornerCupboard(cr, 113, 146, 193, 213, s.stringCut);
     // The door to the next room in its frame.
     fillRect(cr, 326, 92, 190, 268, shade(DoorWood, -0.25));
-    if (doorUnlocked) {
+    if (s.open) {
         // Ajar, as in its close view: the leaf swung in a little on its
         // hinges at the left, light from the next room in the gap.
         fillGradient(cr, 336, 102, 170, 258, rgb(0xFFF9E6), rgb(0xE8E2D0));
@@ -178,29 +188,6 @@ void wallThree(cairo_t* cr, bool doorUnlocked, bool stringCut) {
     // Light switch beside the door.
     flatBox(cr, 534, 204, 16, 24, 2, rgb(0xFBF9F4));
     smallChest(cr, 604, 298, 92, 86);
-}
-
-}  // namespace
-
-bool drawWallViews(const std::string& imgDir) {
-    struct Wall0 {
-        int number;
-        bool penStand, greenKey;
-    };
-    for (Wall0 w : {Wall0{pic::WallZero, true, true}, Wall0{pic::WallZeroStandTaken, false, true},
-                    Wall0{pic::WallZeroGreenKeyTaken, true, false},
-                    Wall0{pic::WallZeroStandAndGreenKeyTaken, false, false}})
-        if (!saveView(imgDir, w.number, [&](cairo_t* cr) { wallZero(cr, w.penStand, w.greenKey); }))
-            return false;
-    return saveView(imgDir, pic::WallOne, [](cairo_t* cr) { wallOne(cr, true); }) &&
-           saveView(imgDir, pic::WallOneGreenKeyTaken, [](cairo_t* cr) { wallOne(cr, false); }) &&
-           saveView(imgDir, pic::WallTwo, [](cairo_t* cr) { wallTwo(cr, false); }) &&
-           saveView(imgDir, pic::WallTwoStringCut, [](cairo_t* cr) { wallTwo(cr, true); }) &&
-           saveView(imgDir, pic::WallThree, [](cairo_t* cr) { wallThree(cr, false, false); }) &&
-           saveView(imgDir, pic::WallThreeDoorUnlocked,
-                    [](cairo_t* cr) { wallThree(cr, true, false); }) &&
-           saveView(imgDir, pic::WallThreeDoorUnlockedStringCut,
-                    [](cairo_t* cr) { wallThree(cr, true, true); });
 }
 
 }  // namespace room_one

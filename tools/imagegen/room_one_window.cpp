@@ -2,13 +2,12 @@
 // it, and the ceiling where the green key is taped up.
 #include <cmath>
 
-#include "room_one.h"
+#include "room_one_views.h"
 
 namespace room_one {
-namespace {
 
 // View 14: the window up close; the mouse hole low on the wall at its left.
-void windowClose(cairo_t* cr) {
+void paintWindow(cairo_t* cr, const Switches&) {
     fillGradient(cr, 0, 0, 800, 352, Wall, WallLow);
     fillRect(cr, 0, 342, 800, 12, Skirting);
     floorPlanks(cr, 354);
@@ -38,7 +37,7 @@ void windowClose(cairo_t* cr) {
 }
 
 // View 15: the mouse hole up close.
-void mouseHole(cairo_t* cr) {
+void paintMouseHole(cairo_t* cr, const Switches&) {
     fillGradient(cr, 0, 0, 800, 270, Wall, WallLow);
     fillGradient(cr, 0, 200, 800, 70, shade(Skirting, 0.15), Skirting);
     floorPlanks(cr, 270);
@@ -59,7 +58,7 @@ void mouseHole(cairo_t* cr) {
 }
 
 // View 20: looking up at the ceiling; the green key taped next to the light.
-void ceilingClose(cairo_t* cr, bool greenKey) {
+void paintCeiling(cairo_t* cr, const Switches& s) {
     fillGradient(cr, 0, 0, 800, 330, shade(Ceiling, -0.05), Ceiling);
     fillGradient(cr, 0, 330, 800, 70, shade(Wall, 0.2), Wall);
     fillRect(cr, 0, 324, 800, 12, shade(Wall, 0.3));  // crown moulding
@@ -68,7 +67,7 @@ void ceilingClose(cairo_t* cr, bool greenKey) {
     fillEllipse(cr, 270, 186, 96, 44, shade(Ceiling, -0.15));
     fillEllipse(cr, 270, 180, 90, 40, rgb(0xFFFFFF));
     fillEllipse(cr, 270, 180, 60, 24, rgb(0xFFF9DF));
-    if (!greenKey) return;
+    if (s.greenKeyTaken) return;
     cairo_save(cr);
     cairo_translate(cr, 420, 104);
     cairo_rotate(cr, -0.3);
@@ -79,15 +78,6 @@ void ceilingClose(cairo_t* cr, bool greenKey) {
     fillRect(cr, 48, 4, 4, 10, GreenKeyColour);
     fillRect(cr, 20, -8, 16, 16, rgb(0xFFFFE0));  // a strip of tape across the shank
     cairo_restore(cr);
-}
-
-}  // namespace
-
-bool drawWindowAndCeilingViews(const std::string& imgDir) {
-    return saveView(imgDir, pic::Window, windowClose) &&
-           saveView(imgDir, pic::MouseHole, mouseHole) &&
-           saveView(imgDir, pic::Ceiling, [](cairo_t* cr) { ceilingClose(cr, true); }) &&
-           saveView(imgDir, pic::CeilingTaken, [](cairo_t* cr) { ceilingClose(cr, false); });
 }
 
 }  // namespace room_one

@@ -1,24 +1,16 @@
 // Every picture of the kitchen-and-entrance room: one row per picture file,
 // naming the view's painter and the switches of that variant.
 #include <array>
-#include <cstdio>
 #include <string>
 
 #include "pictures.h"
 #include "presentation/picture_numbers.h"
 #include "room_two_views.h"
+#include "view_table.h"
 
 namespace {
 
 using namespace roomtwo;
-
-using Painter = void (*)(cairo_t*, const Switches&);
-
-struct ViewPicture {
-    int number;  // img/view/NNN.jpg, a pic:: name
-    Painter paint;
-    Switches switches;
-};
 
 constexpr Switches kPlain{};
 constexpr Switches kTaken{.taken = true};
@@ -27,7 +19,7 @@ constexpr Switches kRunning{.running = true};
 constexpr Switches kDetail{.detail = true};
 constexpr Switches kDetailTaken{.taken = true, .detail = true};
 
-constexpr auto kPictures = std::to_array<ViewPicture>({
+constexpr auto kPictures = std::to_array<ViewPicture<Switches>>({
     {pic::KitchenWall, paintKitchenWall, kPlain},
     {pic::KitchenWallWaterRunning, paintKitchenWall, kRunning},
     {pic::BedroomDoorWall, paintBedroomDoorWall, kPlain},
@@ -60,18 +52,4 @@ constexpr auto kPictures = std::to_array<ViewPicture>({
 
 }  // namespace
 
-bool drawRoomTwoViews(const std::string& imgDir) {
-    for (const ViewPicture& picture : kPictures) {
-        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 800, 400);
-        cairo_t* cr = cairo_create(surface);
-        fillRect(cr, 0, 0, 800, 400, rgb(0xFFFFFF));
-        picture.paint(cr, picture.switches);
-        cairo_destroy(cr);
-        char name[32];
-        std::snprintf(name, sizeof name, "/view/%03d.jpg", picture.number % 1000);
-        bool ok = writeJpeg(surface, imgDir + name);
-        cairo_surface_destroy(surface);
-        if (!ok) return false;
-    }
-    return true;
-}
+bool drawRoomTwoViews(const std::string& imgDir) { return drawViews(imgDir, kWall, kPictures); }

@@ -15,6 +15,21 @@ constexpr Rgb kNight = rgb(0x1E2A3A);
 constexpr Rgb kMint = roomtwo::kWall;  // the second room's wall
 constexpr Rgb kCream = rgb(0xF2E6CF);
 
+// Pomurin's face on the title and the ending.
+constexpr PomurinFace Face{.eyeApart = 0.3,
+                           .eyeDy = -0.08,
+                           .eyeR = 0.1,
+                           .gleamDx = -0.03,
+                           .gleamDy = -0.12,
+                           .gleamR = 0.035,
+                           .cheekApart = 0.5,
+                           .cheekDy = 0.12,
+                           .cheekRx = 0.12,
+                           .cheekRy = 0.07,
+                           .smileDy = 0.1,
+                           .smileR = 0.14,
+                           .smileWidth = 0.05};
+
 // Pomurin, the round pom-pom friend: a fluffy ball with a face and little feet.
 void pomurin(cairo_t* cr, double cx, double cy, double r, bool cheering) {
     floorShadow(cr, cx, cy + r * 1.02, r * 0.9, r * 0.16, 0.35);
@@ -28,33 +43,9 @@ void pomurin(cairo_t* cr, double cx, double cy, double r, bool cheering) {
         cairo_fill(cr);
     }
     pomurinBall(cr, cx, cy, r);
-    // face
-    for (int eye : {-1, 1}) {
-        if (cheering) {
-            cairo_arc(cr, cx + eye * r * 0.3, cy - r * 0.05, r * 0.1, M_PI * 1.1, M_PI * 1.9);
-            setColour(cr, rgb(0x2B1E24));
-            cairo_set_line_width(cr, r * 0.06);
-            cairo_stroke(cr);
-        } else {
-            cairo_arc(cr, cx + eye * r * 0.3, cy - r * 0.08, r * 0.1, 0, 2 * M_PI);
-            setColour(cr, rgb(0x2B1E24));
-            cairo_fill(cr);
-            cairo_arc(cr, cx + eye * r * 0.3 - r * 0.03, cy - r * 0.12, r * 0.035, 0, 2 * M_PI);
-            setColour(cr, rgb(0xFFFFFF));
-            cairo_fill(cr);
-        }
-        cairo_save(cr);
-        cairo_translate(cr, cx + eye * r * 0.5, cy + r * 0.12);
-        cairo_scale(cr, r * 0.12, r * 0.07);
-        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-        cairo_restore(cr);
-        setColour(cr, rgb(0xF0607E), 0.6);
-        cairo_fill(cr);
-    }
-    cairo_arc(cr, cx, cy + r * 0.1, r * 0.14, 0.1 * M_PI, 0.9 * M_PI);
-    setColour(cr, rgb(0x2B1E24));
-    cairo_set_line_width(cr, r * 0.05);
-    cairo_stroke(cr);
+    PomurinFace face = Face;
+    face.eyesShut = cheering;
+    pomurinFace(cr, cx, cy, r, face);
     pomurinSprout(cr, cx, cy, r, 0.06, 0.14, 0.07);
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/utf8.h"
 #include "presentation/speech.h"
+#include "room/game_fields.h"
 #include "room/game_state.h"
 
 namespace {
@@ -23,13 +24,14 @@ constexpr std::array sceneNames{Name{"Title", 0}, Name{"Play", 1}, Name{"Ending"
 constexpr std::array phaseNames{Name{"FadeIn", -1}, Name{"Active", 0}, Name{"FadeOut", 1}};
 constexpr std::array itemStateNames{Name{"UsedUp", -1}, Name{"None", 0}, Name{"Held", 1},
                                     Name{"Stage2", 2}, Name{"Stage3", 3}};
-constexpr std::array itemNames{
-    Name{"NoItem", -1},  Name{"Capsule", 0},     Name{"Key", 1},      Name{"Dye", 2},
-    Name{"Banknote", 3}, Name{"GreenKey", 4},    Name{"Scissors", 5}, Name{"Hammer", 6},
-    Name{"Pliers", 7},   Name{"Cup", 8},         Name{"Pencil", 9},   Name{"Wire", 10},
-    Name{"Battery", 11}, Name{"NumberMemo", 12}, Name{"RedMemo", 13}, Name{"Picture", 14},
-};
-static_assert(itemNames.size() == 1 + ItemCount);
+// NoItem, then every item by its name in the game record's table.
+constexpr auto itemNames = [] {
+    std::array<Name, 1 + ItemCount> names{};
+    names[0] = {"NoItem", -1};
+    for (std::size_t i = 0; i < itemFacts.size(); ++i)
+        names[i + 1] = {itemFacts[i].name, static_cast<std::int64_t>(i)};
+    return names;
+}();
 
 // The names a format knows; empty for formats written as numbers only.
 std::span<const Name> namesOf(Format format) {

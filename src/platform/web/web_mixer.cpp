@@ -7,22 +7,18 @@
 // (page.js) makes the audio context in that gesture and gives SDL an output
 // that plays through an AudioWorklet; once it is ready the page calls
 // webSoundReady, which opens the device.
-#include <SDL.h>
 #include <SDL_mixer.h>
 #include <emscripten.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "platform/driver.h"
+#include "platform/mixer_device.h"
 #include "platform/sound_volume.h"
 #include "platform/web/web_host.h"
 
 namespace {
-
-constexpr int MixerChannels = 16;
-static_assert(MIX_MAX_VOLUME == MixerFullVolume);
 
 struct WebSound {
     std::string path;
@@ -38,12 +34,6 @@ struct WebSound {
 std::vector<WebSound> sounds;
 bool deviceOpen = false;
 int playingMusic = -1;  // index of the streamed sound the device is playing
-bool muted = false;     // everything plays on, unheard
-
-void silenceIfMuted(void*, Uint8* stream, int length) {
-    // The device keeps the format asked for (32-bit float): silence is zeros.
-    if (muted) std::memset(stream, 0, static_cast<std::size_t>(length));
-}
 
 bool loadForDevice(WebSound& sound) {
     if (sound.streamed) {
@@ -60,8 +50,7 @@ bool loadForDevice(WebSound& sound) {
 bool devicePlaying(const WebSound& sound, int index) {
     if (!deviceOpen) return false;
     if (sound.streamed) return playingMusic == index && Mix_PlayingMusic();
-    return sound.channel >= 0 && Mix_Playing(sound.channel) &&
-           Mix_GetChunk(sound.channel) == sound.chunk;
+    return chunkPlaying(sound.chunk, sound.channel);
 }
 
 bool startOnDevice(WebSound& sound, int index) {
@@ -72,11 +61,7 @@ bool startOnDevice(WebSound& sound, int index) {
         playingMusic = index;
         return true;
     }
-    int channel = devicePlaying(sound, index) ? sound.channel : -1;
-    channel = Mix_PlayChannel(channel, sound.chunk, 0);
-    if (channel < 0) return false;
-    sound.channel = channel;
-    return true;
+    return startChunk(sound.chunk, sound.channel);
 }
 
 bool load(int index, const char* path, bool streamed, std::int64_t lengthMs) {
@@ -120,14 +105,8 @@ void stop(int index) {
     }
 }
 
-void setMuted(bool on) { muted = on; }
-
 void close() {
-    if (deviceOpen) {
-        Mix_SetPostMix(nullptr, nullptr);
-        Mix_HaltChannel(-1);
-        Mix_HaltMusic();
-    }
+    if (deviceOpen) haltMixerDevice();
     for (WebSound& sound : sounds) {
         if (sound.chunk) Mix_FreeChunk(sound.chunk);
         if (sound.music) Mix_FreeMusic(sound.music);
@@ -136,14 +115,12 @@ void close() {
     playingMusic = -1;
     virtualMixer.close();
     if (deviceOpen) {
-        Mix_CloseAudio();
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        closeMixerDevice();
         deviceOpen = false;
     }
 }
 
-const Mixer webMixer{load, setVolume, play, isPlaying, stop, setMuted, close};
+const Mixer webMixer{load, setVolume, play, isPlaying, stop, muteMixerDevice, close};
 
 // 1 when SDL may open the audio now; 0 while the page still prepares its
 // output (it calls webSoundReady when done).
@@ -161,16 +138,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void webSoundReady() { openSoundDevice(); }
 
 void openSoundDevice() {
     if (deviceOpen || !pageAudioReady()) return;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-    Mix_Init(MIX_INIT_OGG);
     // Float samples, as Web Audio takes them: nothing to convert on the way.
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, AUDIO_F32SYS, 2, 2048) != 0) {
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
-    }
-    Mix_AllocateChannels(MixerChannels);
-    Mix_SetPostMix(silenceIfMuted, nullptr);
+    if (!openMixerDevice(AUDIO_F32SYS)) return;
     deviceOpen = true;
     // The music under way is heard from where it is; voice lines already
     // under way finish silently.

@@ -1,24 +1,22 @@
-// The mixer of the window host: SDL_mixer on the machine's sound device.
-// Voice lines are kept as their files' bytes and decoded when they start
-// (a few ms), the lines decoded last kept in a small cache, and play on mixer
-// channels; music is streamed from its file as SDL_mixer's one music stream.
+// The mixer of the window host: SDL_mixer on the machine's sound device
+// (opened as platform/mixer_device.h has it). Voice lines are kept as their
+// files' bytes and decoded when they start (a few ms), the lines decoded last
+// kept in a small cache, and play on mixer channels; music is streamed from
+// its file as SDL_mixer's one music stream.
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <atomic>
 #include <cstdint>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <vector>
 
 #include "platform/driver.h"
+#include "platform/mixer_device.h"
 #include "platform/sound_volume.h"
 
 namespace {
 
-constexpr int MixerChannels = 16;
-static_assert(MIX_MAX_VOLUME == MixerFullVolume);
 // Decoded voice lines kept at once, in bytes (about 45 s of the device's
 // 16-bit stereo at 44.1 kHz); lines not playing are dropped, oldest first.
 constexpr std::size_t DecodedBudget = 8u << 20;
@@ -34,17 +32,12 @@ struct DeviceSound {
 
 std::vector<DeviceSound> sounds;
 int playingMusic = -1;  // index of the streamed sound the device is playing
-// Mute silences the device's output after mixing, so every sound keeps its
-// level and goes on playing (and ending) as if heard. Read by the audio
-// thread.
-std::atomic<bool> muted{false};
 std::size_t decodedBytes = 0;
 std::uint64_t startCount = 0;
 
 bool devicePlaying(const DeviceSound& sound, int index) {
     if (sound.music) return playingMusic == index && Mix_PlayingMusic();
-    return sound.chunk && sound.channel >= 0 && Mix_Playing(sound.channel) &&
-           Mix_GetChunk(sound.channel) == sound.chunk;
+    return chunkPlaying(sound.chunk, sound.channel);
 }
 
 void forget(DeviceSound& sound) {
@@ -109,13 +102,7 @@ bool play(int index) {
     }
     if (!decode(index)) return false;
     sound.lastStart = ++startCount;
-    // Started again while it plays: it restarts on its own channel rather
-    // than sounding twice.
-    int channel = devicePlaying(sound, index) ? sound.channel : -1;
-    channel = Mix_PlayChannel(channel, sound.chunk, 0);
-    if (channel < 0) return false;
-    sound.channel = channel;
-    return true;
+    return startChunk(sound.chunk, sound.channel);
 }
 
 bool isPlaying(int index) { return devicePlaying(sounds[static_cast<std::size_t>(index)], index); }
@@ -131,17 +118,8 @@ void stop(int index) {
     }
 }
 
-void silenceIfMuted(void*, Uint8* stream, int length) {
-    // The device keeps the format asked for (signed 16-bit): silence is zeros.
-    if (muted.load(std::memory_order_relaxed)) std::memset(stream, 0, length);
-}
-
-void setMuted(bool on) { muted.store(on, std::memory_order_relaxed); }
-
 void close() {
-    Mix_SetPostMix(nullptr, nullptr);
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
+    haltMixerDevice();
     for (DeviceSound& sound : sounds) {
         if (sound.chunk) Mix_FreeChunk(sound.chunk);
         if (sound.music) Mix_FreeMusic(sound.music);
@@ -150,25 +128,14 @@ void close() {
     playingMusic = -1;
     decodedBytes = 0;
     startCount = 0;
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    closeMixerDevice();
 }
 
-const Mixer deviceMixer{load, setVolume, play, isPlaying, stop, setMuted, close};
+const Mixer deviceMixer{load, setVolume, play, isPlaying, stop, muteMixerDevice, close};
 
 }  // namespace
 
 const Mixer& hostOpenMixer() {
     // No sound device is no failure: the game then goes on silent.
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return virtualMixer;
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return virtualMixer;
-    }
-    Mix_AllocateChannels(MixerChannels);
-    Mix_SetPostMix(silenceIfMuted, nullptr);
-    return deviceMixer;
+    return openMixerDevice(MIX_DEFAULT_FORMAT) ? deviceMixer : virtualMixer;
 }

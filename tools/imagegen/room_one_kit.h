@@ -1,17 +1,15 @@
-// Shared pieces of room one's views: the palette, the canvas that becomes
-// img/view/NNN.jpg, and the furniture that shows up on more than one view
-// (the patterned chest of drawers, the letter blocks on the window sill, the
-// wall and floor of every wall view).
+// Shared pieces of room one's views: the palette, the switches that make one
+// drawing give every variant of a view, and the furniture that shows up on
+// more than one view (the patterned chest of drawers, the letter blocks on the
+// window sill, the wall and floor of every wall view).
 #pragma once
 
 #include <cairo.h>
 
-#include <cstdio>
 #include <string>
 
 #include "items_art.h"
 #include "paint.h"
-#include "presentation/picture_numbers.h"
 
 namespace room_one {
 
@@ -46,21 +44,21 @@ inline constexpr Rgb GreenKeyColour = rgb(0x27C24B);
 
 inline constexpr const char* KanaFont = "Noto Sans CJK JP Bold";
 
-// Draws one 800 x 400 view with `draw` and writes it as img/view/NNN.jpg,
-// NNN its pic:: number.
-template <class Draw>
-bool saveView(const std::string& imgDir, int number, Draw&& draw) {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 800, 400);
-    cairo_t* cr = cairo_create(surface);
-    fillRect(cr, 0, 0, 800, 400, Wall);
-    draw(cr);
-    cairo_destroy(cr);
-    char name[32];
-    std::snprintf(name, sizeof name, "/view/%03d.jpg", number % 1000);
-    bool ok = writeJpeg(surface, imgDir + name);
-    cairo_surface_destroy(surface);
-    return ok;
-}
+// What can change in one view of the bedroom; all off is the view as the
+// player first finds it.
+struct Switches {
+    bool taken = false;          // the one thing lying in this close view picked up
+    bool standTaken = false;     // wall 0 and the desk: the pen stand picked up
+    bool pencilTaken = false;    // the desk: the pencil taken out of the stand
+    bool wireTaken = false;      // the desk: the coil of wire picked up
+    bool greenKeyTaken = false;  // walls 0 and 1, the ceiling: the key by the light taken
+    bool keyOnPillow = false;    // the bed: the key left there once the digit lock opened
+    bool open = false;           // the view's lock or door opened: the box of the digit lock, the
+                                 // kana box, the door to the next room
+    bool stringCut = false;      // walls 2 and 3, the upper cupboard: the string round it cut
+    bool detail = false;         // the close detail: the drawer out, the pillow up, a cupboard open
+    bool powered = false;        // the sound machine: the battery in, its tune playing
+};
 
 // A font description of the kana face at a pixel size.
 std::string kanaFont(double px);
@@ -97,12 +95,5 @@ void smallChest(cairo_t* cr, double x, double y, double w, double h);
 // The tall corner cupboard seen from the front: upper doors (tied shut with a
 // string unless cut) and lower doors.
 void cornerCupboard(cairo_t* cr, double x, double y, double w, double h, bool stringCut);
-
-// Each group of views, one file each.
-bool drawWallViews(const std::string& imgDir);
-bool drawChestAndDeskViews(const std::string& imgDir);
-bool drawBedViews(const std::string& imgDir);
-bool drawWindowAndCeilingViews(const std::string& imgDir);
-bool drawCupboardAndDoorViews(const std::string& imgDir);
 
 }  // namespace room_one

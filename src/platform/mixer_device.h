@@ -1,0 +1,31 @@
+// SDL_mixer on a sound device, as the hosts that play through it open and
+// use it (window/sdl_mixer.cpp on the machine's device, web/web_mixer.cpp on
+// the page's): stereo at SDL_mixer's rate, a channel per voice line that
+// plays at once, and mute applied after mixing, so that every sound keeps its
+// level and goes on playing (and ending) as if heard. Private to
+// src/platform/.
+#pragma once
+
+#include <SDL_mixer.h>
+
+// Opens SDL's audio and SDL_mixer with samples of `format` (an SDL audio
+// format) and turns the mute on the output. False, with all of it let go
+// again, when there is no device to open.
+bool openMixerDevice(Uint16 format);
+// Silences the device's output (on) or lets it be heard again; kept across
+// the device's opening.
+void muteMixerDevice(bool on);
+// Halts every channel and the music, and takes the mute off the output:
+// before the host frees its sounds.
+void haltMixerDevice();
+// Lets SDL_mixer and SDL's audio go: after the host freed its sounds.
+void closeMixerDevice();
+
+// Whether `chunk` still plays on `channel`, the channel it last started on
+// (-1 for none).
+bool chunkPlaying(const Mix_Chunk* chunk, int channel);
+// Starts `chunk` from its beginning: again on `channel` if it still plays
+// there, so that it restarts rather than sounds twice, else on a free
+// channel. `channel` becomes the one it plays on; false if it could not
+// start.
+bool startChunk(Mix_Chunk* chunk, int& channel);
