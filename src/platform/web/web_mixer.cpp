@@ -22,6 +22,9 @@
 namespace {
 
 constexpr int MixerChannels = 16;
+// Frames the mixer makes at a time (46 ms): the page sends each block to its
+// AudioWorklet whole.
+constexpr int BlockFrames = 2048;
 static_assert(MIX_MAX_VOLUME == MixerFullVolume);
 
 struct WebSound {
@@ -151,6 +154,12 @@ const Mixer webMixer{load, setVolume, play, isPlaying, stop, setMuted, close};
 EM_JS(int, pageAudioReady, (), {
     return Module.prepareAudio ? Module.prepareAudio() : 1;
 });
+
+// The output's channels, as the site's build found them in the sounds: 1
+// when every voice line and track is mono, so that nothing is mixed twice.
+EM_JS(int, pageSoundChannels, (), {
+    return Module.soundChannels || 2;
+});
 // clang-format on
 
 }  // namespace
@@ -164,7 +173,7 @@ void openSoundDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     Mix_Init(MIX_INIT_OGG);
     // Float samples, as Web Audio takes them: nothing to convert on the way.
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, AUDIO_F32SYS, 2, 2048) != 0) {
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, AUDIO_F32SYS, pageSoundChannels(), BlockFrames) != 0) {
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
