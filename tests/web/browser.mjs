@@ -4,21 +4,25 @@
 //   node browser.mjs bench URL REFERENCE_DIR OUT_DIR   figures for the benchmark
 // The test: the title picture appears on the canvas, its prompt in the
 // desktop's face; a click at the canvas's centre starts the sound (through
-// the page's AudioWorklet) and leads to wall 0; a click on the right edge
+// the page's AudioWorklet) and leads to wall 0; M silences what the worklet
+// plays and M again brings it back; a tab put in the background suspends its
+// sound, which plays on when the tab shows again; a click on the right edge
 // strip turns to wall 1; a tap on the strip of a letterboxed, double-density
 // window turns to wall 2, the canvas still at the game's own size and scaled
 // by the browser (whole pixels at x2, smooth at 1920 x 1080); the game's
 // progress is kept in the browser: after a reload the title offers "Click to
 // Continue!", and its click leads back to wall 2; a second tab says that the
-// game is open elsewhere; a download cut short and a missing escape.wasm show
-// their messages; a page without IndexedDB plays on without saving, with one
+// game is open elsewhere; a download cut short, a missing escape.wasm, a
+// browser without WebAssembly and the page opened as a file show their
+// messages; a page without IndexedDB plays on without saving, with one
 // warning; after the server has gone, a reload plays the title from the
 // offline copy; the console shows no error. The title -> room fade is timed
 // at 800 x 600 and 1920 x 1080 (printed, not judged: the machine may be
-// busy). Frames are compared with the headless reference shots (a faded
-// frame differs by more than the limits: the test waits for the fades to
-// end); screenshots go to OUT_DIR. The server's process id comes in
-// POMURIN_SERVER_PID (stopped for the offline reload).
+// busy). Frames are compared with the headless reference shots (a faded frame
+// differs by more than the limits: the test waits for the fades to end);
+// screenshots go to OUT_DIR. The server's process id comes in
+// POMURIN_SERVER_PID (stopped for the offline reload), the site's folder in
+// POMURIN_SITE (opened as a file).
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -147,20 +151,64 @@ async function pageMessage(page, kind) {
 }
 
 // A page in a context of its own (no service worker, no save, no lock),
-// with the site's answers changed by `answer(request)` (undefined: as served).
-async function freshPage(answer) {
+// made ready by `prepare(page)` before it opens anything.
+async function freshPage(prepare) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport({ width: Width, height: Height, deviceScaleFactor: 1, hasTouch: true });
-  if (answer) {
+  if (prepare) await prepare(page);
+  return { context, page };
+}
+
+// Answers the page's requests for `file` with `answer(the bytes as served)`.
+function answering(file, answer) {
+  return async (page) => {
     await page.setRequestInterception(true);
     page.on('request', async (request) => {
-      const changed = await answer(request);
-      if (changed) request.respond(changed);
-      else request.continue();
+      if (!new URL(request.url()).pathname.endsWith('/' + file)) return request.continue();
+      const full = Buffer.from(await (await fetch(request.url())).arrayBuffer());
+      request.respond(await answer(full));
     });
+  };
+}
+
+// Puts a listener on every AudioWorklet of the page: window.soundTap, an
+// analyser of what the worklet plays.
+async function tapSound(page) {
+  await page.evaluateOnNewDocument(() => {
+    const Node = window.AudioWorkletNode;
+    if (!Node) return;
+    window.AudioWorkletNode = class extends Node {
+      constructor(...args) {
+        super(...args);
+        window.soundTap = this.context.createAnalyser();
+        window.soundTap.fftSize = 2048;
+        this.connect(window.soundTap);
+      }
+    };
+  });
+}
+
+// Waits until what the page's worklet plays is `loud` (a sample above
+// 1/1000 within half a second) or silent (none within half a second);
+// false if it never is.
+async function waitForSound(page, loud) {
+  for (const until = Date.now() + Waiting; Date.now() < until;) {
+    const most = await page.evaluate(async () => {
+      const tap = window.soundTap;
+      if (!tap) return -1;
+      const samples = new Float32Array(tap.fftSize);
+      let most = 0;
+      for (const until = performance.now() + 500; performance.now() < until;) {
+        tap.getFloatTimeDomainData(samples);
+        for (const v of samples) most = Math.max(most, Math.abs(v));
+        await new Promise((r) => setTimeout(r, 20));
+      }
+      return most;
+    });
+    if (loud ? most > 0.001 : most === 0) return true;
   }
-  return { context, page };
+  return false;
 }
 
 // CPU seconds of the browser and all its processes (renderer, GPU, ...).
@@ -221,6 +269,7 @@ try {
   });
   // Touch from the start: switching it on later reloads the page.
   await page.setViewport({ width: Width, height: Height, deviceScaleFactor: 1, hasTouch: true });
+  await tapSound(page);
 
   await page.goto(url, { waitUntil: 'load', timeout: Waiting });
   await page.waitForFunction(() => window.frameTimes && window.frameTimes.length >= 3, { timeout: Waiting });
@@ -261,6 +310,29 @@ try {
   if (mode === 'bench') {
     console.log(`browser CPU on a still room view: ${(await cpuShare(10)).toFixed(1)}% of a core (all processes)`);
   }
+
+  // M silences the sound, as on the desktop, and M again brings it back.
+  const heard = await waitForSound(page, true);
+  await page.keyboard.press('m');
+  const muted = await waitForSound(page, false);
+  await page.keyboard.press('m');
+  const unmuted = await waitForSound(page, true);
+  check(heard && muted && unmuted,
+    `M silences the sound and M again brings it back (heard ${heard}, silent after M ${muted}, heard after M again ${unmuted})`);
+
+  // Another tab in front: this one's sound is suspended, and plays on when
+  // it shows again.
+  const front = await browser.newPage();
+  const audioState = (hidden, state) => page.waitForFunction(
+    (hidden, state) => document.hidden === hidden && Module.SDL2.audioContext.state === state,
+    { timeout: Waiting }, hidden, state).then(() => true, () => false);
+  const suspended = await audioState(true, 'suspended');
+  await front.close();
+  await page.bringToFront();
+  const resumed = await audioState(false, 'running');
+  const playsOn = resumed && await waitForSound(page, true);
+  check(suspended && playsOn,
+    `a tab in the background suspends its sound, which plays on when it shows again (suspended ${suspended}, resumed ${resumed}, heard ${playsOn})`);
 
   await page.mouse.click(785, 200);
   const wall1 = await waitForPicture(page, 'wall1', 0, 400, 1);
@@ -380,16 +452,19 @@ try {
   check(storageWarnings.length === 1, `without IndexedDB the page warns once: ${storageWarnings.join(' | ')}`);
   await bare.context.close();
 
-  for (const [what, file, answer, kind, english] of [
-    ['the data package cut to half', 'escape.data', async (full) => ({ status: 200, contentType: 'application/octet-stream', body: full.subarray(0, full.length >> 1) }), 'data', 'incomplete or damaged'],
-    ['no escape.wasm', 'escape.wasm', async () => ({ status: 404, contentType: 'text/plain', body: 'Not found' }), 'wasm', 'escape.wasm could not be downloaded'],
+  const site = process.env.POMURIN_SITE;
+  for (const [what, prepare, address, kind, english] of [
+    ['the data package cut to half', answering('escape.data', (full) => ({ status: 200, contentType: 'application/octet-stream', body: full.subarray(0, full.length >> 1) })), url, 'data', 'incomplete or damaged'],
+    ['no escape.wasm', answering('escape.wasm', () => ({ status: 404, contentType: 'text/plain', body: 'Not found' })), url, 'wasm', 'escape.wasm could not be downloaded'],
+    ['a browser without WebAssembly', (page) => page.evaluateOnNewDocument(() => { delete window.WebAssembly; }), url, 'noWasm', 'This browser has no WebAssembly'],
+    ['the page opened as a file', null, site && `file://${path.resolve(site)}/index.html`, 'file', 'cannot run from a file'],
   ]) {
-    const broken = await freshPage(async (request) => {
-      if (!new URL(request.url()).pathname.endsWith('/' + file)) return undefined;
-      const full = Buffer.from(await (await fetch(request.url())).arrayBuffer());
-      return answer(full);
-    });
-    await broken.page.goto(url, { waitUntil: 'load', timeout: Waiting });
+    if (!address) {
+      check(false, `${what}: no site folder given (POMURIN_SITE)`);
+      continue;
+    }
+    const broken = await freshPage(prepare);
+    await broken.page.goto(address, { waitUntil: 'load', timeout: Waiting });
     const message = await pageMessage(broken.page, kind);
     const started = await broken.page.evaluate(() => window.frameTimes.length > 0 || typeof Module.HEAPU8 !== 'undefined');
     check(message.startsWith(kind + ': ') && message.includes(english) && !started,
