@@ -23,6 +23,9 @@
 // screenshots go to OUT_DIR. The server's process id comes in
 // POMURIN_SERVER_PID (stopped for the offline reload), the site's folder in
 // POMURIN_SITE (opened as a file).
+// The benchmark adds the browser's CPU on the still title and room, on a
+// still room without sound, and on a bare page playing an AudioWorklet of
+// silence (what sound costs the browser before the game mixes anything).
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -256,7 +259,50 @@ async function cpuShare(seconds) {
   await new Promise((r) => setTimeout(r, seconds * 1000));
   return (100 * (cpuSeconds(pid) - before)) / seconds;
 }
+// Benchmark figures taken before the game's own page opens: the still room
+// of a game without sound (a browser without Web Audio), then a bare page
+// that plays an AudioWorklet of silence, at the game's output settings and
+// at the browser's default ones: what the browser's audio costs before the
+// game mixes anything, the floor of any sound.
+async function soundFigures() {
+  const quiet = await freshPage((page) => page.evaluateOnNewDocument(() => {
+    delete window.AudioContext;
+    delete window.webkitAudioContext;
+  }));
+  await quiet.page.goto(url, { waitUntil: 'load', timeout: Waiting });
+  await waitForPicture(quiet.page, 'title', 0, 500, 1);
+  await quiet.page.mouse.click(Width / 2, Height / 2);
+  await waitForPicture(quiet.page, 'wall0', 0, 400, 1);
+  const game = await quiet.page.evaluate(() => ({ options: window.pageAudio.options, channels: Module.soundChannels || 2 }));
+  console.log(`browser CPU on a still room view without sound (no Web Audio): ${(await cpuShare(10)).toFixed(1)}% of a core`);
+  await quiet.context.close();
+  const settings = `${JSON.stringify(game.options)}, ${game.channels === 1 ? 'mono' : 'stereo'}`;
+  for (const [what, options] of [[`the game's output settings (${settings})`, game.options], ["the browser's default output", {}]]) {
+    const bare = await freshPage(async (page) => {
+      await page.setRequestInterception(true);
+      page.on('request', (request) => request.respond({ status: 200, contentType: 'text/html', body: '<!doctype html><title>silence</title>' }));
+    });
+    await bare.page.goto(url + 'silence.html', { waitUntil: 'load', timeout: Waiting });
+    await bare.page.evaluate((options, channels) => {
+      const code = 'registerProcessor("silence", class extends AudioWorkletProcessor { process() { return true; } });';
+      window.addEventListener('click', async () => {
+        const ctx = new AudioContext(options);
+        await ctx.audioWorklet.addModule(URL.createObjectURL(new Blob([code], { type: 'text/javascript' })));
+        new AudioWorkletNode(ctx, 'silence', { numberOfInputs: 0, numberOfOutputs: 1, outputChannelCount: [channels] })
+          .connect(ctx.destination);
+        window.silence = ctx.state;
+      }, { once: true });
+    }, options, game.channels);
+    await bare.page.mouse.click(10, 10);
+    await bare.page.waitForFunction(() => window.silence === 'running', { timeout: Waiting });
+    await new Promise((r) => setTimeout(r, 1000));
+    console.log(`browser CPU of a bare page playing an AudioWorklet of silence at ${what}: ${(await cpuShare(10)).toFixed(1)}% of a core`);
+    await bare.context.close();
+  }
+}
+
 try {
+  if (mode === 'bench') await soundFigures();
   const page = await browser.newPage();
   const errors = [];
   page.on('console', (message) => {
@@ -308,7 +354,15 @@ try {
   check(wall0 < 1, `a click at the centre leads to wall 0 (mean difference ${wall0.toFixed(2)})`);
   await screenshot(page, 'wall0');
   if (mode === 'bench') {
+    const before = await page.evaluate(() => window.pageAudio.missedFrames);
     console.log(`browser CPU on a still room view: ${(await cpuShare(10)).toFixed(1)}% of a core (all processes)`);
+    const sound = await page.evaluate((before) => {
+      const a = window.pageAudio;
+      return { channels: Module.soundChannels, blocks: a.blocks, latencyMs: a.latencyMs,
+        missedMs: (a.missedFrames - before) * 1000 / a.context.sampleRate };
+    }, before);
+    console.log(`  the sound meanwhile: ${sound.channels === 1 ? 'mono' : 'stereo'}, ${sound.blocks} blocks in flight, ` +
+      `about ${sound.latencyMs} ms from the mixer to the ear; ${sound.missedMs.toFixed(0)} ms of silence for want of a block`);
   }
 
   // M silences the sound, as on the desktop, and M again brings it back.
