@@ -358,11 +358,13 @@ try {
     console.log(`browser CPU on a still room view: ${(await cpuShare(10)).toFixed(1)}% of a core (all processes)`);
     const sound = await page.evaluate((before) => {
       const a = window.pageAudio;
-      return { channels: Module.soundChannels, blocks: a.blocks, latencyMs: a.latencyMs,
+      return { channels: Module.soundChannels, blocks: a.blocks, queuedMs: a.queuedMs,
+        outputMs: 1000 * (a.context.outputLatency || a.context.baseLatency || 0),
         missedMs: (a.missedFrames - before) * 1000 / a.context.sampleRate };
     }, before);
-    console.log(`  the sound meanwhile: ${sound.channels === 1 ? 'mono' : 'stereo'}, ${sound.blocks} blocks in flight, ` +
-      `about ${sound.latencyMs} ms from the mixer to the ear; ${sound.missedMs.toFixed(0)} ms of silence for want of a block`);
+    console.log(`  the sound meanwhile: ${sound.channels === 1 ? 'mono' : 'stereo'}; from the mixer to the ear ` +
+      `${(sound.queuedMs + sound.outputMs).toFixed(0)} ms (${sound.blocks} blocks in flight, ${sound.queuedMs} ms, ` +
+      `and the output's ${sound.outputMs.toFixed(0)} ms); ${sound.missedMs.toFixed(0)} ms of silence for want of a block`);
   }
 
   // M silences the sound, as on the desktop, and M again brings it back.

@@ -173,7 +173,7 @@
     context: null,
     options: { sampleRate: SoundRate, latencyHint: OutputLatency },
     blocks: 0,  // blocks in flight
-    latencyMs: 0,  // from the mixer to the ear: the blocks in flight and the output's latency
+    queuedMs: 0,  // the sound they hold; the context's outputLatency follows
     missedFrames: 0,  // frames the worklet played as silence because no block was there
   };
 
@@ -192,8 +192,7 @@
     const outputBuffer = { numberOfChannels: channels, getChannelData: (c) => block[c] };
     const inFlight = blocksInFlight(ctx, blockSize);
     audio.blocks = inFlight;
-    audio.latencyMs = Math.round(1000 * (inFlight * blockSize / ctx.sampleRate +
-      (ctx.outputLatency || ctx.baseLatency || 0)));
+    audio.queuedMs = Math.round(1000 * inFlight * blockSize / ctx.sampleRate);
     const output = {
       onaudioprocess: null,
       connect(destination) {
