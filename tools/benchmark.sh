@@ -59,7 +59,7 @@ for run in $(seq "$runs"); do
     for _ in $(seq 600); do grep -q '^first-frame' "$log" 2>/dev/null && break; sleep 0.05; done
     first=$(awk '/^first-frame/ { print $2 }' "$log")
     echo "$(((first - start) / 1000000))" >>"$tmp/first_frame"
-    wid=$(xdotool search --class '^escape$' | head -n 1)
+    wid=$(xdotool search --class '^pomurin-escape$' | head -n 1)
     sleep 2  # the title's fade-in
     rss_mib "$game" >>"$tmp/rss_loaded"
     t0=$(ticks "$game")

@@ -1,6 +1,6 @@
 // SDL_mixer on a sound device, as the hosts that play through it open and
 // use it (window/sdl_mixer.cpp on the machine's device, web/web_mixer.cpp on
-// the page's): stereo at SDL_mixer's rate, a channel per voice line that
+// the page's): at SDL_mixer's rate, a channel per voice line that
 // plays at once, and mute applied after mixing, so that every sound keeps its
 // level and goes on playing (and ending) as if heard. Private to
 // src/platform/.
@@ -9,9 +9,10 @@
 #include <SDL_mixer.h>
 
 // Opens SDL's audio and SDL_mixer with samples of `format` (an SDL audio
-// format) and turns the mute on the output. False, with all of it let go
-// again, when there is no device to open.
-bool openMixerDevice(Uint16 format);
+// format) in `channels` channels (2, or 1 where every sound is mono), and
+// turns the mute on the output. False, with all of it let go again, when
+// there is no device to open.
+bool openMixerDevice(Uint16 format, int channels = 2);
 // Silences the device's output (on) or lets it be heard again; kept across
 // the device's opening.
 void muteMixerDevice(bool on);

@@ -4,21 +4,28 @@
 //   node browser.mjs bench URL REFERENCE_DIR OUT_DIR   figures for the benchmark
 // The test: the title picture appears on the canvas, its prompt in the
 // desktop's face; a click at the canvas's centre starts the sound (through
-// the page's AudioWorklet) and leads to wall 0; a click on the right edge
+// the page's AudioWorklet) and leads to wall 0; M silences what the worklet
+// plays and M again brings it back; a tab put in the background suspends its
+// sound, which plays on when the tab shows again; a click on the right edge
 // strip turns to wall 1; a tap on the strip of a letterboxed, double-density
 // window turns to wall 2, the canvas still at the game's own size and scaled
 // by the browser (whole pixels at x2, smooth at 1920 x 1080); the game's
 // progress is kept in the browser: after a reload the title offers "Click to
 // Continue!", and its click leads back to wall 2; a second tab says that the
-// game is open elsewhere; a download cut short and a missing escape.wasm show
-// their messages; a page without IndexedDB plays on without saving, with one
+// game is open elsewhere; a download cut short, a missing escape.wasm, a
+// browser without WebAssembly and the page opened as a file show their
+// messages; a page without IndexedDB plays on without saving, with one
 // warning; after the server has gone, a reload plays the title from the
 // offline copy; the console shows no error. The title -> room fade is timed
 // at 800 x 600 and 1920 x 1080 (printed, not judged: the machine may be
-// busy). Frames are compared with the headless reference shots (a faded
-// frame differs by more than the limits: the test waits for the fades to
-// end); screenshots go to OUT_DIR. The server's process id comes in
-// POMURIN_SERVER_PID (stopped for the offline reload).
+// busy). Frames are compared with the headless reference shots (a faded frame
+// differs by more than the limits: the test waits for the fades to end);
+// screenshots go to OUT_DIR. The server's process id comes in
+// POMURIN_SERVER_PID (stopped for the offline reload), the site's folder in
+// POMURIN_SITE (opened as a file).
+// The benchmark adds the browser's CPU on the still title and room, on a
+// still room without sound, and on a bare page playing an AudioWorklet of
+// silence (what sound costs the browser before the game mixes anything).
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -147,20 +154,64 @@ async function pageMessage(page, kind) {
 }
 
 // A page in a context of its own (no service worker, no save, no lock),
-// with the site's answers changed by `answer(request)` (undefined: as served).
-async function freshPage(answer) {
+// made ready by `prepare(page)` before it opens anything.
+async function freshPage(prepare) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport({ width: Width, height: Height, deviceScaleFactor: 1, hasTouch: true });
-  if (answer) {
+  if (prepare) await prepare(page);
+  return { context, page };
+}
+
+// Answers the page's requests for `file` with `answer(the bytes as served)`.
+function answering(file, answer) {
+  return async (page) => {
     await page.setRequestInterception(true);
     page.on('request', async (request) => {
-      const changed = await answer(request);
-      if (changed) request.respond(changed);
-      else request.continue();
+      if (!new URL(request.url()).pathname.endsWith('/' + file)) return request.continue();
+      const full = Buffer.from(await (await fetch(request.url())).arrayBuffer());
+      request.respond(await answer(full));
     });
+  };
+}
+
+// Puts a listener on every AudioWorklet of the page: window.soundTap, an
+// analyser of what the worklet plays.
+async function tapSound(page) {
+  await page.evaluateOnNewDocument(() => {
+    const Node = window.AudioWorkletNode;
+    if (!Node) return;
+    window.AudioWorkletNode = class extends Node {
+      constructor(...args) {
+        super(...args);
+        window.soundTap = this.context.createAnalyser();
+        window.soundTap.fftSize = 2048;
+        this.connect(window.soundTap);
+      }
+    };
+  });
+}
+
+// Waits until what the page's worklet plays is `loud` (a sample above
+// 1/1000 within half a second) or silent (none within half a second);
+// false if it never is.
+async function waitForSound(page, loud) {
+  for (const until = Date.now() + Waiting; Date.now() < until;) {
+    const most = await page.evaluate(async () => {
+      const tap = window.soundTap;
+      if (!tap) return -1;
+      const samples = new Float32Array(tap.fftSize);
+      let most = 0;
+      for (const until = performance.now() + 500; performance.now() < until;) {
+        tap.getFloatTimeDomainData(samples);
+        for (const v of samples) most = Math.max(most, Math.abs(v));
+        await new Promise((r) => setTimeout(r, 20));
+      }
+      return most;
+    });
+    if (loud ? most > 0.001 : most === 0) return true;
   }
-  return { context, page };
+  return false;
 }
 
 // CPU seconds of the browser and all its processes (renderer, GPU, ...).
@@ -208,7 +259,50 @@ async function cpuShare(seconds) {
   await new Promise((r) => setTimeout(r, seconds * 1000));
   return (100 * (cpuSeconds(pid) - before)) / seconds;
 }
+// Benchmark figures taken before the game's own page opens: the still room
+// of a game without sound (a browser without Web Audio), then a bare page
+// that plays an AudioWorklet of silence, at the game's output settings and
+// at the browser's default ones: what the browser's audio costs before the
+// game mixes anything, the floor of any sound.
+async function soundFigures() {
+  const quiet = await freshPage((page) => page.evaluateOnNewDocument(() => {
+    delete window.AudioContext;
+    delete window.webkitAudioContext;
+  }));
+  await quiet.page.goto(url, { waitUntil: 'load', timeout: Waiting });
+  await waitForPicture(quiet.page, 'title', 0, 500, 1);
+  await quiet.page.mouse.click(Width / 2, Height / 2);
+  await waitForPicture(quiet.page, 'wall0', 0, 400, 1);
+  const game = await quiet.page.evaluate(() => ({ options: window.pageAudio.options, channels: Module.soundChannels || 2 }));
+  console.log(`browser CPU on a still room view without sound (no Web Audio): ${(await cpuShare(10)).toFixed(1)}% of a core`);
+  await quiet.context.close();
+  const settings = `${JSON.stringify(game.options)}, ${game.channels === 1 ? 'mono' : 'stereo'}`;
+  for (const [what, options] of [[`the game's output settings (${settings})`, game.options], ["the browser's default output", {}]]) {
+    const bare = await freshPage(async (page) => {
+      await page.setRequestInterception(true);
+      page.on('request', (request) => request.respond({ status: 200, contentType: 'text/html', body: '<!doctype html><title>silence</title>' }));
+    });
+    await bare.page.goto(url + 'silence.html', { waitUntil: 'load', timeout: Waiting });
+    await bare.page.evaluate((options, channels) => {
+      const code = 'registerProcessor("silence", class extends AudioWorkletProcessor { process() { return true; } });';
+      window.addEventListener('click', async () => {
+        const ctx = new AudioContext(options);
+        await ctx.audioWorklet.addModule(URL.createObjectURL(new Blob([code], { type: 'text/javascript' })));
+        new AudioWorkletNode(ctx, 'silence', { numberOfInputs: 0, numberOfOutputs: 1, outputChannelCount: [channels] })
+          .connect(ctx.destination);
+        window.silence = ctx.state;
+      }, { once: true });
+    }, options, game.channels);
+    await bare.page.mouse.click(10, 10);
+    await bare.page.waitForFunction(() => window.silence === 'running', { timeout: Waiting });
+    await new Promise((r) => setTimeout(r, 1000));
+    console.log(`browser CPU of a bare page playing an AudioWorklet of silence at ${what}: ${(await cpuShare(10)).toFixed(1)}% of a core`);
+    await bare.context.close();
+  }
+}
+
 try {
+  if (mode === 'bench') await soundFigures();
   const page = await browser.newPage();
   const errors = [];
   page.on('console', (message) => {
@@ -221,6 +315,7 @@ try {
   });
   // Touch from the start: switching it on later reloads the page.
   await page.setViewport({ width: Width, height: Height, deviceScaleFactor: 1, hasTouch: true });
+  await tapSound(page);
 
   await page.goto(url, { waitUntil: 'load', timeout: Waiting });
   await page.waitForFunction(() => window.frameTimes && window.frameTimes.length >= 3, { timeout: Waiting });
@@ -259,8 +354,41 @@ try {
   check(wall0 < 1, `a click at the centre leads to wall 0 (mean difference ${wall0.toFixed(2)})`);
   await screenshot(page, 'wall0');
   if (mode === 'bench') {
+    const before = await page.evaluate(() => window.pageAudio.missedFrames);
     console.log(`browser CPU on a still room view: ${(await cpuShare(10)).toFixed(1)}% of a core (all processes)`);
+    const sound = await page.evaluate((before) => {
+      const a = window.pageAudio;
+      return { channels: Module.soundChannels, blocks: a.blocks, queuedMs: a.queuedMs,
+        outputMs: 1000 * (a.context.outputLatency || a.context.baseLatency || 0),
+        missedMs: (a.missedFrames - before) * 1000 / a.context.sampleRate };
+    }, before);
+    console.log(`  the sound meanwhile: ${sound.channels === 1 ? 'mono' : 'stereo'}; from the mixer to the ear ` +
+      `${(sound.queuedMs + sound.outputMs).toFixed(0)} ms (${sound.blocks} blocks in flight, ${sound.queuedMs} ms, ` +
+      `and the output's ${sound.outputMs.toFixed(0)} ms); ${sound.missedMs.toFixed(0)} ms of silence for want of a block`);
   }
+
+  // M silences the sound, as on the desktop, and M again brings it back.
+  const heard = await waitForSound(page, true);
+  await page.keyboard.press('m');
+  const muted = await waitForSound(page, false);
+  await page.keyboard.press('m');
+  const unmuted = await waitForSound(page, true);
+  check(heard && muted && unmuted,
+    `M silences the sound and M again brings it back (heard ${heard}, silent after M ${muted}, heard after M again ${unmuted})`);
+
+  // Another tab in front: this one's sound is suspended, and plays on when
+  // it shows again.
+  const front = await browser.newPage();
+  const audioState = (hidden, state) => page.waitForFunction(
+    (hidden, state) => document.hidden === hidden && Module.SDL2.audioContext.state === state,
+    { timeout: Waiting }, hidden, state).then(() => true, () => false);
+  const suspended = await audioState(true, 'suspended');
+  await front.close();
+  await page.bringToFront();
+  const resumed = await audioState(false, 'running');
+  const playsOn = resumed && await waitForSound(page, true);
+  check(suspended && playsOn,
+    `a tab in the background suspends its sound, which plays on when it shows again (suspended ${suspended}, resumed ${resumed}, heard ${playsOn})`);
 
   await page.mouse.click(785, 200);
   const wall1 = await waitForPicture(page, 'wall1', 0, 400, 1);
@@ -380,16 +508,19 @@ try {
   check(storageWarnings.length === 1, `without IndexedDB the page warns once: ${storageWarnings.join(' | ')}`);
   await bare.context.close();
 
-  for (const [what, file, answer, kind, english] of [
-    ['the data package cut to half', 'escape.data', async (full) => ({ status: 200, contentType: 'application/octet-stream', body: full.subarray(0, full.length >> 1) }), 'data', 'incomplete or damaged'],
-    ['no escape.wasm', 'escape.wasm', async () => ({ status: 404, contentType: 'text/plain', body: 'Not found' }), 'wasm', 'escape.wasm could not be downloaded'],
+  const site = process.env.POMURIN_SITE;
+  for (const [what, prepare, address, kind, english] of [
+    ['the data package cut to half', answering('escape.data', (full) => ({ status: 200, contentType: 'application/octet-stream', body: full.subarray(0, full.length >> 1) })), url, 'data', 'incomplete or damaged'],
+    ['no escape.wasm', answering('escape.wasm', () => ({ status: 404, contentType: 'text/plain', body: 'Not found' })), url, 'wasm', 'escape.wasm could not be downloaded'],
+    ['a browser without WebAssembly', (page) => page.evaluateOnNewDocument(() => { delete window.WebAssembly; }), url, 'noWasm', 'This browser has no WebAssembly'],
+    ['the page opened as a file', null, site && `file://${path.resolve(site)}/index.html`, 'file', 'cannot run from a file'],
   ]) {
-    const broken = await freshPage(async (request) => {
-      if (!new URL(request.url()).pathname.endsWith('/' + file)) return undefined;
-      const full = Buffer.from(await (await fetch(request.url())).arrayBuffer());
-      return answer(full);
-    });
-    await broken.page.goto(url, { waitUntil: 'load', timeout: Waiting });
+    if (!address) {
+      check(false, `${what}: no site folder given (POMURIN_SITE)`);
+      continue;
+    }
+    const broken = await freshPage(prepare);
+    await broken.page.goto(address, { waitUntil: 'load', timeout: Waiting });
     const message = await pageMessage(broken.page, kind);
     const started = await broken.page.evaluate(() => window.frameTimes.length > 0 || typeof Module.HEAPU8 !== 'undefined');
     check(message.startsWith(kind + ': ') && message.includes(english) && !started,

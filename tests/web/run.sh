@@ -38,4 +38,4 @@ for _ in $(seq 100); do
 done
 [ -n "$url" ] || { cat "$log"; echo "the server did not start" >&2; exit 1; }
 # The test stops the server itself to try the offline copy.
-POMURIN_SERVER_PID=$server node "$runner/browser.mjs" "$mode" "$url" "$references" "$out"
+POMURIN_SERVER_PID=$server POMURIN_SITE=$site node "$runner/browser.mjs" "$mode" "$url" "$references" "$out"

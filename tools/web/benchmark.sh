@@ -2,12 +2,16 @@
 # Figures of the web build (printed, never asserted):
 #   bash tools/web/benchmark.sh [WEB_OUT_DIR] [DESKTOP_BUILD]
 # (defaults build-web and build): the download sizes, then in Debian's
-# headless chromium (no GPU) the time to the first frame and to the
-# faded-in title, the CPU that all the browser's processes use on the still
-# title and on a still room view, and the title -> room fade at 800 x 600,
-# 1280 x 800, 1920 x 1080 and on a 390 x 844 phone at x3; last, the desktop
-# game's own figures on the same machine (tools/benchmark.sh, one run) to
-# compare with. Compare runs back to back: the machine may be busy.
+# headless chromium (no GPU) the CPU that all the browser's processes use on
+# a still room view of a game without sound and on a bare page playing an
+# AudioWorklet of silence (at the game's output settings and at the
+# browser's default: the floor under any sound), the time to the first
+# frame and to the faded-in title, the CPU on the still title and on a
+# still room view with the music playing (and how the sound fared
+# meanwhile), and the title -> room fade at 800 x 600, 1280 x 800,
+# 1920 x 1080 and on a 390 x 844 phone at x3; last, the desktop game's own
+# figures on the same machine (tools/benchmark.sh, one run) to compare
+# with. Compare runs back to back: the machine may be busy.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 out=$(cd "${1:-build-web}" && pwd)

@@ -128,6 +128,12 @@ const Mixer webMixer{load, setVolume, play, isPlaying, stop, muteMixerDevice, cl
 EM_JS(int, pageAudioReady, (), {
     return Module.prepareAudio ? Module.prepareAudio() : 1;
 });
+
+// The output's channels, as the site's build found them in the sounds: 1
+// when every voice line and track is mono, so that nothing is mixed twice.
+EM_JS(int, pageSoundChannels, (), {
+    return Module.soundChannels || 2;
+});
 // clang-format on
 
 }  // namespace
@@ -139,7 +145,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void webSoundReady() { openSoundDevice(); }
 void openSoundDevice() {
     if (deviceOpen || !pageAudioReady()) return;
     // Float samples, as Web Audio takes them: nothing to convert on the way.
-    if (!openMixerDevice(AUDIO_F32SYS)) return;
+    if (!openMixerDevice(AUDIO_F32SYS, pageSoundChannels())) return;
     deviceOpen = true;
     // The music under way is heard from where it is; voice lines already
     // under way finish silently.

@@ -158,23 +158,48 @@
   // a block at a time as the AudioWorklet (audio.js) asks for them, and
   // sends the blocks there to be played. Browsers without AudioWorklet keep
   // SDL's own output.
-  const Queued = 4;  // blocks in flight: about 190 ms
+  //
+  // The output asks the browser for 50 ms of sound at a time (latencyHint):
+  // the browser's audio threads then wake twenty times a second instead of a
+  // hundred, which is most of what sound costs while the game stands still.
+  // Enough blocks are in flight that two such requests in a row (a busy
+  // machine bunches them) still find sound queued. From the mixer to the
+  // ear that is about 0.3 s in Chromium, for a game whose sounds are music
+  // and remarks: no click waits for a sound of its own.
   const SoundRate = 44100;  // the game's voices and music
-  const audio = window.pageAudio = { state: 'none', context: null };
+  const OutputLatency = 0.05;  // seconds of sound the browser's output asks for at a time
+  const audio = window.pageAudio = {
+    state: 'none',
+    context: null,
+    options: { sampleRate: SoundRate, latencyHint: OutputLatency },
+    blocks: 0,  // blocks in flight
+    queuedMs: 0,  // the sound they hold; the context's outputLatency follows
+    missedFrames: 0,  // frames the worklet played as silence because no block was there
+  };
+
+  // Blocks in flight: the frames of two of the output's requests, in whole
+  // blocks, and at least three; four where the browser does not say.
+  function blocksInFlight(ctx, blockSize) {
+    if (typeof ctx.baseLatency !== 'number' || !ctx.baseLatency) return 4;
+    return Math.max(3, Math.ceil(2 * ctx.baseLatency * ctx.sampleRate / blockSize));
+  }
 
   function workletOutput(ctx, blockSize, channels) {
     const node = new AudioWorkletNode(ctx, 'pomurin-output',
       { numberOfInputs: 0, numberOfOutputs: 1, outputChannelCount: [channels] });
-    const blocks = [];
-    for (let c = 0; c < channels; ++c) blocks.push(new Float32Array(blockSize));
-    const outputBuffer = { numberOfChannels: channels, getChannelData: (c) => blocks[c] };
+    const spare = [];  // blocks the worklet handed back, mixed into again
+    let block = null;  // the block SDL mixes into now
+    const outputBuffer = { numberOfChannels: channels, getChannelData: (c) => block[c] };
+    const inFlight = blocksInFlight(ctx, blockSize);
+    audio.blocks = inFlight;
+    audio.queuedMs = Math.round(1000 * inFlight * blockSize / ctx.sampleRate);
     const output = {
       onaudioprocess: null,
       connect(destination) {
         node.connect(destination);
         // SDL connects while it is still opening the device: the first
         // blocks are mixed once it is done.
-        setTimeout(() => { for (let i = 0; i < Queued; ++i) mixBlock(); }, 0);
+        setTimeout(() => { for (let i = 0; i < inFlight; ++i) mixBlock(); }, 0);
       },
       disconnect() {
         node.port.onmessage = null;
@@ -183,11 +208,17 @@
     };
     function mixBlock() {
       if (!output.onaudioprocess) return;
+      block = spare.pop() || Array.from({ length: channels }, () => new Float32Array(blockSize));
       output.onaudioprocess({ outputBuffer: outputBuffer });
-      const copies = blocks.map((b) => b.slice());
-      node.port.postMessage(copies, copies.map((b) => b.buffer));
+      node.port.postMessage(block, block.map((b) => b.buffer));
+      block = null;
     }
-    node.port.onmessage = mixBlock;  // one block played: one more
+    // One block played: it comes back, and the next is mixed into it.
+    node.port.onmessage = (event) => {
+      audio.missedFrames = event.data.missed;
+      spare.push(event.data.block);
+      mixBlock();
+    };
     return output;
   }
 
@@ -206,7 +237,7 @@
     // browser resamples for the device in its own code.
     let ctx;
     try {
-      ctx = new Context({ sampleRate: SoundRate });
+      ctx = new Context(audio.options);
     } catch (error) {
       ctx = new Context();
     }
@@ -357,6 +388,7 @@
     loadFailed: (what) => fail('assets', what + ' did not load'),
     storageOff: () => showNotice('noStorage'),
     prepareAudio: prepareAudio,
+    soundChannels: site.soundChannels,
   });
   window.addEventListener('error', (event) => fail('error', event.message));
 
