@@ -14,17 +14,6 @@ namespace {
 constexpr int Size = 100;
 constexpr Rgb kInk = rgb(0x2B1E24);
 
-void drawTile(cairo_t* cr) {
-    fillRect(cr, 0, 0, Size, Size, rgb(0x000000));
-    roundedRect(cr, 4, 4, Size - 8, Size - 8, 14);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 4, 0, Size - 4);
-    cairo_pattern_add_color_stop_rgb(p, 0, 1.0, 0.96, 0.78);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0.96, 0.83, 0.50);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
-}
-
 // The face as on the title, here looking up towards the bubble.
 constexpr PomurinFace Face{.eyeApart = 0.3,
                            .eyeDx = 0.05,
@@ -81,7 +70,7 @@ void drawBubble(cairo_t* cr, double cx, double cy, double r) {
 bool drawHintSign(const std::string& imgDir) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, Size, Size);
     cairo_t* cr = cairo_create(surface);
-    drawTile(cr);
+    iconTile(cr, Size, {1.0, 0.96, 0.78}, {0.96, 0.83, 0.50});  // warmer than the items'
     floorShadow(cr, 40, 86, 26, 6, 0.2);
     pomurinBall(cr, 40, 60, 27);
     pomurinFace(cr, 40, 60, 27, Face);

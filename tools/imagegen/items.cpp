@@ -16,14 +16,7 @@ namespace {
 void drawCard(cairo_t* cr, ItemForm form, double size, bool icon) {
     const double u = size / 250.0;  // one card unit in pixels
     if (icon) {
-        fillRect(cr, 0, 0, size, size, rgb(0x000000));
-        roundedRect(cr, 4, 4, size - 8, size - 8, 14);
-        cairo_pattern_t* p = cairo_pattern_create_linear(0, 4, 0, size - 4);
-        cairo_pattern_add_color_stop_rgb(p, 0, 0.93, 0.94, 0.92);
-        cairo_pattern_add_color_stop_rgb(p, 1, 0.78, 0.81, 0.80);
-        cairo_set_source(cr, p);
-        cairo_fill(cr);
-        cairo_pattern_destroy(p);
+        iconTile(cr, size, {0.93, 0.94, 0.92}, {0.78, 0.81, 0.80});
     } else {
         fillGradient(cr, 0, 0, size, size, rgb(0xEDF3EF), rgb(0xC9D6CF));
         cairo_pattern_t* p = cairo_pattern_create_radial(size * 0.45, size * 0.42, 0, size * 0.45,

@@ -25,14 +25,24 @@ void fillRect(cairo_t* cr, double x, double y, double w, double h, Rgb c) {
     cairo_fill(cr);
 }
 
-void fillGradient(cairo_t* cr, double x, double y, double w, double h, Rgb top, Rgb bottom) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
+void fillPathGradient(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
     cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
     cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
     cairo_set_source(cr, p);
-    cairo_rectangle(cr, x, y, w, h);
     cairo_fill(cr);
     cairo_pattern_destroy(p);
+}
+
+void fillGradient(cairo_t* cr, double x, double y, double w, double h, Rgb top, Rgb bottom) {
+    cairo_rectangle(cr, x, y, w, h);
+    fillPathGradient(cr, y, y + h, top, bottom);
+}
+
+void iconTile(cairo_t* cr, double size, Rgb top, Rgb bottom) {
+    fillRect(cr, 0, 0, size, size, rgb(0x000000));
+    roundedRect(cr, 4, 4, size - 8, size - 8, 14);
+    fillPathGradient(cr, 4, size - 4, top, bottom);
 }
 
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double radius) {
@@ -60,14 +70,8 @@ void softBox(cairo_t* cr, double x, double y, double w, double h, double radius,
         cairo_set_source_rgba(cr, 0, 0, 0, 0.035);
         cairo_fill(cr);
     }
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
-    Rgb top = shade(c, 0.15), bottom = shade(c, -0.12);
-    cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
     roundedRect(cr, x, y, w, h, radius);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    fillPathGradient(cr, y, y + h, shade(c, 0.15), shade(c, -0.12));
 }
 
 void floorShadow(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha) {

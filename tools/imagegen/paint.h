@@ -23,6 +23,11 @@ void setColour(cairo_t* cr, Rgb c, double alpha = 1.0);
 // Filled rectangle in a flat colour or in a vertical gradient from top to bottom.
 void fillRect(cairo_t* cr, double x, double y, double w, double h, Rgb c);
 void fillGradient(cairo_t* cr, double x, double y, double w, double h, Rgb top, Rgb bottom);
+// Fills the current path with a vertical gradient from y0 (top) to y1.
+void fillPathGradient(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom);
+// The tile of a bar icon, `size` square: black behind its rounded corners, the
+// rounded square 4 px in shaded from `top` to `bottom`.
+void iconTile(cairo_t* cr, double size, Rgb top, Rgb bottom);
 // Rounded rectangle path (no fill).
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double radius);
 // Ellipse path centred on (cx, cy) as a new sub-path (no fill).

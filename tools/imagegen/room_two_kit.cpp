@@ -38,15 +38,6 @@ void tiledFloor(cairo_t* cr, double y0, double y1, double vanishX, Rgb tile, Rgb
     cairo_restore(cr);
 }
 
-void fillPathGradient(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
-    cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
-}
-
 void wallTiles(cairo_t* cr, double x, double y, double w, double h, double size, Rgb tile) {
     fillGradient(cr, x, y, w, h, shade(tile, 0.08), shade(tile, -0.04));
     cairo_save(cr);

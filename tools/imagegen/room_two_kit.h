@@ -33,8 +33,6 @@ struct Switches {
 void wallBackdrop(cairo_t* cr);
 // Floor tiles in perspective between y0 and y1, vanishing towards vanishX.
 void tiledFloor(cairo_t* cr, double y0, double y1, double vanishX, Rgb tile, Rgb grout);
-// Fills the current path with a vertical gradient from y0 (top) to y1.
-void fillPathGradient(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom);
 // Square wall tiles (kitchen backsplash, toilet) over a rectangle.
 void wallTiles(cairo_t* cr, double x, double y, double w, double h, double size, Rgb tile);
 // A thin darker outline around a rounded rectangle.
