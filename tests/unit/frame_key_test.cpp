@@ -8,8 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,7 +15,7 @@
 #include "fields.h"
 #include "platform/headless.h"
 #include "runner.h"
-#include "script.h"
+#include "scenario_replay.h"
 #include "shell/shell_state.h"
 
 namespace {
@@ -30,13 +28,8 @@ struct Played {
 };
 
 Played play(const std::string& scriptName) {
-    std::ifstream file(std::string(ESCAPE_SOURCE_DIR) + "/tests/scenarios/" + scriptName);
-    Script script = parseScript(std::string{std::istreambuf_iterator<char>(file), {}});
-    Replay replay;
-    for (Command& c : script.commands)
-        if (c.kind != CommandKind::Shot) replay.commands.push_back(std::move(c));
     std::ostringstream report;
-    replay.out = &report;
+    Replay replay = scenarioReplay(scriptName, report);
     Played played;
     bool loaded = false;  // the first call comes after loading, before any pass
     selectHeadlessHost([&] {
@@ -55,7 +48,7 @@ Played play(const std::string& scriptName) {
     drawUnchangedFrames = false;
     selectHeadlessHost([] { return 0; });
     initPlatform();
-    played.failed = replay.failed + (script.error ? 1 : 0);
+    played.failed = replay.failed;
     played.report = report.str();
     return played;
 }

@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <bitset>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -18,7 +16,7 @@
 #include "presentation/speech.h"
 #include "room/frame_input.h"
 #include "runner.h"
-#include "script.h"
+#include "scenario_replay.h"
 #include "shell/main_loop.h"
 #include "shell/scenes.h"
 
@@ -202,13 +200,8 @@ Done doneSteps() {
 // before, or one that does not need the offered step: so each plain hint
 // names something the game lets the player do at that moment.
 TEST(Hints, TheWalkthroughTakesEachOfferedStepOrOneIndependentOfIt) {
-    std::ifstream file(std::string(ESCAPE_SOURCE_DIR) + "/tests/scenarios/walkthrough.txt");
-    Script script = parseScript(std::string{std::istreambuf_iterator<char>(file), {}});
-    Replay replay;
-    for (Command& c : script.commands)
-        if (c.kind != CommandKind::Shot) replay.commands.push_back(std::move(c));
     std::ostringstream report;
-    replay.out = &report;
+    Replay replay = scenarioReplay("walkthrough.txt", report);
 
     Step offered = Step::None;
     Step offeredAtTheDoor = Step::None;
