@@ -22,7 +22,7 @@ inline constexpr const char* WindowTitle = "脱出ゲーム ぽむりんと共�
 
 // All of them, in the default font (the dial and message fonts draw only the
 // dials and the remarks).
-inline constexpr std::array<std::string_view, 7> DefaultFontTexts{
-    Loading, Start, Continue, StartOver, SecondGame, ClickCount, WindowTitle};
+inline constexpr auto DefaultFontTexts = std::to_array<std::string_view>(
+    {Loading, Start, Continue, StartOver, SecondGame, ClickCount, WindowTitle});
 
 }  // namespace screen_text
