@@ -28,6 +28,8 @@ fi
 
 apt_dir=$cache/apt
 mkdir -p "$apt_dir/lists/partial" "$apt_dir/archives/partial" "$apt_dir/sources.list.d"
+# shellcheck source=../web/private_apt.sh
+. "$(dirname "$0")/../web/private_apt.sh"
 
 # This machine's Debian entries (deb822 or one-line form), binary packages
 # only, each with contrib beside its other components.
@@ -49,14 +51,6 @@ if ! [ -s "$apt_dir/sources.list" ] && ! [ -s "$list" ]; then
   exit 1
 fi
 
-apt_opts=(
-  -o "Dir::Etc::SourceList=$apt_dir/sources.list"
-  -o "Dir::Etc::SourceParts=$apt_dir/sources.list.d"
-  -o "Dir::State::Lists=$apt_dir/lists"
-  -o "Dir::Cache=$apt_dir"
-  -o "Debug::NoLocking=1"
-  -o "APT::Sandbox::User=$(id -un)"
-)
 echo "Fetching Pomurin's voice ($package, Debian contrib) into $cache" >&2
 apt-get "${apt_opts[@]}" -q update >&2
 rm -f "$apt_dir/archives/${package}"_*.deb

@@ -23,37 +23,13 @@ cache=$1
 mkdir -p "$cache"
 
 packages=(libsdl2 freetype libsdl2-ttf libsdl2-image libogg libvorbis libsdl2-mixer)
-versions=$(bash "$here/sources.sh" "$cache" "${packages[@]}")
-emcc_version=$(emcc --version)
-emcc_version=${emcc_version%%$'\n'*}
+toolchain=$(emcc --version)
+toolchain=${toolchain%%$'\n'*}
 # Bump when the build below changes.
 recipe=2
-key=$( (echo "$versions"; echo "$emcc_version"; echo "recipe $recipe") | sha1sum | cut -c1-12)
-deps=$cache/deps-$key
-prefix=$deps/prefix
-if [ -f "$deps/done" ]; then
-  echo "$prefix"
-  exit 0
-fi
-exec 9>"$cache/deps.lock"
-flock 9
-if [ -f "$deps/done" ]; then
-  echo "$prefix"
-  exit 0
-fi
-
-rm -rf "$deps"
-mkdir -p "$deps/src" "$deps/obj" "$prefix/include" "$prefix/lib"
-echo "$versions" >"$deps/versions.txt"
-echo "$emcc_version" >>"$deps/versions.txt"
-
-apt_dir=$cache/apt
-# shellcheck source=private_apt.sh
-. "$here/private_apt.sh"
-wanted=()
-while read -r name version; do wanted+=("$name=$version"); done <<<"$versions"
-(cd "$deps/src" && apt-get "${apt_opts[@]}" -q source "${wanted[@]}" >&2)
-srcdir() { find "$deps/src" -maxdepth 1 -type d -name "$1-[0-9]*" | head -1; }
+# shellcheck source=library_cache.sh
+. "$here/library_cache.sh"
+library_cache_open
 
 # compile LIB FLAGS... -- FILES...: objects into obj/LIB/<n>/, one emcc call
 # per source folder (names repeat across folders), $(nproc) at a time; then
@@ -113,6 +89,4 @@ cp "$sdl"/include/*.h "$prefix/include/SDL2/"
 # shellcheck source=/dev/null
 source "$here/libraries.sh"
 
-rm -rf "$deps/obj" "$deps/src"
-touch "$deps/done"
-echo "$prefix"
+library_cache_close

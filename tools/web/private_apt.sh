@@ -1,7 +1,7 @@
-# Sourced by sources.sh and deps.sh: the options that point apt at the private
-# state in $apt_dir (the deb-src twins of this machine's Debian entries, its
-# own lists and cache), so the system's apt configuration stays as it is.
-# The caller sets apt_dir.
+# Sourced by sources.sh, library_cache.sh and tools/sound/fetch_voice.sh: the
+# options that point apt at a private state in $apt_dir (its own sources,
+# lists and cache), so the system's apt configuration stays as it is. The
+# caller sets apt_dir and writes there the sources it wants.
 apt_opts=(
   -o "Dir::Etc::SourceList=$apt_dir/sources.list"
   -o "Dir::Etc::SourceParts=$apt_dir/sources.list.d"

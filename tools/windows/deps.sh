@@ -18,36 +18,12 @@ cc=x86_64-w64-mingw32-gcc-posix
 ar=x86_64-w64-mingw32-ar
 
 packages=(libsdl2 freetype libsdl2-ttf libsdl2-image libogg libvorbis libsdl2-mixer)
-versions=$(bash "$web/sources.sh" "$cache" "${packages[@]}")
-cc_version=$($cc --version | head -1)
+toolchain=$($cc --version | head -1)
 # Bump when the build below changes.
 recipe=1
-key=$( (echo "$versions"; echo "$cc_version"; echo "recipe $recipe") | sha1sum | cut -c1-12)
-deps=$cache/deps-$key
-prefix=$deps/prefix
-if [ -f "$deps/done" ]; then
-  echo "$prefix"
-  exit 0
-fi
-exec 9>"$cache/deps.lock"
-flock 9
-if [ -f "$deps/done" ]; then
-  echo "$prefix"
-  exit 0
-fi
-
-rm -rf "$deps"
-mkdir -p "$deps/src" "$deps/obj" "$prefix/include" "$prefix/lib"
-echo "$versions" >"$deps/versions.txt"
-echo "$cc_version" >>"$deps/versions.txt"
-
-apt_dir=$cache/apt
-# shellcheck source=../web/private_apt.sh
-. "$web/private_apt.sh"
-wanted=()
-while read -r name version; do wanted+=("$name=$version"); done <<<"$versions"
-(cd "$deps/src" && apt-get "${apt_opts[@]}" -q source "${wanted[@]}" >&2)
-srcdir() { find "$deps/src" -maxdepth 1 -type d -name "$1-[0-9]*" | head -1; }
+# shellcheck source=../web/library_cache.sh
+. "$web/library_cache.sh"
+library_cache_open
 jobs=$(nproc)
 
 # compile LIB FLAGS... -- FILES...: one object per file, $jobs at a time,
@@ -99,10 +75,8 @@ source "$web/libraries.sh"
 
 # The licences, for the packages.
 mkdir -p "$prefix/licences"
-for p in libsdl2 freetype libsdl2-ttf libsdl2-image libogg libvorbis libsdl2-mixer; do
+for p in "${packages[@]}"; do
   cp "$(srcdir "$p")/debian/copyright" "$prefix/licences/$p.txt"
 done
 
-rm -rf "$deps/obj" "$deps/src"
-touch "$deps/done"
-echo "$prefix"
+library_cache_close
