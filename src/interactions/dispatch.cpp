@@ -6,6 +6,8 @@
 
 #include "interactions/hints.h"
 #include "interactions/rule_tables.h"
+#include "presentation/click_mark.h"
+#include "presentation/speech.h"
 #include "room/frame_input.h"
 #include "room/layout.h"
 #include "room/navigation.h"
@@ -16,26 +18,43 @@ using namespace layout;
 
 bool closeUpOpen() { return game.closeUpItem != ItemId::NoItem; }
 
-// Walks through the first strip under the pointer that has a neighbour.
+// How two items are combined: look at one closely, then use the other on it.
+constexpr int TeachCombining = 167;
+
+// Walks through the first strip under the pointer that has a neighbour; the
+// message line of the view left behind goes with it.
 bool walkThroughStrip(int x, int y) {
-    const Neighbours& n = navigationTable[indexOf(game.currentView)];
+    const Neighbours n = neighboursOf(game.currentView);
     for (const Strip& strip : stripsOf(n)) {
         if (strip.to != NoStrip && strip.area.contains(x, y)) {
             game.currentView = strip.to;
+            clearMessage();
             return true;
         }
     }
     return false;
 }
 
-// First click on an item selects it, the next opens (or replaces) its close-up.
+// First click on an item selects it, the next opens (or replaces) its
+// close-up; a click on a cell without an item in hand lets go of the
+// selection. The first time in a game that the player picks another item
+// while one is selected (and no close-up is open), Pomurin tells how two
+// items are combined.
 void clickInventoryCell(int x, int y) {
     const auto item = static_cast<ItemId>(cellAt(x, y));
-    if (!isPositive(game.itemState[item])) return;
-    if (game.selectedItem == item)
+    if (!isPositive(game.itemState[item])) {
+        deselect();
+        return;
+    }
+    if (game.selectedItem == item) {
         game.closeUpItem = item;
-    else
-        game.selectedItem = item;
+        return;
+    }
+    if (game.selectedItem != ItemId::NoItem && !closeUpOpen() && game.combineTaught == 0) {
+        game.combineTaught = 1;
+        say(TeachCombining);
+    }
+    game.selectedItem = item;
 }
 
 }  // namespace
@@ -44,6 +63,8 @@ Outcome dispatchClick() {
     if (clickEdge() != ClickEdge::Pressed) return Outcome::Done;
     if (game.clickCount < UINT32_MAX) ++game.clickCount;
     const int x = input.mouseX, y = input.mouseY;
+    if (ViewArea.contains(x, y))
+        markClick(x, y);  // every click on the picture shows where it landed
     if (!closeUpOpen() && walkThroughStrip(x, y)) return Outcome::Done;
     if (DeadCell.contains(x, y)) {
         if (hintSignShown()) giveHint();  // the sign shows only when the player seems stuck

@@ -4,7 +4,7 @@
 // voice files can be checked against the same words the player reads.
 // Voice lines 78 to 86 belong to the title and the ending, which show no text;
 // lines 1, 39, 52, 61, 69 and 73 are recorded but no rule plays them. Lines
-// 97 on are the hints of the hint sign.
+// 97 to 165 are the hints of the hint sign; lines 166 on are remarks again.
 #pragma once
 
 #include <array>
@@ -172,6 +172,35 @@ inline constexpr auto remarkLines = std::to_array<RemarkLine>({
     {163, "出口のドア、もうあいてるよ"},
     {164, "あとは外に出るだけだね"},
     {165, "出口のドアを、もう一度クリックしてね"},
+    // The pen stand's second take, how two items are combined, and what
+    // Pomurin says of the things in the rooms that hold nothing for the way
+    // out.
+    {166, "ペン立てごと、もらっとこ"},
+    {167, "合わせるなら、片方を2回クリックで大きくして、もう片方を使ってね"},
+    {168, "おひさまの絵だ。なごむなー"},
+    {169, "引き出しは、からっぽだなー"},
+    {170, "時間なんて、気にしない気にしない"},
+    {171, "カレンダー、予定はまっしろだなー"},
+    {172, "明るいままがいいや"},
+    {173, "ふかふかのタオルだー"},
+    {174, "植木さん、げんき？"},
+    {175, "かさ立てかー。外は晴れてるかなー"},
+    {176, "ただの紙くずだなー"},
+    {177, "換気扇は、回さなくていいか"},
+    {178, "油でベトベトだー"},
+    {179, "ピカピカのシンクだなー"},
+    {180, "緑のきゅうす。お茶がのみたいなー"},
+    {181, "お皿がいっぱい。だれが洗うんだろ"},
+    {182, "カーテン、ふわふわー"},
+    {183, "これ以上は、さすがにバレるよね"},
+    {184, "まぶしっ"},
+    {185, "電気スタンドかー。勉強はあとで"},
+    {186, "だれの写真だろ。ちょっとにてるかも"},
+    {187, "小物入れのお皿だなー"},
+    {188, "花のもよう、かわいいなー"},
+    {189, "トイレのタンクのふただなー"},
+    {190, "くつみがきセットだ。きれい好きだねー"},
+    {191, "スリッパしか入ってないなー"},
 });
 
 constexpr bool remarkLinesInOrder() {

@@ -16,7 +16,7 @@ void numberMemoDrawer() {
 }
 
 // The pencil stands in the pen stand (the Cup): the first click takes the
-// pencil, the second the stand, silently; an empty place passes the click on.
+// pencil, the second the stand; an empty place passes the click on.
 Outcome penStand() {
     if (!taken(Pencil)) {
         take(Pencil);
@@ -25,6 +25,7 @@ Outcome penStand() {
     }
     if (!taken(Cup)) {
         take(Cup);
+        say(166);
         return Outcome::Done;
     }
     return Outcome::PassOn;

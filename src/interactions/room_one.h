@@ -32,12 +32,16 @@ inline constexpr std::array deskWall{
     Rule{Always, {267, 520, 299, 400}, GoTo<View::UnderDesk>},
     Rule{Always, {500, 650, 0, 5}, GoTo<View::Ceiling>},
     Rule{Always, {671, 800, 79, 400}, GoTo<View::Window>},
+    // Things to look at, after every rule that leads on.
+    Rule{Always, {348, 440, 59, 129}, Say<168>},   // the picture of the sun
+    Rule{Always, {252, 535, 256, 299}, Say<169>},  // the desk's drawers
 };
 
 inline constexpr std::array windowWall{
     Rule{Always, {67, 339, 98, 400}, GoTo<View::Window>},
     Rule{Always, {483, 783, 251, 400}, GoTo<View::Bed>},
     Rule{Always, {150, 300, 0, 5}, GoTo<View::Ceiling>},
+    Rule{Always, {391, 450, 67, 127}, Say<170>},  // the clock
 };
 
 // The bed's band reaches y = 401; the inventory bar takes y = 400 first.
@@ -45,6 +49,9 @@ inline constexpr std::array bedWall{
     Rule{Always, {38, 515, 246, 401}, GoTo<View::Bed>},
     Rule{Always, {651, 774, 116, 238}, GoTo<View::UpperCupboard>},
     Rule{Always, {648, 764, 238, 400}, GoTo<View::LowerCupboard>},
+    // The radio and the pink box on the headboard are the bed's.
+    Rule{Always, {75, 480, 185, 246}, GoTo<View::Bed>},
+    Rule{Always, {553, 625, 96, 182}, Say<171>},  // the calendar
 };
 
 inline constexpr std::array cupboardWall{
@@ -52,6 +59,7 @@ inline constexpr std::array cupboardWall{
     Rule{Always, {115, 309, 242, 361}, GoTo<View::LowerCupboard>},
     Rule{Always, {330, 512, 98, 361}, GoTo<View::InnerDoor>},
     Rule{Always, {600, 699, 293, 389}, GoTo<View::Chest>},
+    Rule{Always, {529, 555, 205, 235}, Say<172>},  // the light switch
 };
 
 // The chest of drawers; its open drawer (the detail picture) holds the red memo.
@@ -60,16 +68,19 @@ inline constexpr std::array chest{
     Rule{Clear<&G::zoom4>, {266, 507, 274, 382}, Raise<&G::zoom4>},
     Rule{All<Set<&G::zoom4>, NotTaken<RedMemo>>, hotspot::RedMemo, Pick<RedMemo, 0>},
     Rule{Set<&G::zoom4>, {251, 523, 1, 227}, Lower<&G::zoom4>},
+    Rule{Clear<&G::zoom4>, {258, 518, 248, 274}, Say<169>},  // the top drawer
 };
 
 inline constexpr std::array chestTop{
     Rule{Always, hotspot::NumberMemo, numberMemoDrawer},
+    Rule{Always, {566, 685, 33, 142}, Say<186>},   // the photo
+    Rule{Always, {108, 272, 127, 179}, Say<187>},  // the dish for small things
 };
 
 inline constexpr std::array desk{
-    Rule{Always, hotspot::PenStand, penStand},
-    Rule{NotTaken<Wire>, hotspot::Wire, Pick<Wire, 3>},
+    Rule{Always, hotspot::PenStand, penStand}, Rule{NotTaken<Wire>, hotspot::Wire, Pick<Wire, 3>},
     Rule{Always, {112, 370, 95, 280}, GoTo<View::LockBox>},
+    Rule{Always, {10, 104, 0, 150}, Say<185>},  // the desk lamp
 };
 
 // The row y = 191 between the lock and the pattern belongs to neither.
@@ -103,6 +114,7 @@ inline constexpr std::array bedFoot{
 
 inline constexpr std::array underBed{
     Rule{Always, {0, 800, 134, 283}, Say<11>},
+    Rule{Always, {372, 450, 292, 342}, Say<176>},  // the paper scrap
 };
 
 inline constexpr std::array behindBed{
@@ -113,6 +125,7 @@ inline constexpr std::array behindBed{
 inline constexpr std::array window{
     Rule{Always, {191, 538, 0, 400}, flowers},
     Rule{Always, {105, 228, 273, 400}, GoTo<View::MouseHole>},
+    Rule{Always, {140, 191, 10, 277}, {538, 594, 10, 277}, Say<182>},  // the curtains
 };
 
 inline constexpr std::array mouseHole{
@@ -138,6 +151,7 @@ inline constexpr std::array lowerCupboard{
 
 inline constexpr std::array moneyTin{
     Rule{NotTaken<Banknote>, hotspot::Banknote, Pick<Banknote, 17>},
+    Rule{Always, {190, 296, 90, 330}, {510, 616, 90, 330}, Say<183>},  // the bundles
 };
 
 inline constexpr std::array innerDoor{
@@ -146,6 +160,7 @@ inline constexpr std::array innerDoor{
 
 inline constexpr std::array ceiling{
     Rule{NotTaken<GreenKey>, hotspot::GreenKey, Pick<GreenKey, 19>},
+    Rule{Always, {170, 370, 136, 240}, Say<184>},  // the light
 };
 
 inline constexpr std::array soundMachine{
@@ -154,6 +169,7 @@ inline constexpr std::array soundMachine{
 
 inline constexpr std::array kanaBox{
     Rule{Always, {281, 506, 78, 198}, GoTo<View::KanaLock>},
+    Rule{Always, {215, 575, 198, 340}, Say<188>},  // the flower on the box
 };
 
 }  // namespace room_one

@@ -24,11 +24,14 @@ inline constexpr std::array kitchenWall{
     Rule{Always, {524, 799, 7, 134}, GoTo<View::Tap>},
     Rule{Always, {21, 266, 222, 372}, GoTo<View::StoveCupboard>},
     Rule{Always, {272, 529, 159, 372}, GoTo<View::DishCabinet>},
+    Rule{Always, {562, 618, 186, 263}, Say<173>},  // the towel
 };
 
 // The door back to room one.
 inline constexpr std::array bedroomDoorWall{
     Rule{Always, {246, 482, 42, 389}, GoTo<View::WindowWall>},
+    Rule{Always, {116, 184, 90, 226}, Say<173>},  // the towel
+    Rule{Always, {591, 689, 65, 162}, Say<170>},  // the clock
 };
 
 // Opening the lock does not move the player; once open, its top band leads
@@ -37,6 +40,7 @@ inline constexpr std::array toiletWall{
     Rule{Clear<&G::greenLockOpen>, {253, 526, 0, 400}, greenLock},
     Rule{Set<&G::greenLockOpen>, {253, 526, 0, 50}, GoTo<View::ToiletShelf>},
     Rule{Set<&G::greenLockOpen>, {253, 526, 50, 400}, GoTo<View::Toilet>},
+    Rule{Always, {596, 686, 200, 342}, Say<174>},  // the potted plant
 };
 
 // The player enters room two here. The wide side areas turn to the same
@@ -46,6 +50,8 @@ inline constexpr std::array entranceWall{
     Rule{Always, {176, 465, 0, 317}, GoTo<View::ExitDoor>},
     Rule{Always, {280, 370, 317, 361}, GoTo<View::Shoes>},
     Rule{Always, {0, 145, 0, 400}, GoTo<View::ToiletWall>},
+    // The umbrella stand beside the exit door: closer there.
+    Rule{Always, {145, 176, 230, 312}, GoTo<View::ExitDoor>},
 };
 
 inline constexpr std::array stove{
@@ -53,13 +59,17 @@ inline constexpr std::array stove{
     Rule{Always, {180, 569, 2, 84}, GoTo<View::RangeHood>},
 };
 
-// The view above the stove has nothing to click.
-inline constexpr std::array<Rule, 0> rangeHood{};
+// The view above the stove: the range hood.
+inline constexpr std::array rangeHood{
+    Rule{Always, {296, 495, 330, 364}, Say<177>},  // the fan's buttons
+    Rule{Always, {105, 685, 69, 297}, Say<178>},   // the filters
+};
 
 inline constexpr std::array tap{
     Rule{Set<&G::waterRunning>, {261, 318, 74, 276}, runningWater},
     Rule{Set<&G::waterRunning>, {192, 315, 10, 140}, Lower<&G::waterRunning>},
     Rule{Clear<&G::waterRunning>, {192, 315, 10, 140}, Raise<&G::waterRunning>},
+    Rule{Always, {78, 682, 175, 341}, Say<179>},  // the sink
 };
 
 // The detail picture holds the scissors.
@@ -72,6 +82,8 @@ inline constexpr std::array stoveCupboard{
 inline constexpr std::array dishCabinet{
     Rule{Clear<&G::zoom32>, {210, 578, 49, 356}, Raise<&G::zoom32>},
     Rule{Set<&G::zoom32>, {0, 241, 105, 400}, Lower<&G::zoom32>},
+    Rule{Set<&G::zoom32>, {239, 289, 206, 336}, Say<180>},  // the green teapot
+    Rule{Set<&G::zoom32>, {289, 742, 144, 350}, Say<181>},  // the dishes and cups
 };
 
 inline constexpr std::array toilet{
@@ -89,6 +101,7 @@ inline constexpr std::array toiletShelf{
 
 inline constexpr std::array cisternLid{
     Rule{NotTaken<Pliers>, hotspot::Pliers, Pick<Pliers, 27>},
+    Rule{Always, {90, 710, 100, 370}, Say<189>},  // the lid
 };
 
 inline constexpr std::array shoes{
@@ -98,15 +111,21 @@ inline constexpr std::array shoes{
 inline constexpr std::array exitDoor{
     Rule{Always, {226, 573, 0, 400}, openExitDoor},
     Rule{Always, {675, 800, 232, 400}, GoTo<View::ShoeCabinet>},
+    Rule{Always, {84, 155, 168, 360}, Say<175>},  // the umbrella stand
 };
 
 inline constexpr std::array shoeCabinet{
     Rule{Always, {187, 570, 164, 370}, GoTo<View::ShoeDrawer>},
     Rule{Always, {222, 630, 0, 58}, GoTo<View::CabinetTop>},
+    Rule{Always, {205, 646, 68, 158}, Say<169>},   // the top drawer
+    Rule{Always, {580, 646, 162, 362}, Say<191>},  // the side door
 };
 
 inline constexpr std::array shoeDrawer{
     Rule{NotTaken<Hammer>, hotspot::Hammer, Pick<Hammer, 32>},
+    // The brush, the tape and the cloths.
+    Rule{Always, {136, 274, 109, 169}, {575, 665, 122, 175}, Say<190>},
+    Rule{Always, {126, 254, 299, 348}, {556, 674, 270, 348}, Say<190>},
 };
 
 inline constexpr std::array cabinetTop{

@@ -10,9 +10,11 @@
 #include <span>
 
 #include "interactions/remarks.h"
+#include "presentation/speech.h"
 #include "room/conditions.h"
 #include "room/frame_input.h"
 #include "room/game_state.h"
+#include "room/navigation.h"
 #include "room/rect.h"
 
 // For the rows that answer every click the same way and for "any other
@@ -57,7 +59,13 @@ Outcome runRules(RuleSet rules);
 
 // --- The effects the tables are written in ----------------------------------
 
-inline void goTo(View view) { game.currentView = view; }
+// Walking to another view: the message line of the one left behind goes
+// (a remark made on the way in replaces it anyway).
+inline void goTo(View view) {
+    noteEntrance(game.currentView, view);
+    game.currentView = view;
+    clearMessage();
+}
 inline void take(ItemId item) { game.itemState[item] = ItemState::Held; }
 inline void become(ItemId item, ItemState form) { game.itemState[item] = form; }
 inline void useUp(ItemId item) { game.itemState[item] = ItemState::UsedUp; }

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <utility>
 
 #include "platform/driver.h"
@@ -100,6 +102,60 @@ void drawRect(int x1, int y1, int x2, int y2, std::uint32_t colour, int filled) 
     for (int y = std::max(y1 + 1, 0); y < std::min(y2 - 1, platform.backBuffer->h); ++y) {
         fillSpan(x1, x1 + 1, y, colour);
         if (x2 - 1 > x1) fillSpan(x2 - 1, x2, y, colour);
+    }
+}
+
+namespace {
+
+// How far a row `dy` from a circle's centre reaches either side: the pixels
+// whose centres lie within radius r.
+int halfWidth(int dy, int r) {
+    const double y = dy + 0.5, reach = static_cast<double>(r) * r - y * y;
+    if (reach < 0) return -1;
+    return static_cast<int>(std::sqrt(reach) + 0.5);
+}
+
+}  // namespace
+
+void drawCircle(int x, int y, int r, std::uint32_t colour, int filled, int thickness) {
+    if (!platform.backBuffer || r <= 0) return;
+    colour &= 0xFFFFFF;
+    const int inner = filled ? 0 : std::max(r - std::max(thickness, 1), 0);
+    for (int dy = -r; dy < r; ++dy) {
+        const int row = dy < 0 ? -dy - 1 : dy;  // the rows mirror round the centre
+        const int outer = halfWidth(row, r);
+        if (outer < 0) continue;
+        const int hole = inner > 0 ? halfWidth(row, inner) : -1;
+        if (hole < 0) {
+            fillSpan(x - outer, x + outer, y + dy, colour);
+        } else {
+            fillSpan(x - outer, x - hole, y + dy, colour);
+            fillSpan(x + hole, x + outer, y + dy, colour);
+        }
+    }
+}
+
+void drawTriangle(int x1, int y1, int x2, int y2, int x3, int y3, std::uint32_t colour) {
+    if (!platform.backBuffer) return;
+    colour &= 0xFFFFFF;
+    const double ax = x1, ay = y1, bx = x2, by = y2, cx = x3, cy = y3;
+    const int top = std::min({y1, y2, y3}), bottom = std::max({y1, y2, y3});
+    for (int y = top; y < bottom; ++y) {
+        const double py = y + 0.5;
+        double left = 1e9, right = -1e9;
+        // Where the row's centre line crosses each edge.
+        for (auto [px, pyy, qx, qy] :
+             {std::array{ax, ay, bx, by}, std::array{bx, by, cx, cy}, std::array{cx, cy, ax, ay}}) {
+            if ((pyy <= py && py < qy) || (qy <= py && py < pyy)) {
+                const double at = px + (py - pyy) * (qx - px) / (qy - pyy);
+                left = std::min(left, at);
+                right = std::max(right, at);
+            }
+        }
+        if (right < left) continue;
+        // Pixels whose centres lie between the crossings.
+        fillSpan(static_cast<int>(std::ceil(left - 0.5)), static_cast<int>(std::ceil(right - 0.5)),
+                 y, colour);
     }
 }
 

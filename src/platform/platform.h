@@ -84,6 +84,13 @@ void flipScreen();
 void drawImage(int x, int y, Handle image, int transparent);
 // Covers x1 <= x < x2, y1 <= y < y2: filled (1) or a one-pixel border (0).
 void drawRect(int x1, int y1, int x2, int y2, std::uint32_t colour, int filled);
+// A circle of radius r round (x, y): filled (1), or a ring `thickness` pixels
+// wide inside that radius (0). Each pixel is covered once, so a blended ring is
+// even.
+void drawCircle(int x, int y, int r, std::uint32_t colour, int filled, int thickness);
+// The triangle with these three corners, filled; a pixel belongs to it when
+// its centre lies inside.
+void drawTriangle(int x1, int y1, int x2, int y2, int x3, int y3, std::uint32_t colour);
 // Mode 0: no blending (alpha 0 passed); mode 1: alpha blending of everything
 // drawn afterwards with alpha 0..255. Stays in force until the next call.
 void setBlend(int mode, int alpha);

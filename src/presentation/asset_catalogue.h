@@ -9,7 +9,7 @@
 #include "presentation/picture_numbers.h"
 
 constexpr int ItemPictureCount = ItemFormCount;
-constexpr int VoiceCount = 166;  // the remarks' 97, then Pomurin's hints
+constexpr int VoiceCount = 192;  // the remarks' 97, Pomurin's hints, then more remarks
 constexpr int BgmCount = 7;
 
 struct AssetCatalogue {

@@ -52,6 +52,8 @@ inline constexpr std::tuple gameFields{
     GameField{"zoom31", &GameState::zoom31, 0, 0, 1},
     GameField{"zoom32", &GameState::zoom32, 0, 0, 1},
     GameField{"zoom34", &GameState::zoom34, 0, 0, 1},
+    GameField{"cameFrom", &GameState::cameFrom, -1, -1, ViewCount - 1},
+    GameField{"combineTaught", &GameState::combineTaught, 0, 0, 1},
 };
 constexpr std::size_t GameFieldCount = std::tuple_size_v<decltype(gameFields)>;
 

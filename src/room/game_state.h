@@ -88,6 +88,10 @@ struct GameState {
     Flag exitUnlocked;                     // the shaped wire opened the exit door's lock
     Flag zoom17;                           // the lower cupboard is open
     Flag kanaLockSolved;                   // the pink box on the headboard is open
+    // Where the player walked into each close view from, so that its back
+    // strip leads there; -1 where the way back is the navigation table's own.
+    std::array<View, ViewCount> cameFrom;
+    Flag combineTaught;  // Pomurin has told how two items are combined
 };
 
 extern GameState game;

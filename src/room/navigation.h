@@ -73,3 +73,28 @@ constexpr std::array<Strip, 4> stripsOf(const Neighbours& n) {
              {layout::LeftStrip, n.left},
              {layout::RightStrip, n.right}}};
 }
+
+// A close view's way back: the view the player walked into it from, or the
+// table's own where it was entered by that (or before anything was noted).
+inline View backOf(View v) {
+    const View down = navigationTable[indexOf(v)].down;
+    const View from = game.cameFrom[indexOf(v)];
+    return down != NoStrip && from != NoStrip ? from : down;
+}
+
+// The neighbours of a view as its strips lead now.
+inline Neighbours neighboursOf(View v) {
+    Neighbours n = navigationTable[indexOf(v)];
+    n.down = backOf(v);
+    return n;
+}
+
+// A rule walks from `from` to `to`. Walking into a close view remembers where
+// from; walking out of a view inside it (the opened lock back to its box)
+// does not, and neither does walking to a wall.
+inline void noteEntrance(View from, View to) {
+    if (navigationTable[indexOf(to)].down == NoStrip) return;
+    for (View v = from; v != NoStrip; v = navigationTable[indexOf(v)].down)
+        if (v == to) return;
+    game.cameFrom[indexOf(to)] = from;
+}

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "presentation/click_mark.h"
 #include "presentation/speech.h"
 #include "room/game_fields.h"
 #include "room/hint_state.h"
@@ -50,6 +51,8 @@ std::string frameKey(Scene drawn) {
         case Scene::Play: {
             putGameState(key);
             put(key, hintSignShown());
+            // The mark of the last click, while it spreads.
+            if (clickMarkShown()) put(key, clickMark);
             // The message line: whether it shows, and its text.
             const bool shown = speech.messageTimer != 0;
             put(key, shown);

@@ -4,7 +4,9 @@
 
 #include <cstdint>
 
+#include "interactions/way_arrows.h"
 #include "platform/platform.h"
+#include "presentation/click_mark.h"
 #include "presentation/hint_sign.h"
 #include "presentation/inventory_bar.h"
 #include "presentation/speech.h"
@@ -52,15 +54,18 @@ void composePlayFrame() {
         clearScreen();
         drawViewPicture();
         drawEdgeStrips();
+        drawWayArrows(wayArrowSpots[indexOf(game.currentView)]);
         drawInventoryBar();
         drawHintSign();
         drawCloseUpWindow();
+        drawClickMark();
         drawMessageLine();
         drawFadeOverlays();
         flipScreen();
     }
     updateSpeech();
     countDownMessage();  // the message line runs down in the play scene only
+    ageClickMark();
 }
 
 void composeEndingFrame() {

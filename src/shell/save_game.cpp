@@ -7,7 +7,9 @@
 #include <type_traits>
 #include <vector>
 
+#include "interactions/entrances.h"
 #include "room/game_fields.h"
+#include "room/navigation.h"
 
 namespace {
 
@@ -221,12 +223,18 @@ SaveReading parseSave(std::string_view text) {
     std::int64_t version = 0;
     if (!readLine(lines.front(), Header.substr(0, Header.size() - 1), &version, 1, 0, 1000000))
         return refuse("the file is not a save of this game");
-    if (version != SaveFormatVersion)
-        return refuse("the save is of another version (" + std::to_string(version) +
-                      "; this game reads " + std::to_string(SaveFormatVersion) + ")");
+    std::size_t fieldLines = GameFieldCount;
+    if (version != SaveFormatVersion) {
+        fieldLines = 0;
+        for (const OlderSaveFormat& older : OlderSaveFormats)
+            if (older.version == version) fieldLines = older.lines;
+        if (fieldLines == 0)
+            return refuse("the save is of another version (" + std::to_string(version) +
+                          "; this game reads " + std::to_string(SaveFormatVersion) + ")");
+    }
 
     // The check covers every byte before its own line.
-    if (lines.size() != 1 + GameFieldCount + 1) return refuse("the save is cut short or damaged");
+    if (lines.size() != 1 + fieldLines + 1) return refuse("the save is cut short or damaged");
     const std::string_view checkLine = lines.back();
     const std::string_view body = text.substr(0, text.size() - checkLine.size() - 1);
     char check[24];
@@ -236,11 +244,16 @@ SaveReading parseSave(std::string_view text) {
     auto bad = [&](std::string_view field) {
         return refuse("the save's " + std::string(field) + " is out of range or garbled");
     };
+    // The fields an older version lacks keep their new-game values.
     GameState state{};
+    forEachGameField([&](const auto& field) {
+        for (std::size_t i = 0; i < valueCount(field); ++i)
+            setFieldValue(state, field, i, field.newGame);
+    });
     std::size_t at = 1;
     std::string_view badField;
     forEachGameField([&](const auto& field) {
-        if (!badField.empty()) return;
+        if (!badField.empty() || at > fieldLines) return;
         std::array<std::int64_t, MaxFieldValues> n{};
         if (!readLine(lines[at++], field.name, n.data(), valueCount(field), field.min, field.max)) {
             badField = field.name;
@@ -259,6 +272,13 @@ SaveReading parseSave(std::string_view text) {
     for (auto [name, item] : {std::pair{"selectedItem", state.selectedItem},
                               std::pair{"closeUpItem", state.closeUpItem}})
         if (item != ItemId::NoItem && !isPositive(state.itemState[item])) return bad(name);
+    for (int v = 0; v < ViewCount; ++v) {
+        // Only a close view has a way back, and only a view that leads into it.
+        const View from = state.cameFrom[static_cast<std::size_t>(v)], to = static_cast<View>(v);
+        if (from != NoStrip &&
+            (navigationTable[indexOf(to)].down == NoStrip || !leadsInto(from, to)))
+            return bad("cameFrom");
+    }
     if (std::string broken = brokenRule(state); !broken.empty())
         return refuse("the save's fields contradict each other (" + broken + ")");
     return {state, {}};

@@ -27,13 +27,23 @@
 
 #include "room/game_state.h"
 
-// The version this game writes; a text of any other version is refused. With
+// The version this game writes; a text of a later version, or of an older one
+// not listed below, is refused. With
 // it, the lines of that version and the numbers they hold in all: a new field
 // or a new item changes them, and the build then stops (save_game.cpp) until
 // the version is raised with them, so that an older save is refused as older
 // rather than as broken.
-constexpr int SaveFormatVersion = 1;
-constexpr std::size_t SaveFormatLines = 22, SaveFormatNumbers = 42;
+constexpr int SaveFormatVersion = 2;
+constexpr std::size_t SaveFormatLines = 24, SaveFormatNumbers = 84;
+// The versions before it that are still read, with the lines each holds: the
+// first lines of today's, the fields after them taking their new-game values
+// (version 1 had no cameFrom or combineTaught: every way back is the
+// table's, and Pomurin has not yet told how to combine).
+struct OlderSaveFormat {
+    int version;
+    std::size_t lines;
+};
+inline constexpr OlderSaveFormat OlderSaveFormats[] = {{1, 22}};
 // No save of this game comes near this size; a larger file is not read.
 constexpr std::size_t SaveTextLimit = 4096;
 
@@ -47,7 +57,8 @@ std::string formatSave(const GameState& state);
 // the view one of the 41; and the fields agree as play leaves them: a
 // used-up item's effect is in place (the Key used up, the inner door
 // unlocked), items changed together by one combination are in matching
-// forms, and the view can be reached with the doors and locks as they are.
+// forms, the view can be reached with the doors and locks as they are, and
+// each close view's way back is a view that leads into it.
 struct SaveReading {
     std::optional<GameState> state;
     std::string problem;  // empty when state is given

@@ -9,6 +9,7 @@
 #include "interactions/hints.h"
 #include "platform/platform.h"
 #include "presentation/areas.h"
+#include "presentation/click_mark.h"
 #include "presentation/outlined_text.h"
 #include "presentation/speech.h"
 #include "room/frame_input.h"
@@ -116,6 +117,7 @@ void enter(Scene scene) {
     scenes.scene = scene;
     if (scene == Scene::Play) {
         resetGameState();
+        resetClickMark();
         beginChosenGame();  // autosave: the saved record when continuing
         resetHints();       // hints: no sign, and three minutes from now
     }
@@ -171,6 +173,7 @@ void resetScenes() {
 
 void startNewGame() {
     resetGameState();
+    resetClickMark();
     resetHints();
     scenes.playPhase = ScenePhase::FadeIn;
     scenes.playCounter = 0;

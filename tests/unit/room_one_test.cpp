@@ -68,8 +68,8 @@ TEST(RoomOne, DeskDetailAndDrawer) {
 const Click shelf[] = {
     {"view 6: the pencil comes first", View::Desk, 600, 200, {},
      {.voice = 4, .then = [] { EXPECT_EQ(game.itemState[Pencil], Held); EXPECT_EQ(game.itemState[Cup], None); }}},
-    {"view 6: then the pen stand, silently", View::Desk, 600, 200, {.given = [] { game.itemState[Pencil] = Held; }},
-     {.then = [] { EXPECT_EQ(game.itemState[Cup], Held); }}},
+    {"view 6: then the pen stand, with a word of its own", View::Desk, 600, 200, {.given = [] { game.itemState[Pencil] = Held; }},
+     {.voice = 166, .then = [] { EXPECT_EQ(game.itemState[Cup], Held); }}},
     {"view 6: the empty place passes the click on, to nothing", View::Desk, 600, 200,
      {.given = [] { game.itemState[Pencil] = UsedUp, game.itemState[Cup] = Stage3; }}, {.then = nothingElseChanged}},
     {"view 6: the wire", View::Desk, 400, 320, {}, {.voice = 3, .then = [] { EXPECT_EQ(game.itemState[Wire], Held); }}},
@@ -204,3 +204,32 @@ TEST(RoomOne, DoorCeilingAndSoundMachine) {
 }
 
 }  // namespace
+
+// Every thing drawn to be looked at answers: a remark of Pomurin's, or a walk
+// to where it is seen closer. Each after the rules of its view.
+// clang-format off
+const Click thingsToLookAt[] = {
+    {"view 0: the picture of the sun", View::DeskWall, 390, 90, {}, {.voice = 168, .then = nothingElseChanged}},
+    {"view 0: the desk's drawers", View::DeskWall, 320, 275, {}, {.voice = 169}},
+    {"view 1: the clock", View::WindowWall, 420, 95, {}, {.voice = 170}},
+    {"view 2: the radio on the headboard, the bed's", View::BedWall, 120, 215, {}, {.viewAfter = View::Bed}},
+    {"view 2: the calendar", View::BedWall, 590, 140, {}, {.voice = 171}},
+    {"view 3: the light switch", View::CupboardWall, 541, 219, {}, {.voice = 172}},
+    {"view 4: the top drawer", View::Chest, 400, 260, {}, {.voice = 169}},
+    {"view 4 detail: no top drawer to answer", View::Chest, 505, 260, {.given = zoom4On}, {.then = nothingElseChanged}},
+    {"view 5: the photo", View::ChestTop, 620, 90, {}, {.voice = 186}},
+    {"view 5: the dish", View::ChestTop, 190, 150, {}, {.voice = 187}},
+    {"view 6: the desk lamp", View::Desk, 50, 60, {}, {.voice = 185}},
+    {"view 12: the paper scrap", View::UnderBed, 410, 315, {}, {.voice = 176}},
+    {"view 14: the left curtain", View::Window, 170, 150, {}, {.voice = 182}},
+    {"view 14: the right curtain", View::Window, 560, 150, {}, {.voice = 182}},
+    {"view 18: the other bundles", View::MoneyTin, 240, 200, {.given = stringCutDetail}, {.voice = 183}},
+    {"view 18: the banknote still comes first", View::MoneyTin, 400, 200, {.given = stringCutDetail}, {.voice = 17}},
+    {"view 20: the light", View::Ceiling, 270, 190, {}, {.voice = 184}},
+    {"view 22: the flower on the box", View::KanaBox, 390, 270, {}, {.voice = 188}},
+};
+// clang-format on
+
+TEST(RoomOne, ThingsToLookAtAnswer) {
+    for (const Click& c : thingsToLookAt) play(c);
+}

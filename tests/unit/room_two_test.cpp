@@ -44,7 +44,9 @@ const Click kitchen[] = {
     {"view 28: the top band", View::Stove, 200, 2, {}, {.viewAfter = View::RangeHood}},
     {"view 28: the stove", View::Stove, 200, 100, {}, {.voice = 23}},
     {"view 28: the stove, with the hammer", View::Stove, 200, 100, {.selected = Hammer}, {.voice = 94, .then = nothingElseChanged}},
-    {"view 29: nothing at all", View::RangeHood, 400, 200, {}, {.then = nothingElseChanged}},
+    {"view 29: the filters", View::RangeHood, 400, 200, {}, {.voice = 178, .then = nothingElseChanged}},
+    {"view 29: the fan's buttons", View::RangeHood, 310, 340, {}, {.voice = 177}},
+    {"view 29: the wall beside them", View::RangeHood, 740, 60, {}, {.then = nothingElseChanged}},
     {"view 30: the tap turns the water on", View::Tap, 200, 100, {}, {.then = [] { EXPECT_EQ(game.waterRunning, 1); }}},
     {"view 30: and off", View::Tap, 200, 100, {.given = waterRunning}, {.then = [] { EXPECT_EQ(game.waterRunning, 0); }}},
     {"view 30: the empty pen stand is filled", View::Tap, 270, 100, {.selected = Cup, .given = waterRunning},
@@ -59,7 +61,7 @@ const Click kitchen[] = {
     {"view 30: red water gets none either", View::Tap, 300, 200,
      {.selected = Cup, .given = [] { game.waterRunning = 1, game.itemState[Cup] = Stage3; }},
      {.then = nothingElseChanged}},
-    {"view 30: no water, no filling", View::Tap, 300, 200, {.selected = Cup}, {.then = nothingElseChanged}},
+    {"view 30: no water, no filling: the sink", View::Tap, 300, 200, {.selected = Cup}, {.voice = 179, .then = nothingElseChanged}},
     {"view 31: the detail opens", View::StoveCupboard, 300, 200, {}, {.then = [] { EXPECT_EQ(game.zoom31, 1); }}},
     {"view 31 detail: the scissors", View::StoveCupboard, 300, 200, {.given = zoom31On},
      {.voice = 25, .then = [] { EXPECT_EQ(game.itemState[Scissors], Held); }}},
@@ -68,7 +70,9 @@ const Click kitchen[] = {
     {"view 31 detail: the left band closes it", View::StoveCupboard, 202, 140, {.given = zoom31On},
      {.then = [] { EXPECT_EQ(game.zoom31, 0); }}},
     {"view 32: the detail opens", View::DishCabinet, 210, 49, {}, {.then = [] { EXPECT_EQ(game.zoom32, 1); }}},
-    {"view 32 detail: its middle", View::DishCabinet, 300, 200, {.given = [] { game.zoom32 = 1; }}, {.then = nothingElseChanged}},
+    {"view 32 detail: the dishes", View::DishCabinet, 300, 200, {.given = [] { game.zoom32 = 1; }}, {.voice = 181, .then = nothingElseChanged}},
+    {"view 32 detail: the green teapot", View::DishCabinet, 260, 280, {.given = [] { game.zoom32 = 1; }}, {.voice = 180}},
+    {"view 32 detail: above the dishes", View::DishCabinet, 400, 120, {.given = [] { game.zoom32 = 1; }}, {.then = nothingElseChanged}},
     {"view 32 detail: the left band closes it", View::DishCabinet, 240, 105, {.given = [] { game.zoom32 = 1; }},
      {.then = [] { EXPECT_EQ(game.zoom32, 0); }}},
 };
@@ -95,8 +99,8 @@ const Click toiletAndCabinet[] = {
     {"view 34 detail: the pliers' shelf", View::ToiletShelf, 100, 320, {.given = zoom34On}, {.viewAfter = View::CisternLid}},
     {"view 34: the pliers' shelf", View::ToiletShelf, 100, 320, {}, {.viewAfter = View::CisternLid}},
     {"view 35: the pliers", View::CisternLid, 311, 203, {}, {.voice = 27, .then = [] { EXPECT_EQ(game.itemState[Pliers], Held); }}},
-    {"view 35: their place once taken", View::CisternLid, 311, 203, {.given = [] { game.itemState[Pliers] = UsedUp; }},
-     {.then = nothingElseChanged}},
+    {"view 35: their place once taken: the lid", View::CisternLid, 311, 203, {.given = [] { game.itemState[Pliers] = UsedUp; }},
+     {.voice = 189, .then = nothingElseChanged}},
     {"view 36: the shoes", View::Shoes, 400, 200, {}, {.voice = 28}},
 };
 // clang-format on
@@ -139,3 +143,28 @@ TEST(RoomTwo, ExitDoorAndCorridor) {
 }
 
 }  // namespace
+
+// Every thing drawn to be looked at answers: a remark of Pomurin's, or a walk
+// to where it is seen closer. Each after the rules of its view.
+// clang-format off
+const Click thingsToLookAt[] = {
+    {"view 24: the towel", View::KitchenWall, 590, 220, {}, {.voice = 173, .then = nothingElseChanged}},
+    {"view 25: the towel", View::BedroomDoorWall, 150, 150, {}, {.voice = 173}},
+    {"view 25: the clock", View::BedroomDoorWall, 640, 110, {}, {.voice = 170}},
+    {"view 26: the potted plant", View::ToiletWall, 640, 260, {}, {.voice = 174}},
+    {"view 26: the plant once the lock is open", View::ToiletWall, 640, 260, {.given = [] { game.greenLockOpen = 1; }}, {.voice = 174}},
+    {"view 27: the umbrella stand, closer at the exit door", View::EntranceWall, 160, 270, {}, {.viewAfter = View::ExitDoor}},
+    {"view 37: the umbrella stand", View::ExitDoor, 120, 300, {}, {.voice = 175}},
+    {"view 38: the top drawer", View::ShoeCabinet, 400, 110, {}, {.voice = 169}},
+    {"view 38: the side door", View::ShoeCabinet, 610, 260, {}, {.voice = 191}},
+    {"view 39: the brush", View::ShoeDrawer, 200, 140, {}, {.voice = 190}},
+    {"view 39: the tape", View::ShoeDrawer, 620, 150, {}, {.voice = 190}},
+    {"view 39: the red cloth", View::ShoeDrawer, 190, 320, {}, {.voice = 190}},
+    {"view 39: the white cloth", View::ShoeDrawer, 610, 300, {}, {.voice = 190}},
+    {"view 39: the hammer still comes first", View::ShoeDrawer, 300, 240, {}, {.voice = 32}},
+};
+// clang-format on
+
+TEST(RoomTwo, ThingsToLookAtAnswer) {
+    for (const Click& c : thingsToLookAt) play(c);
+}

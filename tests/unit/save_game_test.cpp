@@ -24,6 +24,7 @@
 #include "interactions/dispatch.h"
 #include "platform/save_file.h"
 #include "room/frame_input.h"
+#include "room/navigation.h"
 #include "shell/autosave.h"
 #include "shell/scenes.h"
 #include "shell/shell_state.h"
@@ -37,6 +38,9 @@ namespace fs = std::filesystem;
 // agreeing with the others as play leaves them.
 GameState midGame() {
     GameState s{};
+    s.cameFrom.fill(NoStrip);
+    s.cameFrom[indexOf(View::ShoeCabinet)] = View::ExitDoor;
+    s.cameFrom[indexOf(View::ExitDoor)] = View::EntranceWall;
     s.clickCount = 4294967295u;
     s.currentView = View::CabinetTop;
     s.itemState.cells.fill(ItemState::None);
@@ -90,7 +94,7 @@ TEST(SaveText, KeepsEveryFieldAndWritesFlagsAsZeroOrOne) {
     EXPECT_EQ(formatSave(*back.state), formatSave(s));
     EXPECT_EQ(back.state->digitDial, s.digitDial);
     EXPECT_EQ(back.state->closeUpItem, ItemId::Cup);
-    EXPECT_LT(formatSave(s).size(), 512u);
+    EXPECT_LT(formatSave(s).size(), 1024u);
 }
 
 TEST(SaveText, RefusesEveryCutAndEveryChangedByte) {
@@ -104,6 +108,27 @@ TEST(SaveText, RefusesEveryCutAndEveryChangedByte) {
     }
     EXPECT_FALSE(parseSave(text + text).state);
     EXPECT_FALSE(parseSave(text + std::string(SaveTextLimit, '\n')).state);
+}
+
+// A save of the version before the way back was kept: the same game, every
+// close view leading back by the table, and combining not yet told.
+TEST(SaveText, ReadsTheVersionBeforeWithItsNewFieldsAsInANewGame) {
+    GameState game = midGame();
+    std::string text = formatSave(game);
+    // Version 1 is today's text without its last two lines.
+    text.replace(0, text.find('\n'), "pomurin-escape save 1");
+    text.resize(text.find("cameFrom "));
+    char sum[16];
+    std::snprintf(sum, sizeof sum, "%08x", static_cast<unsigned>(saveChecksum(text)));
+    const SaveReading reading = parseSave(text + "check " + sum + "\n");
+    ASSERT_TRUE(reading.state) << reading.problem;
+    game.cameFrom.fill(NoStrip);
+    game.combineTaught = 0;
+    EXPECT_EQ(formatSave(*reading.state), formatSave(game));
+    // Cut one line more, it is no save of that version.
+    text.resize(text.rfind("zoom34 "));
+    std::snprintf(sum, sizeof sum, "%08x", static_cast<unsigned>(saveChecksum(text)));
+    EXPECT_FALSE(parseSave(text + "check " + sum + "\n").state);
 }
 
 TEST(SaveText, RefusesAnotherVersionAndForeignFiles) {
@@ -153,6 +178,17 @@ TEST(SaveText, RefusesValuesOutOfRangeOrAgainstTheGamesRules) {
         {"zoom17", "zoom17 2"},
         {"zoom17", "zoom17 255"},
         {"exitUnlocked", "exitUnlocked"},
+        // A way back that no rule of that view leads into, or one for a wall.
+        {"cameFrom",
+         "cameFrom -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 "
+         "-1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 26 -1 -1"},
+        {"cameFrom",
+         "cameFrom 1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 "
+         "-1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1"},
+        {"cameFrom",
+         "cameFrom -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 "
+         "-1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 41 -1 -1 -1"},
+        {"combineTaught", "combineTaught 2"},
     };
     for (const auto& r : refused) {
         const SaveReading reading = parseSave(withLine(text, r.field, r.line));
@@ -168,7 +204,11 @@ TEST(SaveText, RefusesValuesOutOfRangeOrAgainstTheGamesRules) {
     for (auto [field, line] :
          {std::pair{"currentView", "currentView 0"}, std::pair{"clickCount", "clickCount 0"},
           std::pair{"closeUpItem", "closeUpItem -1"}, std::pair{"selectedItem", "selectedItem 14"},
-          std::pair{"kanaDial", "kanaDial 0 0 9 9"}})
+          std::pair{"kanaDial", "kanaDial 0 0 9 9"},
+          // The bed entered from the window wall, the window from the desk wall.
+          std::pair{"cameFrom",
+                    "cameFrom -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 1 10 -1 -1 0 -1 -1 -1 -1 -1 -1 -1 -1 "
+                    "-1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1"}})
         EXPECT_TRUE(parseSave(withLine(text, field, line)).state) << line;
 }
 

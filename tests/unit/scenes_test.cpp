@@ -11,6 +11,7 @@
 #include "room/frame_input.h"
 #include "room/game_fields.h"
 #include "room/game_state.h"
+#include "room/navigation.h"
 
 TEST(ClickEdge, ComesFromTheLeftButtonOfTwoPasses) {
     const struct {
@@ -49,6 +50,7 @@ TEST(NewGame, ResetsThePlayAndLeavesOtherScenesMessageAndVoiceAlone) {
     // detail and dial at rest), but no item selected or shown close up.
     GameState newGame{};
     newGame.selectedItem = newGame.closeUpItem = ItemId::NoItem;
+    newGame.cameFrom.fill(NoStrip);  // every close view leads back by the table
     forEachGameField([&](const auto& field) {
         for (std::size_t i = 0; i < valueCount(field); ++i)
             EXPECT_EQ(fieldValue(game, field, i), fieldValue(newGame, field, i))

@@ -48,7 +48,11 @@ struct Click {
     Expected expect;
 };
 
-void nothingElseChanged() { EXPECT_EQ(std::memcmp(&before, &game, sizeof game), 0); }
+// (Where a walk leaves the way back is answers_test.cpp's.)
+void nothingElseChanged() {
+    before.cameFrom = game.cameFrom;
+    EXPECT_EQ(std::memcmp(&before, &game, sizeof game), 0);
+}
 
 void play(const Click& c) {
     SCOPED_TRACE(c.what);
