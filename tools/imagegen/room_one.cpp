@@ -96,4 +96,6 @@ constexpr auto kPictures = std::to_array<ViewPicture<Switches>>({
 
 }  // namespace
 
-bool drawRoomOneViews(const std::string& imgDir) { return drawViews(imgDir, Wall, kPictures); }
+bool drawRoomOneViews(const std::string& imgDir, const std::string& idDir) {
+    return drawViews(imgDir, idDir, Wall, kPictures);
+}

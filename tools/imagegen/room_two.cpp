@@ -52,4 +52,6 @@ constexpr auto kPictures = std::to_array<ViewPicture<Switches>>({
 
 }  // namespace
 
-bool drawRoomTwoViews(const std::string& imgDir) { return drawViews(imgDir, kWall, kPictures); }
+bool drawRoomTwoViews(const std::string& imgDir, const std::string& idDir) {
+    return drawViews(imgDir, idDir, kWall, kPictures);
+}
