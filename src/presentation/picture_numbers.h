@@ -100,6 +100,17 @@ enum ViewPicture : int {
     DeskStandAndWireTakenBoxOpen = 87,
     EntranceWallToiletOpen = 88,
     KitchenWallWaterRunning = 89,
+    // Things taken that a wider view shows too: the hammer in the shoe
+    // cabinet's open drawer, the pliers on the cistern lid.
+    ShoeCabinetHammerTaken = 90,
+    ExitDoorHammerTaken = 91,
+    ExitDoorOpenHammerTaken = 92,
+    ToiletShelfPliersTaken = 93,
+    ToiletShelfOpenPliersTaken = 94,
+    // The chest of drawers once the number memo is taken from its top.
+    ChestMemoTaken = 95,
+    ChestOpenMemoTaken = 96,
+    ChestOpenTakenMemoTaken = 97,
     Count  // not a picture: how many there are
 };
 }  // namespace pic

@@ -57,8 +57,13 @@ inline constexpr auto pictureRules = std::to_array<PictureRule>({
     /*  3 */
     {show(Set<&G::stringCut>, pic::WallThreeDoorUnlockedStringCut),
      show(Set<&G::innerDoorUnlocked>, pic::WallThreeDoorUnlocked), otherwise(pic::WallThree)},
+    // The number memo lies on the chest's top, which the chest's pictures
+    // show too.
     /*  4 */
-    {show(Clear<&G::zoom4>, pic::Chest), show(Taken<RedMemo>, pic::ChestOpenTaken),
+    {show(All<Clear<&G::zoom4>, Taken<NumberMemo>>, pic::ChestMemoTaken),
+     show(Clear<&G::zoom4>, pic::Chest),
+     show(All<Taken<RedMemo>, Taken<NumberMemo>>, pic::ChestOpenTakenMemoTaken),
+     show(Taken<NumberMemo>, pic::ChestOpenMemoTaken), show(Taken<RedMemo>, pic::ChestOpenTaken),
      otherwise(pic::ChestOpen)},
     /*  5 */ {show(Taken<NumberMemo>, pic::ChestTopTaken), otherwise(pic::ChestTop)},
     // The pen stand (the Cup) holds the Pencil: the Pencil only matters
@@ -125,11 +130,20 @@ inline constexpr auto pictureRules = std::to_array<PictureRule>({
      show(Taken<Scissors>, pic::StoveCupboardOpenTaken), otherwise(pic::StoveCupboardOpen)},
     /* 32 */ {show(Set<&G::zoom32>, pic::DishCabinetOpen), otherwise(pic::DishCabinet)},
     /* 33 */ {otherwise(pic::Toilet)},
-    /* 34 */ {show(Set<&G::zoom34>, pic::ToiletShelfOpen), otherwise(pic::ToiletShelf)},
+    // The pliers lie on the cistern lid, which the shelf's pictures show
+    // along their bottom; the hammer lies in the shoe cabinet's open drawer,
+    // seen from its own view and beside the exit door.
+    /* 34 */
+    {show(All<Set<&G::zoom34>, Taken<Pliers>>, pic::ToiletShelfOpenPliersTaken),
+     show(Taken<Pliers>, pic::ToiletShelfPliersTaken), show(Set<&G::zoom34>, pic::ToiletShelfOpen),
+     otherwise(pic::ToiletShelf)},
     /* 35 */ {show(Taken<Pliers>, pic::CisternLidTaken), otherwise(pic::CisternLid)},
     /* 36 */ {otherwise(pic::Shoes)},
-    /* 37 */ {show(Set<&G::exitUnlocked>, pic::ExitDoorOpen), otherwise(pic::ExitDoor)},
-    /* 38 */ {otherwise(pic::ShoeCabinet)},
+    /* 37 */
+    {show(All<Set<&G::exitUnlocked>, Taken<Hammer>>, pic::ExitDoorOpenHammerTaken),
+     show(Taken<Hammer>, pic::ExitDoorHammerTaken), show(Set<&G::exitUnlocked>, pic::ExitDoorOpen),
+     otherwise(pic::ExitDoor)},
+    /* 38 */ {show(Taken<Hammer>, pic::ShoeCabinetHammerTaken), otherwise(pic::ShoeCabinet)},
     /* 39 */ {show(Taken<Hammer>, pic::ShoeDrawerTaken), otherwise(pic::ShoeDrawer)},
     /* 40 */ {otherwise(pic::CabinetTop)},
 });

@@ -25,10 +25,10 @@ struct VariantPair {
     Rect rect;        // the rectangle that takes the item, as the rules test it
 };
 
-// The bands along the top of walls 0 and 1 that lead up to the ceiling: the
-// green key shows at the ceiling light's end there until it is taken.
-constexpr Rect kCeilingBandWall0{500, 650, 0, 5};
-constexpr Rect kCeilingBandWall1{150, 300, 0, 5};
+// The ceiling lights at the top of walls 0 and 1, which lead up to the
+// ceiling: the green key shows taped under the light there until it is taken.
+constexpr Rect kCeilingBandWall0{497, 656, 0, 28};
+constexpr Rect kCeilingBandWall1{147, 306, 0, 28};
 
 constexpr auto kPairs = std::to_array<VariantPair>({
     {"Capsule", pic::BehindBed, pic::BehindBedTaken, hotspot::Capsule},

@@ -330,11 +330,17 @@ std::vector<Shown> shows(View view, int picture) {
         case WallThreeDoorUnlockedStringCut:
             return {yes(StringIsCut), yes(DoorIsUnlocked)};
         case Chest:
-            return {no(DrawerOut)};
+            return {no(DrawerOut), yes(NumberMemoThere)};
         case ChestOpen:
-            return {yes(DrawerOut), yes(RedMemoThere)};
+            return {yes(DrawerOut), yes(RedMemoThere), yes(NumberMemoThere)};
         case ChestOpenTaken:
-            return {yes(DrawerOut), no(RedMemoThere)};
+            return {yes(DrawerOut), no(RedMemoThere), yes(NumberMemoThere)};
+        case ChestMemoTaken:
+            return {no(DrawerOut), no(NumberMemoThere)};
+        case ChestOpenMemoTaken:
+            return {yes(DrawerOut), yes(RedMemoThere), no(NumberMemoThere)};
+        case ChestOpenTakenMemoTaken:
+            return {yes(DrawerOut), no(RedMemoThere), no(NumberMemoThere)};
         case ChestTop:
             return {yes(NumberMemoThere)};
         case ChestTopTaken:
@@ -450,20 +456,30 @@ std::vector<Shown> shows(View view, int picture) {
         case DishCabinetOpen:
             return {yes(DishDoorsOpen)};
         case ToiletShelf:
-            return {no(ShelfClose)};
+            return {no(ShelfClose), yes(PliersThere)};
         case ToiletShelfOpen:
-            return {yes(ShelfClose)};
+            return {yes(ShelfClose), yes(PliersThere)};
+        case ToiletShelfPliersTaken:
+            return {no(ShelfClose), no(PliersThere)};
+        case ToiletShelfOpenPliersTaken:
+            return {yes(ShelfClose), no(PliersThere)};
         case CisternLid:
             return {yes(PliersThere)};
         case CisternLidTaken:
             return {no(PliersThere)};
         case ExitDoor:
-            return {no(ExitIsUnlocked)};
+            return {no(ExitIsUnlocked), yes(HammerThere)};
         case ExitDoorOpen:
-            return {yes(ExitIsUnlocked)};
+            return {yes(ExitIsUnlocked), yes(HammerThere)};
+        case ExitDoorHammerTaken:
+            return {no(ExitIsUnlocked), no(HammerThere)};
+        case ExitDoorOpenHammerTaken:
+            return {yes(ExitIsUnlocked), no(HammerThere)};
         case ShoeDrawer:
+        case ShoeCabinet:
             return {yes(HammerThere)};
         case ShoeDrawerTaken:
+        case ShoeCabinetHammerTaken:
             return {no(HammerThere)};
         default:
             return {};  // a picture that looks the same in every state

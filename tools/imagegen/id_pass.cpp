@@ -15,7 +15,8 @@ struct IdPass {
     std::vector<unsigned> when;       // the clock when the pixel got its object
     std::vector<std::uint32_t> seen;  // what the picture showed there then
     unsigned clock = 0;
-    int depth = 0;  // scopes open
+    int depth = 0;   // scopes open
+    int wholes = 0;  // whole things open: the scopes inside them keep nothing
 };
 IdPass pass;
 
@@ -36,15 +37,19 @@ bool stillShown(std::uint32_t now, std::uint32_t then) {
 
 }  // namespace
 
-ObjectScope::ObjectScope(cairo_t* cr, obj::Object object) : cr_(cr), object_(object), since_(0) {
-    if (pass.picture == nullptr) return;
+ObjectScope::ObjectScope(cairo_t* cr, obj::Object object, Kind kind)
+    : cr_(cr), object_(object), since_(0), active_(false), kind_(kind) {
+    if (pass.picture == nullptr || pass.wholes > 0) return;
+    active_ = true;
     cairo_push_group(cr_);
     since_ = ++pass.clock;
     ++pass.depth;
+    if (kind_ == Whole) ++pass.wholes;
 }
 
 ObjectScope::~ObjectScope() {
-    if (pass.picture == nullptr) return;
+    if (!active_) return;
+    if (kind_ == Whole) --pass.wholes;
     cairo_pattern_t* group = cairo_pop_group(cr_);
     --pass.depth;
     // Where the group covers: an alpha mask in device space.
@@ -80,6 +85,8 @@ ObjectScope::~ObjectScope() {
     for (std::size_t i = 0; i < pass.object.size(); ++i)
         if (pass.when[i] >= since_) pass.seen[i] = shown[i];
 }
+
+bool idPassRunning() { return pass.picture != nullptr; }
 
 void beginIdPass(cairo_surface_t* picture) {
     pass = IdPass{};

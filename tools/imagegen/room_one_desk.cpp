@@ -69,6 +69,18 @@ void paintChest(cairo_t* cr, const Switches& s) {
     fillEllipse(cr, 330, 188, 34, 12, shade(rgb(0xD9E3EA), -0.1));
     fillEllipse(cr, 330, 186, 30, 10, rgb(0xEAF0F4));
     top.reset();
+    if (!s.numberMemoTaken) {  // the number memo, as the top's close view shows it
+        ObjectScope memo(cr, obj::NumberMemo);
+        cairo_save(cr);
+        cairo_translate(cr, 396, 198);
+        cairo_rotate(cr, 0.06);
+        cairo_scale(cr, 1, 0.72);
+        floorShadow(cr, 2, 4, 26, 20, 0.25);
+        flatBox(cr, -23, -17, 46, 34, 1, rgb(0xFDFCF6));
+        drawLabel(cr, std::string(NumberMemoDigits), "Noto Sans CJK JP Medium 10px", 0, 2, Ink,
+                  true);
+        cairo_restore(cr);
+    }
 
     if (!s.detail) {
         ObjectScope drawer(cr, obj::ChestDrawer);
@@ -83,6 +95,7 @@ void paintChest(cairo_t* cr, const Switches& s) {
     }
     // The drawer pulled out towards the viewer: dark opening, its sides, the
     // floor of the drawer and, lowest, its patterned front.
+    ObjectScope drawer(cr, obj::ChestDrawer);
     fillRect(cr, 270, 278, 233, 30, rgb(0x3A2616));
     fillPolygon(cr, shade(ChestWood, -0.15), {272, 282, 282, 282, 272, 322, 260, 322});
     fillPolygon(cr, shade(ChestWood, -0.15), {491, 282, 501, 282, 513, 322, 501, 322});

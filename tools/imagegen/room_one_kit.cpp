@@ -4,8 +4,10 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string_view>
 
+#include "id_pass.h"
 #include "room/lock_combinations.h"
 
 namespace room_one {
@@ -40,6 +42,7 @@ void ceilingLight(cairo_t* cr, double x0, double x1, bool greenKey) {
     // on the wall under it.
     double cx = (x0 + x1) / 2, rx = (x1 - x0) / 2;
     fillEllipse(cr, cx, 16, rx + 20, 26, rgb(0xFFE9A8), 0.35);
+    std::optional<ObjectScope> light(std::in_place, cr, obj::CeilingLight);
     fillEllipse(cr, cx, 0, rx + 1.5, 25.5, rgb(0x8A7A5C));
     cairo_save(cr);
     ellipsePath(cr, cx, 0, rx, 24);
@@ -48,19 +51,23 @@ void ceilingLight(cairo_t* cr, double x0, double x1, bool greenKey) {
     fillRect(cr, x0, 15, x1 - x0, 4, Brass);
     cairo_restore(cr);
     fillEllipse(cr, cx - rx * 0.35, 7, rx * 0.3, 3, rgb(0xFFFFFF), 0.9);
+    light.reset();
     if (!greenKey) return;
-    // The green key taped up beside it: its bow and shank past the rim's
-    // right end, with a glint.
-    double kx = x1 - 10;
-    fillRect(cr, kx - 16, 0, 18, 5, GreenKeyColour);
-    fillEllipse(cr, kx + 5, 3, 5.5, 5.5, GreenKeyColour);
-    fillEllipse(cr, kx + 5, 3, 2, 2, Ceiling);
-    fillPolygon(cr, rgb(0xE8FFE8),
-                {kx - 16, 2.5, kx - 10, 1.5, kx - 8, -2, kx - 6, 1.5, kx, 2.5, kx - 6, 3.5, kx - 8,
-                 6, kx - 10, 3.5});
+    // The green key taped under the bowl's right end, whole: bow, shank and
+    // teeth, with a strip of tape and a glint.
+    ObjectScope key(cr, obj::GreenKey);
+    double kx = x1 - 34, ky = 19;
+    fillRect(cr, kx, ky - 2, 26, 4, GreenKeyColour);
+    fillRect(cr, kx + 4, ky + 2, 3, 4, GreenKeyColour);
+    fillRect(cr, kx + 10, ky + 2, 3, 3, GreenKeyColour);
+    fillEllipse(cr, kx + 31, ky, 6.5, 6.5, GreenKeyColour);
+    fillEllipse(cr, kx + 31, ky, 2.5, 2.5, Ceiling);
+    fillRect(cr, kx + 14, ky - 4, 5, 8, rgb(0xF4F1E6));  // the tape
+    strokeLine(cr, kx + 2, ky - 1, kx + 12, ky - 1, rgb(0xE8FFE8), 1.2);
 }
 
 void mouseHoleSmall(cairo_t* cr, double cx, double floorY, double w) {
+    ObjectScope corner(cr, obj::WindowCorner);
     double r = w / 2;
     cairo_new_path(cr);
     cairo_move_to(cr, cx - r, floorY);
@@ -153,6 +160,7 @@ void windowLandscape(cairo_t* cr, double x, double y, double w, double h) {
 
 void smallChest(cairo_t* cr, double x, double y, double w, double h) {
     floorShadow(cr, x + w / 2, y + h, w * 0.6, 6, 0.35);
+    ObjectScope chest(cr, obj::Chest);
     // On the top: the dish at the left, the framed photo at the right.
     fillEllipse(cr, x + w * 0.3, y - 2, w * 0.14, h * 0.035 + 1, rgb(0xEAF0F4));
     flatBox(cr, x + w * 0.66, y - h * 0.3, w * 0.18, h * 0.3, 1, rgb(0xF8F1E0));
@@ -174,6 +182,12 @@ void smallChest(cairo_t* cr, double x, double y, double w, double h) {
 
 void cornerCupboard(cairo_t* cr, double x, double y, double w, double h, bool stringCut) {
     floorShadow(cr, x + w / 2, y + h, w * 0.6, 7, 0.35);
+    double split = y + h * 0.44;
+    splitThing(cr, static_cast<int>(std::lround(split)), obj::UpperCupboard, obj::LowerCupboard,
+               [&] { cupboardBody(cr, x, y, w, h, stringCut); });
+}
+
+void cupboardBody(cairo_t* cr, double x, double y, double w, double h, bool stringCut) {
     softBox(cr, x, y, w, h, 4, CupboardWood);
     double split = y + h * 0.44, m = w * 0.06;
     fillRect(cr, x - 3, y, w + 6, h * 0.04, shade(CupboardWood, 0.2));

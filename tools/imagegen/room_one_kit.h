@@ -58,6 +58,7 @@ struct Switches {
     bool stringCut = false;      // walls 2 and 3, the upper cupboard: the string round it cut
     bool detail = false;         // the close detail: the drawer out, the pillow up, a cupboard open
     bool powered = false;        // the sound machine: the battery in, its tune playing
+    bool numberMemoTaken = false;  // the chest: the number memo taken from its top
 };
 
 // A font description of the kana face at a pixel size.
@@ -92,8 +93,17 @@ void windowLandscape(cairo_t* cr, double x, double y, double w, double h);
 // in its front, and on its top a round dish (left) and a framed photo (right).
 void smallChest(cairo_t* cr, double x, double y, double w, double h);
 
+// The bed seen from its long side, its head at the left against wall 1, as
+// its close view (view 10) draws it on an 800 x 400 canvas whose floor line
+// is y = 320: the headboard with the sound machine and the kana box (`open`),
+// the pillow (`keyOnPillow`, or lifted in the `detail` with the battery under
+// it unless `taken`). The walls draw it scaled.
+void bedSideView(cairo_t* cr, const Switches& s);
+
 // The tall corner cupboard seen from the front: upper doors (tied shut with a
 // string unless cut) and lower doors.
 void cornerCupboard(cairo_t* cr, double x, double y, double w, double h, bool stringCut);
+// Its body and doors alone, without the shadow on the floor.
+void cupboardBody(cairo_t* cr, double x, double y, double w, double h, bool stringCut);
 
 }  // namespace room_one
