@@ -54,7 +54,8 @@ enum Object : int {
     ShoeCabinet,
     ShoeDrawer,
     CabinetTop,
-    // The items where they lie.
+    // The items where they lie (from here on: the ID pass keeps an item
+    // its own thing even inside a whole piece of furniture).
     Capsule,
     Key,
     Banknote,

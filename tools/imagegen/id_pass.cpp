@@ -39,7 +39,9 @@ bool stillShown(std::uint32_t now, std::uint32_t then) {
 
 ObjectScope::ObjectScope(cairo_t* cr, obj::Object object, Kind kind)
     : cr_(cr), object_(object), since_(0), active_(false), kind_(kind) {
-    if (pass.picture == nullptr || pass.wholes > 0) return;
+    // An item stays its own thing inside a whole one: it is seen wherever
+    // it lies.
+    if (pass.picture == nullptr || (pass.wholes > 0 && object < obj::Capsule)) return;
     active_ = true;
     cairo_push_group(cr_);
     since_ = ++pass.clock;

@@ -20,7 +20,7 @@ class ObjectScope {
 public:
     // A `whole` thing keeps every pixel drawn inside it, also those of the
     // smaller things it is drawn with (the bed seen from afar, with its
-    // pillow and its sound machine).
+    // pillow and its sound machine), except the items lying there.
     enum Kind { Part, Whole };
     ObjectScope(cairo_t* cr, obj::Object object, Kind kind = Part);
     ~ObjectScope();
