@@ -111,6 +111,21 @@ enum ViewPicture : int {
     ChestMemoTaken = 95,
     ChestOpenMemoTaken = 96,
     ChestOpenTakenMemoTaken = 97,
+    // The walls once a box or the upper cupboard they show has opened: the
+    // digit lock's box on the desk (wall 0), the kana box on the bed's
+    // headboard (walls 1 and 2), the corner cupboard's upper doors (walls 2
+    // and 3).
+    WallZeroBoxOpen = 98,
+    WallZeroStandTakenBoxOpen = 99,
+    WallZeroGreenKeyTakenBoxOpen = 100,
+    WallZeroStandAndGreenKeyTakenBoxOpen = 101,
+    WallOneKanaOpen = 102,
+    WallOneGreenKeyTakenKanaOpen = 103,
+    WallTwoKanaOpen = 104,
+    WallTwoStringCutKanaOpen = 105,
+    WallTwoCupboardOpen = 106,
+    WallTwoCupboardOpenKanaOpen = 107,
+    WallThreeCupboardOpen = 108,
     Count  // not a picture: how many there are
 };
 }  // namespace pic

@@ -46,16 +46,34 @@ namespace view_pictures {
 using enum ItemId;
 inline constexpr auto pictureRules = std::to_array<PictureRule>({
     // The green key shows at the ceiling light's edge until it is taken.
+    // The box of the digit lock on the desk stands open once solved.
     /*  0 */
-    {show(All<Taken<Cup>, Taken<GreenKey>>, pic::WallZeroStandAndGreenKeyTaken),
+    {show(All<Set<&G::digitLockSolved>, Taken<Cup>, Taken<GreenKey>>,
+          pic::WallZeroStandAndGreenKeyTakenBoxOpen),
+     show(All<Set<&G::digitLockSolved>, Taken<GreenKey>>, pic::WallZeroGreenKeyTakenBoxOpen),
+     show(All<Set<&G::digitLockSolved>, Taken<Cup>>, pic::WallZeroStandTakenBoxOpen),
+     show(Set<&G::digitLockSolved>, pic::WallZeroBoxOpen),
+     show(All<Taken<Cup>, Taken<GreenKey>>, pic::WallZeroStandAndGreenKeyTaken),
      show(Taken<GreenKey>, pic::WallZeroGreenKeyTaken), show(Taken<Cup>, pic::WallZeroStandTaken),
      otherwise(pic::WallZero)},
-    /*  1 */ {show(Taken<GreenKey>, pic::WallOneGreenKeyTaken), otherwise(pic::WallOne)},
-    /*  2 */ {show(Set<&G::stringCut>, pic::WallTwoStringCut), otherwise(pic::WallTwo)},
+    // The kana box on the bed's headboard stands open once solved; the
+    // corner cupboard's upper doors stand open while its detail is shown.
+    /*  1 */
+    {show(All<Set<&G::kanaLockSolved>, Taken<GreenKey>>, pic::WallOneGreenKeyTakenKanaOpen),
+     show(Set<&G::kanaLockSolved>, pic::WallOneKanaOpen),
+     show(Taken<GreenKey>, pic::WallOneGreenKeyTaken), otherwise(pic::WallOne)},
+    /*  2 */
+    {show(All<Set<&G::stringCut>, Set<&G::zoom16>, Set<&G::kanaLockSolved>>,
+          pic::WallTwoCupboardOpenKanaOpen),
+     show(All<Set<&G::stringCut>, Set<&G::zoom16>>, pic::WallTwoCupboardOpen),
+     show(All<Set<&G::stringCut>, Set<&G::kanaLockSolved>>, pic::WallTwoStringCutKanaOpen),
+     show(Set<&G::kanaLockSolved>, pic::WallTwoKanaOpen),
+     show(Set<&G::stringCut>, pic::WallTwoStringCut), otherwise(pic::WallTwo)},
     // The string is cut with scissors from the next room, so it is only ever
     // cut once the door stands unlocked.
     /*  3 */
-    {show(Set<&G::stringCut>, pic::WallThreeDoorUnlockedStringCut),
+    {show(All<Set<&G::stringCut>, Set<&G::zoom16>>, pic::WallThreeCupboardOpen),
+     show(Set<&G::stringCut>, pic::WallThreeDoorUnlockedStringCut),
      show(Set<&G::innerDoorUnlocked>, pic::WallThreeDoorUnlocked), otherwise(pic::WallThree)},
     // The number memo lies on the chest's top, which the chest's pictures
     // show too.

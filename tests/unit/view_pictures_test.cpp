@@ -308,27 +308,49 @@ std::vector<Shown> shows(View view, int picture) {
         return view == View::KanaLock ? std::vector{no(KanaBoxIsOpen)} : std::vector<Shown>{};
     switch (picture) {
         case WallZero:
-            return {yes(CupOnDesk), yes(GreenKeyUp)};
+            return {yes(CupOnDesk), yes(GreenKeyUp), no(DigitBoxOpen)};
         case WallZeroStandTaken:
-            return {no(CupOnDesk), yes(GreenKeyUp)};
+            return {no(CupOnDesk), yes(GreenKeyUp), no(DigitBoxOpen)};
         case WallZeroGreenKeyTaken:
-            return {yes(CupOnDesk), no(GreenKeyUp)};
+            return {yes(CupOnDesk), no(GreenKeyUp), no(DigitBoxOpen)};
         case WallZeroStandAndGreenKeyTaken:
-            return {no(CupOnDesk), no(GreenKeyUp)};
+            return {no(CupOnDesk), no(GreenKeyUp), no(DigitBoxOpen)};
+        case WallZeroBoxOpen:
+            return {yes(CupOnDesk), yes(GreenKeyUp), yes(DigitBoxOpen)};
+        case WallZeroStandTakenBoxOpen:
+            return {no(CupOnDesk), yes(GreenKeyUp), yes(DigitBoxOpen)};
+        case WallZeroGreenKeyTakenBoxOpen:
+            return {yes(CupOnDesk), no(GreenKeyUp), yes(DigitBoxOpen)};
+        case WallZeroStandAndGreenKeyTakenBoxOpen:
+            return {no(CupOnDesk), no(GreenKeyUp), yes(DigitBoxOpen)};
         case WallOne:
-            return {yes(GreenKeyUp)};
+            return {yes(GreenKeyUp), no(KanaBoxIsOpen)};
         case WallOneGreenKeyTaken:
-            return {no(GreenKeyUp)};
+            return {no(GreenKeyUp), no(KanaBoxIsOpen)};
+        case WallOneKanaOpen:
+            return {yes(GreenKeyUp), yes(KanaBoxIsOpen)};
+        case WallOneGreenKeyTakenKanaOpen:
+            return {no(GreenKeyUp), yes(KanaBoxIsOpen)};
         case WallTwo:
-            return {no(StringIsCut)};
+            return {no(StringIsCut), no(KanaBoxIsOpen), no(UpperOpen)};
         case WallTwoStringCut:
-            return {yes(StringIsCut)};
+            return {yes(StringIsCut), no(KanaBoxIsOpen), no(UpperOpen)};
+        case WallTwoKanaOpen:
+            return {no(StringIsCut), yes(KanaBoxIsOpen), no(UpperOpen)};
+        case WallTwoStringCutKanaOpen:
+            return {yes(StringIsCut), yes(KanaBoxIsOpen), no(UpperOpen)};
+        case WallTwoCupboardOpen:
+            return {yes(StringIsCut), no(KanaBoxIsOpen), yes(UpperOpen)};
+        case WallTwoCupboardOpenKanaOpen:
+            return {yes(StringIsCut), yes(KanaBoxIsOpen), yes(UpperOpen)};
         case WallThree:
-            return {no(StringIsCut), no(DoorIsUnlocked)};
+            return {no(StringIsCut), no(DoorIsUnlocked), no(UpperOpen)};
         case WallThreeDoorUnlocked:
-            return {no(StringIsCut), yes(DoorIsUnlocked)};
+            return {no(StringIsCut), yes(DoorIsUnlocked), no(UpperOpen)};
         case WallThreeDoorUnlockedStringCut:
-            return {yes(StringIsCut), yes(DoorIsUnlocked)};
+            return {yes(StringIsCut), yes(DoorIsUnlocked), no(UpperOpen)};
+        case WallThreeCupboardOpen:
+            return {yes(StringIsCut), yes(DoorIsUnlocked), yes(UpperOpen)};
         case Chest:
             return {no(DrawerOut), yes(NumberMemoThere)};
         case ChestOpen:

@@ -10,7 +10,6 @@ namespace room_one {
 namespace {
 
 constexpr Rgb String = rgb(0xFAFAF0);
-constexpr Rgb TinBlue = rgb(0x3F6FB0);
 constexpr Rgb NoteGreen = rgb(0xCFE3C4);
 
 void knob(cairo_t* cr, double x, double y, double r) {

@@ -180,14 +180,16 @@ void smallChest(cairo_t* cr, double x, double y, double w, double h) {
     fillRect(cr, x + w * 0.41, top + dh * 0.06, w * 0.18, dh * 0.09, Brass);
 }
 
-void cornerCupboard(cairo_t* cr, double x, double y, double w, double h, bool stringCut) {
+void cornerCupboard(cairo_t* cr, double x, double y, double w, double h, bool stringCut,
+                    bool upperOpen) {
     floorShadow(cr, x + w / 2, y + h, w * 0.6, 7, 0.35);
     double split = y + h * 0.44;
     splitThing(cr, static_cast<int>(std::lround(split)), obj::UpperCupboard, obj::LowerCupboard,
-               [&] { cupboardBody(cr, x, y, w, h, stringCut); });
+               [&] { cupboardBody(cr, x, y, w, h, stringCut, upperOpen); });
 }
 
-void cupboardBody(cairo_t* cr, double x, double y, double w, double h, bool stringCut) {
+void cupboardBody(cairo_t* cr, double x, double y, double w, double h, bool stringCut,
+                  bool upperOpen) {
     softBox(cr, x, y, w, h, 4, CupboardWood);
     double split = y + h * 0.44, m = w * 0.06;
     fillRect(cr, x - 3, y, w + 6, h * 0.04, shade(CupboardWood, 0.2));
@@ -206,6 +208,27 @@ void cupboardBody(cairo_t* cr, double x, double y, double w, double h, bool stri
             cairo_stroke(cr);
         }
         double ky = part == 0 ? (top + bottom) / 2 : top + (bottom - top) * 0.25;
+        if (part == 0 && upperOpen) {
+            // Opened, as its close view shows it: the dark inside with its
+            // shelf, towels and books, the two doors swung out to the sides.
+            fillRect(cr, x + m, top, w - 2 * m, bottom - top, rgb(0x3B271A));
+            double shelf = top + (bottom - top) * 0.5;
+            fillRect(cr, x + m, shelf, w - 2 * m, 3, shade(CupboardWood, 0.1));
+            for (int i = 0; i < 2; ++i)
+                fillRect(cr, x + m + w * 0.06, shelf - (i + 1) * w * 0.05, w * 0.26, w * 0.045,
+                         i ? rgb(0xF2E6D0) : rgb(0xE7B8B0));
+            for (int i = 0; i < 4; ++i)
+                fillRect(cr, x + w * 0.55 + i * w * 0.06, shelf - w * 0.17, w * 0.05, w * 0.17,
+                         i % 2 ? rgb(0x7DAF6A) : rgb(0x5B8BD0));
+            fillRect(cr, x + w * 0.3, bottom - w * 0.12, w * 0.2, w * 0.1, TinBlue);
+            for (int side = 0; side < 2; ++side) {
+                double hinge = side == 0 ? x + m : x + w - m, out = side == 0 ? -1 : 1;
+                fillPolygon(cr, shade(CupboardWood, 0.05),
+                            {hinge, top, hinge + out * w * 0.14, top - 4, hinge + out * w * 0.14,
+                             bottom + 4, hinge, bottom});
+            }
+            continue;
+        }
         fillEllipse(cr, x + w / 2 - w * 0.05, ky, w * 0.025, w * 0.025, Brass);
         fillEllipse(cr, x + w / 2 + w * 0.05, ky, w * 0.025, w * 0.025, Brass);
         if (part == 0) {

@@ -41,6 +41,8 @@ inline constexpr Rgb PatternTeal = rgb(0x23817C);
 inline constexpr Rgb PatternOrange = rgb(0xEE8A33);
 inline constexpr Rgb PatternCream = rgb(0xFFF4DA);
 inline constexpr Rgb GreenKeyColour = rgb(0x27C24B);
+// The money tin in the upper cupboard.
+inline constexpr Rgb TinBlue = rgb(0x3F6FB0);
 
 inline constexpr const char* KanaFont = "Noto Sans CJK JP Bold";
 
@@ -102,8 +104,11 @@ void bedSideView(cairo_t* cr, const Switches& s);
 
 // The tall corner cupboard seen from the front: upper doors (tied shut with a
 // string unless cut) and lower doors.
-void cornerCupboard(cairo_t* cr, double x, double y, double w, double h, bool stringCut);
+// `upperOpen`: the upper doors opened once the string is cut.
+void cornerCupboard(cairo_t* cr, double x, double y, double w, double h, bool stringCut,
+                    bool upperOpen);
 // Its body and doors alone, without the shadow on the floor.
-void cupboardBody(cairo_t* cr, double x, double y, double w, double h, bool stringCut);
+void cupboardBody(cairo_t* cr, double x, double y, double w, double h, bool stringCut,
+                  bool upperOpen);
 
 }  // namespace room_one

@@ -17,7 +17,7 @@ namespace {
 // The desk against wall 0 with what stands on it: a lamp, the patterned box
 // with the digit lock and the pen stand (missing once taken). From here the
 // pencil in the stand is too small to tell apart.
-void desk(cairo_t* cr, bool penStand) {
+void desk(cairo_t* cr, bool penStand, bool boxOpen) {
     // The cork pinboard on the wall behind the desk, with a few notes and a
     // photo pinned to it.
     std::optional<ObjectScope> top(std::in_place, cr, obj::DeskTop);
@@ -58,12 +58,19 @@ void desk(cairo_t* cr, bool penStand) {
     // The dark box with the digit lock on its lid and the chest's pattern
     // inlaid in its front.
     floorShadow(cr, 374, 251, 48, 4, 0.35);
-    fillPolygon(cr, rgb(0x8C6A55), {330, 206, 338, 198, 420, 198, 412, 206});
     fillPolygon(cr, rgb(0x45301F), {412, 206, 420, 198, 420, 243, 412, 251});
-    fillRect(cr, 330, 206, 82, 45, rgb(0x6B4A35));
-    strokeLine(cr, 330, 223, 412, 223, rgb(0x3A281C), 1.2);
-    fillRect(cr, 355, 209, 32, 12, rgb(0x3A3F47));
-    for (int i = 0; i < 4; ++i) fillRect(cr, 358 + i * 7, 211, 5, 8, rgb(0xE6E6E6));
+    fillRect(cr, 330, 223, 82, 28, rgb(0x6B4A35));
+    // Its lid, sprung up once the lock is solved, dark inside.
+    const double lift = boxOpen ? 6 : 0;
+    if (boxOpen) fillPolygon(cr, rgb(0x1E140C), {330, 223, 338, 215, 420, 215, 412, 223});
+    fillPolygon(cr, rgb(0x8C6A55),
+                {330, 206 - lift, 338, 198 - lift, 420, 198 - lift, 412, 206 - lift});
+    fillPolygon(cr, rgb(0x45301F),
+                {412, 206 - lift, 420, 198 - lift, 420, 215 - lift, 412, 223 - lift});
+    fillRect(cr, 330, 206 - lift, 82, 17, rgb(0x6B4A35));
+    strokeLine(cr, 330, 223 - lift, 412, 223 - lift, rgb(0x3A281C), 1.2);
+    fillRect(cr, 355, 209 - lift, 32, 12, rgb(0x3A3F47));
+    for (int i = 0; i < 4; ++i) fillRect(cr, 358 + i * 7, 211 - lift, 5, 8, rgb(0xE6E6E6));
     patternPanel(cr, 345, 227, 52, 20, 7);
 
     if (penStand) {
@@ -89,7 +96,7 @@ void paintWallZero(cairo_t* cr, const Switches& s) {
     fillRect(cr, 360, 72, 66, 44, rgb(0xBFD9C2));
     fillEllipse(cr, 392, 94, 14, 10, rgb(0xE9A25B));
     smallChest(cr, 104, 292, 77, 80);
-    desk(cr, !s.standTaken);
+    desk(cr, !s.standTaken, s.open);
     // The tall window near the corner with wall 1, seen at a slant.
     std::optional<ObjectScope> window(std::in_place, cr, obj::Window);
     fillPolygon(cr, shade(Wall, -0.12), {678, 78, 766, 66, 766, 330, 678, 322});
@@ -192,12 +199,12 @@ void paintWallTwo(cairo_t* cr, const Switches& s) {
         bedSideView(cr, {.open = s.open});
         cairo_restore(cr);
     }
-    cornerCupboard(cr, 654, 118, 110, 272, s.stringCut);
+    cornerCupboard(cr, 654, 118, 110, 272, s.stringCut, s.detail);
 }
 
 void paintWallThree(cairo_t* cr, const Switches& s) {
     wallAndFloor(cr, 360);
-    cornerCupboard(cr, 113, 146, 193, 213, s.stringCut);
+    cornerCupboard(cr, 113, 146, 193, 213, s.stringCut, s.detail);
     // The door to the next room in its frame.
     std::optional<ObjectScope> door(std::in_place, cr, obj::InnerDoor);
     fillRect(cr, 326, 92, 190, 268, shade(DoorWood, -0.25));
