@@ -37,10 +37,9 @@ constexpr std::uint32_t KanaPlumDark = 0x6E2E48;
 constexpr std::uint32_t Brass = 0xD4AA4A;
 constexpr std::uint32_t BrassDark = 0xA88430;
 
-// A wheel of the lock in its cell: a white drum whose top and bottom turn
-// away into shade, with the ribs of the symbols above and below showing
-// there; the current symbol is drawn over its middle.
-void wheel(const Rect& cell) {
+}  // namespace
+
+void drawDialWheel(const Rect& cell) {
     constexpr std::uint32_t shades[] = {0x8A8A8A, 0xA6A6A6, 0xC0C0C0, 0xD8D8D8, 0xEAEAEA};
     const int band = (cell.y2 - cell.y1) / 5;  // each shaded end
     const int step = band / 5;
@@ -55,6 +54,8 @@ void wheel(const Rect& cell) {
     }
     frameArea(cell, 0x5A5A5A);
 }
+
+namespace {
 
 // A plate around the four wheels, with a lighter rim.
 void plate(int x1, int y1, int x2, int y2, std::uint32_t face, std::uint32_t rim) {
@@ -91,7 +92,7 @@ void drawDigitLock() {
     plate(DigitDials[0].x1 - 30, DigitDials[0].y1 - 24, DigitDials[3].x2 + 30,
           DigitDials[3].y2 + 24, LockPlate, LockPlateEdge);
     for (std::size_t i = 0; i < DigitDials.size(); ++i) {
-        wheel(DigitDials[i]);
+        drawDialWheel(DigitDials[i]);
         drawTextWithFont(DigitDials[i].x1, DigitDials[i].y1, Black, assets.dialFont, "%d",
                          game.digitDial[i]);
     }
@@ -114,7 +115,7 @@ void drawKanaLock() {
     plate(KanaDials[0].x1 - 12, KanaDials[0].y1 - 20, KanaDials[3].x2 + 12, KanaDials[3].y2 + 20,
           Brass, BrassDark);
     for (std::size_t i = 0; i < KanaDials.size(); ++i) {
-        wheel(KanaDials[i]);
+        drawDialWheel(KanaDials[i]);
         std::string_view kana = kanaSymbols[static_cast<std::size_t>(game.kanaDial[i])];
         drawTextWithFont(KanaDials[i].x1, KanaDials[i].y1, Black, assets.dialFont, "%.*s",
                          static_cast<int>(kana.size()), kana.data());
