@@ -199,7 +199,19 @@ void paintWallTwo(cairo_t* cr, const Switches& s) {
         bedSideView(cr, {.open = s.open});
         cairo_restore(cr);
     }
-    cornerCupboard(cr, 654, 118, 110, 272, s.stringCut, s.detail);
+    // The corner cupboard of wall 3, the same one, seen from here at a slant:
+    // its side towards the room, its front narrowed by the angle.
+    floorShadow(cr, 712, 390, 70, 7, 0.35);
+    splitThing(cr, 238, obj::UpperCupboard, obj::LowerCupboard, [&] {
+        fillPolygon(cr, shade(CupboardWood, -0.3), {654, 110, 684, 118, 684, 390, 654, 380});
+        fillPolygon(cr, shade(CupboardWood, -0.1), {651, 108, 684, 116, 684, 127, 651, 118});
+        cairo_save(cr);
+        cairo_matrix_t slant;
+        cairo_matrix_init(&slant, 80.0 / 193, 10.0 / 193, 0, 272.0 / 213, 684, 118);
+        cairo_transform(cr, &slant);
+        cupboardBody(cr, 0, 0, 193, 213, s.stringCut, s.detail);
+        cairo_restore(cr);
+    });
 }
 
 void paintWallThree(cairo_t* cr, const Switches& s) {
