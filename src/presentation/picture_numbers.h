@@ -126,6 +126,9 @@ enum ViewPicture : int {
     WallTwoCupboardOpen = 106,
     WallTwoCupboardOpenKanaOpen = 107,
     WallThreeCupboardOpen = 108,
+    // The kana box's close view once opened shows it as its lock's view
+    // does; this one once the dye is taken from it.
+    KanaBoxOpenDyeTaken = 109,
     Count  // not a picture: how many there are
 };
 }  // namespace pic

@@ -130,7 +130,9 @@ inline constexpr auto pictureRules = std::to_array<PictureRule>({
     /* 20 */ {show(Taken<GreenKey>, pic::CeilingTaken), otherwise(pic::Ceiling)},
     /* 21 */
     {show(Set<&G::soundMachinePowered>, pic::SoundMachinePowered), otherwise(pic::SoundMachine)},
-    /* 22 */ {show(Set<&G::kanaLockSolved>, pic::KanaBoxOpen), otherwise(pic::KanaBox)},
+    /* 22 */
+    {show(All<Set<&G::kanaLockSolved>, Taken<Dye>>, pic::KanaBoxOpenDyeTaken),
+     show(Set<&G::kanaLockSolved>, pic::KanaBoxOpen), otherwise(pic::KanaBox)},
     /* 23 */
     {dials(Clear<&G::kanaLockSolved>, drawKanaLock), show(Taken<Dye>, pic::KanaLockOpenTaken),
      otherwise(pic::KanaLockOpen)},

@@ -155,7 +155,7 @@ const std::vector<Sighting>& sightings() {
          obj::NumberMemo,
          {pic::ChestTop, pic::Chest, pic::ChestOpen, pic::ChestOpenTaken}},
         {"RedMemo", obj::RedMemo, {pic::ChestOpen}},
-        {"Dye", obj::Dye, {pic::KanaLockOpen}},
+        {"Dye", obj::Dye, {pic::KanaLockOpen, pic::KanaBoxOpen}},
     };
     return all;
 }

@@ -75,6 +75,7 @@ constexpr auto kPairs = std::to_array<VariantPair>({
     {"HammerByTheDoor", pic::ExitDoorOpen, pic::ExitDoorOpenHammerTaken, kHammerByTheDoor},
     {"PliersOnLid", pic::ToiletShelf, pic::ToiletShelfPliersTaken, kPliersOnLid},
     {"PliersOnLid", pic::ToiletShelfOpen, pic::ToiletShelfOpenPliersTaken, kPliersOnLid},
+    {"Dye", pic::KanaBoxOpen, pic::KanaBoxOpenDyeTaken, hotspot::Dye},
 });
 
 constexpr int kMargin = 8;       // shadow edge and JPEG ringing around the item

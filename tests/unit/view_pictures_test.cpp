@@ -444,7 +444,9 @@ std::vector<Shown> shows(View view, int picture) {
         case KanaBox:
             return {no(KanaBoxIsOpen)};
         case KanaBoxOpen:
-            return {yes(KanaBoxIsOpen)};
+            return {yes(KanaBoxIsOpen), yes(DyeThere)};
+        case KanaBoxOpenDyeTaken:
+            return {yes(KanaBoxIsOpen), no(DyeThere)};
         case KanaLockOpen:
             return {yes(KanaBoxIsOpen), yes(DyeThere)};
         case KanaLockOpenTaken:

@@ -95,6 +95,7 @@ constexpr auto kPictures = std::to_array<ViewPicture<Switches>>({
     {pic::SoundMachinePowered, paintSoundMachine, {.powered = true}},
     {pic::KanaBox, paintKanaBox, kPlain},
     {pic::KanaBoxOpen, paintKanaBox, kOpen},
+    {pic::KanaBoxOpenDyeTaken, paintKanaBox, {.taken = true, .open = true}},
     {pic::KanaLockOpen, paintKanaLockOpen, kPlain},
     {pic::KanaLockOpenTaken, paintKanaLockOpen, kTaken},
     // The window, the mouse hole and the ceiling.

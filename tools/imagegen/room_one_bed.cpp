@@ -339,6 +339,10 @@ void paintSoundMachine(cairo_t* cr, const Switches& s) {
 }
 
 void paintKanaBox(cairo_t* cr, const Switches& s) {
+    if (s.open) {  // opened, the box looks as from its lock's view: one look
+        paintKanaLockOpen(cr, s);
+        return;
+    }
     fillGradient(cr, 0, 0, 800, 300, Wall, WallLow);
     fillGradient(cr, 0, 300, 800, 100, shade(BedWood, 0.2), shade(BedWood, -0.1));
     fillRect(cr, 0, 296, 800, 6, shade(BedWood, 0.35));
