@@ -5,7 +5,7 @@ include(GoogleTest)
 
 file(GLOB UNIT_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/unit/*.cpp)
 add_executable(escape_tests ${UNIT_SOURCES})
-target_link_libraries(escape_tests PRIVATE ${ESCAPE_GAME_LIBS} escape_replay GTest::gtest jpeg)
+target_link_libraries(escape_tests PRIVATE ${ESCAPE_GAME_LIBS} escape_replay GTest::gtest jpeg png)
 target_include_directories(escape_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/unit)
 target_compile_definitions(escape_tests PRIVATE ESCAPE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 # The unit tests build without waiting for the pictures and sounds; the few

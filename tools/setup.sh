@@ -15,7 +15,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libfontconfig-dev
   fonts-ipafont-gothic fonts-noto-cjk
   libgtest-dev
-  libcairo2-dev libpango1.0-dev libjpeg62-turbo-dev libvorbis-dev
+  libcairo2-dev libpango1.0-dev libjpeg62-turbo-dev libpng-dev libvorbis-dev
   open-jtalk open-jtalk-mecab-naist-jdic vorbis-tools sox libsox-fmt-all abcmidi fluidsynth fluid-soundfont-gm
   xvfb xauth xdotool x11-utils libx11-dev imagemagick bc time
   desktop-file-utils appstream lintian dpkg-dev file man-db jwm

@@ -24,13 +24,14 @@ void openInnerDoor();
 void useSoundMachine();
 
 // Wall 0: the chest of drawers, the desk top, the space under the desk, the
-// window; the ceiling above is reached only through a band five pixels high
-// along the top.
+// window; the ceiling above is reached through a band five pixels high along
+// the top, and through the ceiling light that hangs into it (with the green
+// key taped under it).
 inline constexpr std::array deskWall{
     Rule{Always, {102, 183, 290, 374}, GoTo<View::Chest>},
     Rule{Always, hotspot::DeskTop, GoTo<View::Desk>},
     Rule{Always, {267, 520, 299, 400}, GoTo<View::UnderDesk>},
-    Rule{Always, {500, 650, 0, 5}, GoTo<View::Ceiling>},
+    Rule{Always, {500, 650, 0, 5}, {497, 656, 0, 28}, GoTo<View::Ceiling>},
     Rule{Always, {671, 800, 79, 400}, GoTo<View::Window>},
     // Things to look at, after every rule that leads on.
     Rule{Always, {348, 440, 59, 129}, Say<168>},   // the picture of the sun
@@ -40,7 +41,7 @@ inline constexpr std::array deskWall{
 inline constexpr std::array windowWall{
     Rule{Always, {67, 339, 98, 400}, GoTo<View::Window>},
     Rule{Always, {483, 783, 251, 400}, GoTo<View::Bed>},
-    Rule{Always, {150, 300, 0, 5}, GoTo<View::Ceiling>},
+    Rule{Always, {150, 300, 0, 5}, {147, 306, 0, 28}, GoTo<View::Ceiling>},
     Rule{Always, {391, 450, 67, 127}, Say<170>},  // the clock
 };
 
@@ -50,7 +51,7 @@ inline constexpr std::array bedWall{
     Rule{Always, {651, 774, 116, 238}, GoTo<View::UpperCupboard>},
     Rule{Always, {648, 764, 238, 400}, GoTo<View::LowerCupboard>},
     // The radio and the pink box on the headboard are the bed's.
-    Rule{Always, {75, 480, 185, 246}, GoTo<View::Bed>},
+    Rule{Always, {44, 232, 186, 246}, GoTo<View::Bed>},
     Rule{Always, {553, 625, 96, 182}, Say<171>},  // the calendar
 };
 
@@ -95,14 +96,14 @@ inline constexpr std::array underDesk{
 
 // The bed: the detail's rules (D1, D2) or the overview's (N1) first, then
 // the common ones in both pictures. The capsule's band is only five pixels
-// wide.
+// wide: the dark gap as drawn and a finger's width around it lead there too.
 inline constexpr std::array bed{
     Rule{Set<&G::zoom10>, {197, 401, 13, 126}, Lower<&G::zoom10>},
     Rule{All<Set<&G::zoom10>, NotTaken<Battery>>, hotspot::Battery, Pick<Battery, 9>},
     Rule{Clear<&G::zoom10>, hotspot::Key, bedPillow},
     Rule{Always, {627, 777, 161, 400}, GoTo<View::BedFoot>},
     Rule{Always, {143, 630, 222, 353}, GoTo<View::UnderBed>},
-    Rule{Always, {93, 98, 219, 252}, GoTo<View::BehindBed>},
+    Rule{Always, {93, 98, 219, 252}, {83, 107, 158, 320}, GoTo<View::BehindBed>},
     Rule{Always, {96, 171, 102, 158}, GoTo<View::SoundMachine>},
     Rule{Always, {216, 272, 79, 120}, GoTo<View::KanaBox>},
     Rule{Always, Anywhere, bedElsewhere},

@@ -52,6 +52,8 @@ inline constexpr std::array entranceWall{
     Rule{Always, {0, 145, 0, 400}, GoTo<View::ToiletWall>},
     // The umbrella stand beside the exit door: closer there.
     Rule{Always, {145, 176, 230, 312}, GoTo<View::ExitDoor>},
+    // And the shoe cabinet on the door's other side.
+    Rule{Always, {465, 498, 250, 312}, GoTo<View::ExitDoor>},
 };
 
 inline constexpr std::array stove{

@@ -100,6 +100,35 @@ enum ViewPicture : int {
     DeskStandAndWireTakenBoxOpen = 87,
     EntranceWallToiletOpen = 88,
     KitchenWallWaterRunning = 89,
+    // Things taken that a wider view shows too: the hammer in the shoe
+    // cabinet's open drawer, the pliers on the cistern lid.
+    ShoeCabinetHammerTaken = 90,
+    ExitDoorHammerTaken = 91,
+    ExitDoorOpenHammerTaken = 92,
+    ToiletShelfPliersTaken = 93,
+    ToiletShelfOpenPliersTaken = 94,
+    // The chest of drawers once the number memo is taken from its top.
+    ChestMemoTaken = 95,
+    ChestOpenMemoTaken = 96,
+    ChestOpenTakenMemoTaken = 97,
+    // The walls once a box or the upper cupboard they show has opened: the
+    // digit lock's box on the desk (wall 0), the kana box on the bed's
+    // headboard (walls 1 and 2), the corner cupboard's upper doors (walls 2
+    // and 3).
+    WallZeroBoxOpen = 98,
+    WallZeroStandTakenBoxOpen = 99,
+    WallZeroGreenKeyTakenBoxOpen = 100,
+    WallZeroStandAndGreenKeyTakenBoxOpen = 101,
+    WallOneKanaOpen = 102,
+    WallOneGreenKeyTakenKanaOpen = 103,
+    WallTwoKanaOpen = 104,
+    WallTwoStringCutKanaOpen = 105,
+    WallTwoCupboardOpen = 106,
+    WallTwoCupboardOpenKanaOpen = 107,
+    WallThreeCupboardOpen = 108,
+    // The kana box's close view once opened shows it as its lock's view
+    // does; this one once the dye is taken from it.
+    KanaBoxOpenDyeTaken = 109,
     Count  // not a picture: how many there are
 };
 }  // namespace pic

@@ -46,19 +46,42 @@ namespace view_pictures {
 using enum ItemId;
 inline constexpr auto pictureRules = std::to_array<PictureRule>({
     // The green key shows at the ceiling light's edge until it is taken.
+    // The box of the digit lock on the desk stands open once solved.
     /*  0 */
-    {show(All<Taken<Cup>, Taken<GreenKey>>, pic::WallZeroStandAndGreenKeyTaken),
+    {show(All<Set<&G::digitLockSolved>, Taken<Cup>, Taken<GreenKey>>,
+          pic::WallZeroStandAndGreenKeyTakenBoxOpen),
+     show(All<Set<&G::digitLockSolved>, Taken<GreenKey>>, pic::WallZeroGreenKeyTakenBoxOpen),
+     show(All<Set<&G::digitLockSolved>, Taken<Cup>>, pic::WallZeroStandTakenBoxOpen),
+     show(Set<&G::digitLockSolved>, pic::WallZeroBoxOpen),
+     show(All<Taken<Cup>, Taken<GreenKey>>, pic::WallZeroStandAndGreenKeyTaken),
      show(Taken<GreenKey>, pic::WallZeroGreenKeyTaken), show(Taken<Cup>, pic::WallZeroStandTaken),
      otherwise(pic::WallZero)},
-    /*  1 */ {show(Taken<GreenKey>, pic::WallOneGreenKeyTaken), otherwise(pic::WallOne)},
-    /*  2 */ {show(Set<&G::stringCut>, pic::WallTwoStringCut), otherwise(pic::WallTwo)},
+    // The kana box on the bed's headboard stands open once solved; the
+    // corner cupboard's upper doors stand open while its detail is shown.
+    /*  1 */
+    {show(All<Set<&G::kanaLockSolved>, Taken<GreenKey>>, pic::WallOneGreenKeyTakenKanaOpen),
+     show(Set<&G::kanaLockSolved>, pic::WallOneKanaOpen),
+     show(Taken<GreenKey>, pic::WallOneGreenKeyTaken), otherwise(pic::WallOne)},
+    /*  2 */
+    {show(All<Set<&G::stringCut>, Set<&G::zoom16>, Set<&G::kanaLockSolved>>,
+          pic::WallTwoCupboardOpenKanaOpen),
+     show(All<Set<&G::stringCut>, Set<&G::zoom16>>, pic::WallTwoCupboardOpen),
+     show(All<Set<&G::stringCut>, Set<&G::kanaLockSolved>>, pic::WallTwoStringCutKanaOpen),
+     show(Set<&G::kanaLockSolved>, pic::WallTwoKanaOpen),
+     show(Set<&G::stringCut>, pic::WallTwoStringCut), otherwise(pic::WallTwo)},
     // The string is cut with scissors from the next room, so it is only ever
     // cut once the door stands unlocked.
     /*  3 */
-    {show(Set<&G::stringCut>, pic::WallThreeDoorUnlockedStringCut),
+    {show(All<Set<&G::stringCut>, Set<&G::zoom16>>, pic::WallThreeCupboardOpen),
+     show(Set<&G::stringCut>, pic::WallThreeDoorUnlockedStringCut),
      show(Set<&G::innerDoorUnlocked>, pic::WallThreeDoorUnlocked), otherwise(pic::WallThree)},
+    // The number memo lies on the chest's top, which the chest's pictures
+    // show too.
     /*  4 */
-    {show(Clear<&G::zoom4>, pic::Chest), show(Taken<RedMemo>, pic::ChestOpenTaken),
+    {show(All<Clear<&G::zoom4>, Taken<NumberMemo>>, pic::ChestMemoTaken),
+     show(Clear<&G::zoom4>, pic::Chest),
+     show(All<Taken<RedMemo>, Taken<NumberMemo>>, pic::ChestOpenTakenMemoTaken),
+     show(Taken<NumberMemo>, pic::ChestOpenMemoTaken), show(Taken<RedMemo>, pic::ChestOpenTaken),
      otherwise(pic::ChestOpen)},
     /*  5 */ {show(Taken<NumberMemo>, pic::ChestTopTaken), otherwise(pic::ChestTop)},
     // The pen stand (the Cup) holds the Pencil: the Pencil only matters
@@ -107,7 +130,9 @@ inline constexpr auto pictureRules = std::to_array<PictureRule>({
     /* 20 */ {show(Taken<GreenKey>, pic::CeilingTaken), otherwise(pic::Ceiling)},
     /* 21 */
     {show(Set<&G::soundMachinePowered>, pic::SoundMachinePowered), otherwise(pic::SoundMachine)},
-    /* 22 */ {show(Set<&G::kanaLockSolved>, pic::KanaBoxOpen), otherwise(pic::KanaBox)},
+    /* 22 */
+    {show(All<Set<&G::kanaLockSolved>, Taken<Dye>>, pic::KanaBoxOpenDyeTaken),
+     show(Set<&G::kanaLockSolved>, pic::KanaBoxOpen), otherwise(pic::KanaBox)},
     /* 23 */
     {dials(Clear<&G::kanaLockSolved>, drawKanaLock), show(Taken<Dye>, pic::KanaLockOpenTaken),
      otherwise(pic::KanaLockOpen)},
@@ -125,11 +150,20 @@ inline constexpr auto pictureRules = std::to_array<PictureRule>({
      show(Taken<Scissors>, pic::StoveCupboardOpenTaken), otherwise(pic::StoveCupboardOpen)},
     /* 32 */ {show(Set<&G::zoom32>, pic::DishCabinetOpen), otherwise(pic::DishCabinet)},
     /* 33 */ {otherwise(pic::Toilet)},
-    /* 34 */ {show(Set<&G::zoom34>, pic::ToiletShelfOpen), otherwise(pic::ToiletShelf)},
+    // The pliers lie on the cistern lid, which the shelf's pictures show
+    // along their bottom; the hammer lies in the shoe cabinet's open drawer,
+    // seen from its own view and beside the exit door.
+    /* 34 */
+    {show(All<Set<&G::zoom34>, Taken<Pliers>>, pic::ToiletShelfOpenPliersTaken),
+     show(Taken<Pliers>, pic::ToiletShelfPliersTaken), show(Set<&G::zoom34>, pic::ToiletShelfOpen),
+     otherwise(pic::ToiletShelf)},
     /* 35 */ {show(Taken<Pliers>, pic::CisternLidTaken), otherwise(pic::CisternLid)},
     /* 36 */ {otherwise(pic::Shoes)},
-    /* 37 */ {show(Set<&G::exitUnlocked>, pic::ExitDoorOpen), otherwise(pic::ExitDoor)},
-    /* 38 */ {otherwise(pic::ShoeCabinet)},
+    /* 37 */
+    {show(All<Set<&G::exitUnlocked>, Taken<Hammer>>, pic::ExitDoorOpenHammerTaken),
+     show(Taken<Hammer>, pic::ExitDoorHammerTaken), show(Set<&G::exitUnlocked>, pic::ExitDoorOpen),
+     otherwise(pic::ExitDoor)},
+    /* 38 */ {show(Taken<Hammer>, pic::ShoeCabinetHammerTaken), otherwise(pic::ShoeCabinet)},
     /* 39 */ {show(Taken<Hammer>, pic::ShoeDrawerTaken), otherwise(pic::ShoeDrawer)},
     /* 40 */ {otherwise(pic::CabinetTop)},
 });

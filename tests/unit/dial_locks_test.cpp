@@ -214,22 +214,35 @@ protected:
     }
 };
 
-TEST_F(LockDrawing, DigitLockIsABlueFaceWithFourWhiteCellsOverTheDials) {
+constexpr std::uint32_t WheelFrame = 0x5A5A5A;
+
+// The wheels lie exactly on the dials' cells: their grey frames on the cells'
+// edges, white in their middles, the lock's plate right outside them.
+TEST_F(LockDrawing, DigitLockIsTheBoxsPlateWithFourWheelsOverTheDials) {
     drawAndShow(drawDigitLock);
-    for (auto [x, y] :
-         {std::pair{0, 0}, {799, 399}, {139, 200}, {240, 200}, {200, 119}, {200, 280}, {660, 279}})
-        EXPECT_EQ(presentedPixel(x, y), 0x0000B0u) << x << ", " << y;
+    constexpr std::uint32_t Plate = 0x3A3F47, Wood = 0x6B4A35;
+    for (auto [x, y] : {std::pair{139, 200}, {240, 200}, {200, 119}, {200, 280}, {661, 279}})
+        EXPECT_EQ(presentedPixel(x, y), Plate) << x << ", " << y;
     for (auto [x, y] : {std::pair{140, 120}, {239, 120}, {140, 279}, {239, 279}, {659, 279}})
+        EXPECT_EQ(presentedPixel(x, y), WheelFrame) << x << ", " << y;
+    for (auto [x, y] : {std::pair{141, 200}, {238, 200}, {658, 200}})
         EXPECT_EQ(presentedPixel(x, y), White) << x << ", " << y;
+    for (auto [x, y] : {std::pair{0, 200}, {799, 200}, {400, 60}})
+        EXPECT_EQ(presentedPixel(x, y), Wood) << x << ", " << y;
     EXPECT_EQ(presentedPixel(400, 400), 0u);  // the view area ends at y = 400
 }
 
-TEST_F(LockDrawing, KanaLockIsAGreyFaceWithFourWhiteCells) {
+TEST_F(LockDrawing, KanaLockIsTheBoxsBrassPlateWithFourWheels) {
     drawAndShow(drawKanaLock);
-    for (auto [x, y] : {std::pair{0, 0}, {799, 399}, {19, 200}, {180, 200}, {700, 280}})
-        EXPECT_EQ(presentedPixel(x, y), 0x404040u) << x << ", " << y;
+    constexpr std::uint32_t Brass = 0xD4AA4A, Plum = 0x9C4A6A;
+    for (auto [x, y] : {std::pair{19, 200}, {180, 200}, {700, 119}, {700, 280}, {780, 200}})
+        EXPECT_EQ(presentedPixel(x, y), Brass) << x << ", " << y;
     for (auto [x, y] : {std::pair{20, 120}, {179, 279}, {620, 120}, {779, 279}})
+        EXPECT_EQ(presentedPixel(x, y), WheelFrame) << x << ", " << y;
+    for (auto [x, y] : {std::pair{21, 200}, {778, 200}})
         EXPECT_EQ(presentedPixel(x, y), White) << x << ", " << y;
+    for (auto [x, y] : {std::pair{2, 200}, {798, 200}, {400, 80}})
+        EXPECT_EQ(presentedPixel(x, y), Plum) << x << ", " << y;
 }
 
 TEST_F(LockDrawing, OpenedKanaLockShowsNoDials) {
@@ -248,10 +261,11 @@ std::string cellPixels(int x1, int x2) {
     return pixels;
 }
 
-// What a cell should show: its symbol alone, black on white, at its corner.
+// What a cell should show: its symbol alone, black on its blank wheel, at
+// its corner.
 std::string referenceCell(int x1, int x2, const std::string& symbol) {
     clearScreen();
-    drawRect(x1, 120, x2, 280, White, 1);
+    drawDialWheel(Rect{x1, x2, 120, 280});
     drawTextWithFont(x1, 120, 0x000000, assets.dialFont, "%s", symbol.c_str());
     flipScreen();
     return cellPixels(x1, x2);
@@ -276,11 +290,12 @@ TEST_F(LockDrawing, EachCellShowsItsDialsSymbolInTheDialFont) {
 
     drawAndShow(drawKanaLock);
     for (int i = 0; i < 4; ++i) shown[i] = cellPixels(20 + 200 * i, 180 + 200 * i);
-    // Nothing spills out of a cell: one kana each, no more.
+    // Nothing spills out of a cell onto the plate right of it: one kana
+    // each, no more.
     for (int x0 : {180, 380, 580, 780})
-        for (int x = x0; x < x0 + 20; ++x)
+        for (int x = x0; x < x0 + 8; ++x)
             for (int y = 120; y < 280; ++y)
-                ASSERT_EQ(presentedPixel(x, y), 0x404040u) << x << ", " << y;
+                ASSERT_EQ(presentedPixel(x, y), 0xD4AA4Au) << x << ", " << y;
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(testing::Message() << "kana dial " << i);
         std::string kana(kanaSymbols[static_cast<std::size_t>(KanaCombination[i])]);

@@ -25,10 +25,17 @@ struct VariantPair {
     Rect rect;        // the rectangle that takes the item, as the rules test it
 };
 
-// The bands along the top of walls 0 and 1 that lead up to the ceiling: the
-// green key shows at the ceiling light's end there until it is taken.
-constexpr Rect kCeilingBandWall0{500, 650, 0, 5};
-constexpr Rect kCeilingBandWall1{150, 300, 0, 5};
+// The ceiling lights at the top of walls 0 and 1, which lead up to the
+// ceiling: the green key shows taped under the light there until it is taken.
+constexpr Rect kCeilingBandWall0{497, 656, 0, 28};
+constexpr Rect kCeilingBandWall1{147, 306, 0, 28};
+// Items that wider views show where they lie: the number memo on the chest's
+// top, the hammer in the shoe cabinet's open drawer (up close and beside the
+// exit door), the pliers on the cistern lid under the shelf.
+constexpr Rect kMemoOnChest{372, 420, 184, 212};
+constexpr Rect kHammerInCabinet{349, 430, 227, 265};
+constexpr Rect kHammerByTheDoor{732, 756, 330, 342};
+constexpr Rect kPliersOnLid{356, 386, 334, 346};
 
 constexpr auto kPairs = std::to_array<VariantPair>({
     {"Capsule", pic::BehindBed, pic::BehindBedTaken, hotspot::Capsule},
@@ -60,6 +67,15 @@ constexpr auto kPairs = std::to_array<VariantPair>({
     {"Wire", pic::DeskStandTakenBoxOpen, pic::DeskStandAndWireTakenBoxOpen, hotspot::Wire},
     {"Battery", pic::BedOpenKanaOpen, pic::BedOpenTakenKanaOpen, hotspot::Battery},
     {"Key", pic::BedWithKeyKanaOpen, pic::BedKanaOpen, hotspot::Key},
+    {"NumberMemoOnChest", pic::Chest, pic::ChestMemoTaken, kMemoOnChest},
+    {"NumberMemoOnChest", pic::ChestOpen, pic::ChestOpenMemoTaken, kMemoOnChest},
+    {"NumberMemoOnChest", pic::ChestOpenTaken, pic::ChestOpenTakenMemoTaken, kMemoOnChest},
+    {"HammerInCabinet", pic::ShoeCabinet, pic::ShoeCabinetHammerTaken, kHammerInCabinet},
+    {"HammerByTheDoor", pic::ExitDoor, pic::ExitDoorHammerTaken, kHammerByTheDoor},
+    {"HammerByTheDoor", pic::ExitDoorOpen, pic::ExitDoorOpenHammerTaken, kHammerByTheDoor},
+    {"PliersOnLid", pic::ToiletShelf, pic::ToiletShelfPliersTaken, kPliersOnLid},
+    {"PliersOnLid", pic::ToiletShelfOpen, pic::ToiletShelfOpenPliersTaken, kPliersOnLid},
+    {"Dye", pic::KanaBoxOpen, pic::KanaBoxOpenDyeTaken, hotspot::Dye},
 });
 
 constexpr int kMargin = 8;       // shadow edge and JPEG ringing around the item

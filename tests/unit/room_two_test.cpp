@@ -154,6 +154,7 @@ const Click thingsToLookAt[] = {
     {"view 26: the potted plant", View::ToiletWall, 640, 260, {}, {.voice = 174}},
     {"view 26: the plant once the lock is open", View::ToiletWall, 640, 260, {.given = [] { game.greenLockOpen = 1; }}, {.voice = 174}},
     {"view 27: the umbrella stand, closer at the exit door", View::EntranceWall, 160, 270, {}, {.viewAfter = View::ExitDoor}},
+    {"view 27: the shoe cabinet, closer at the exit door", View::EntranceWall, 480, 280, {}, {.viewAfter = View::ExitDoor}},
     {"view 37: the umbrella stand", View::ExitDoor, 120, 300, {}, {.voice = 175}},
     {"view 38: the top drawer", View::ShoeCabinet, 400, 110, {}, {.voice = 169}},
     {"view 38: the side door", View::ShoeCabinet, 610, 260, {}, {.voice = 191}},

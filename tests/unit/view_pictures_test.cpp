@@ -308,33 +308,61 @@ std::vector<Shown> shows(View view, int picture) {
         return view == View::KanaLock ? std::vector{no(KanaBoxIsOpen)} : std::vector<Shown>{};
     switch (picture) {
         case WallZero:
-            return {yes(CupOnDesk), yes(GreenKeyUp)};
+            return {yes(CupOnDesk), yes(GreenKeyUp), no(DigitBoxOpen)};
         case WallZeroStandTaken:
-            return {no(CupOnDesk), yes(GreenKeyUp)};
+            return {no(CupOnDesk), yes(GreenKeyUp), no(DigitBoxOpen)};
         case WallZeroGreenKeyTaken:
-            return {yes(CupOnDesk), no(GreenKeyUp)};
+            return {yes(CupOnDesk), no(GreenKeyUp), no(DigitBoxOpen)};
         case WallZeroStandAndGreenKeyTaken:
-            return {no(CupOnDesk), no(GreenKeyUp)};
+            return {no(CupOnDesk), no(GreenKeyUp), no(DigitBoxOpen)};
+        case WallZeroBoxOpen:
+            return {yes(CupOnDesk), yes(GreenKeyUp), yes(DigitBoxOpen)};
+        case WallZeroStandTakenBoxOpen:
+            return {no(CupOnDesk), yes(GreenKeyUp), yes(DigitBoxOpen)};
+        case WallZeroGreenKeyTakenBoxOpen:
+            return {yes(CupOnDesk), no(GreenKeyUp), yes(DigitBoxOpen)};
+        case WallZeroStandAndGreenKeyTakenBoxOpen:
+            return {no(CupOnDesk), no(GreenKeyUp), yes(DigitBoxOpen)};
         case WallOne:
-            return {yes(GreenKeyUp)};
+            return {yes(GreenKeyUp), no(KanaBoxIsOpen)};
         case WallOneGreenKeyTaken:
-            return {no(GreenKeyUp)};
+            return {no(GreenKeyUp), no(KanaBoxIsOpen)};
+        case WallOneKanaOpen:
+            return {yes(GreenKeyUp), yes(KanaBoxIsOpen)};
+        case WallOneGreenKeyTakenKanaOpen:
+            return {no(GreenKeyUp), yes(KanaBoxIsOpen)};
         case WallTwo:
-            return {no(StringIsCut)};
+            return {no(StringIsCut), no(KanaBoxIsOpen), no(UpperOpen)};
         case WallTwoStringCut:
-            return {yes(StringIsCut)};
+            return {yes(StringIsCut), no(KanaBoxIsOpen), no(UpperOpen)};
+        case WallTwoKanaOpen:
+            return {no(StringIsCut), yes(KanaBoxIsOpen), no(UpperOpen)};
+        case WallTwoStringCutKanaOpen:
+            return {yes(StringIsCut), yes(KanaBoxIsOpen), no(UpperOpen)};
+        case WallTwoCupboardOpen:
+            return {yes(StringIsCut), no(KanaBoxIsOpen), yes(UpperOpen)};
+        case WallTwoCupboardOpenKanaOpen:
+            return {yes(StringIsCut), yes(KanaBoxIsOpen), yes(UpperOpen)};
         case WallThree:
-            return {no(StringIsCut), no(DoorIsUnlocked)};
+            return {no(StringIsCut), no(DoorIsUnlocked), no(UpperOpen)};
         case WallThreeDoorUnlocked:
-            return {no(StringIsCut), yes(DoorIsUnlocked)};
+            return {no(StringIsCut), yes(DoorIsUnlocked), no(UpperOpen)};
         case WallThreeDoorUnlockedStringCut:
-            return {yes(StringIsCut), yes(DoorIsUnlocked)};
+            return {yes(StringIsCut), yes(DoorIsUnlocked), no(UpperOpen)};
+        case WallThreeCupboardOpen:
+            return {yes(StringIsCut), yes(DoorIsUnlocked), yes(UpperOpen)};
         case Chest:
-            return {no(DrawerOut)};
+            return {no(DrawerOut), yes(NumberMemoThere)};
         case ChestOpen:
-            return {yes(DrawerOut), yes(RedMemoThere)};
+            return {yes(DrawerOut), yes(RedMemoThere), yes(NumberMemoThere)};
         case ChestOpenTaken:
-            return {yes(DrawerOut), no(RedMemoThere)};
+            return {yes(DrawerOut), no(RedMemoThere), yes(NumberMemoThere)};
+        case ChestMemoTaken:
+            return {no(DrawerOut), no(NumberMemoThere)};
+        case ChestOpenMemoTaken:
+            return {yes(DrawerOut), yes(RedMemoThere), no(NumberMemoThere)};
+        case ChestOpenTakenMemoTaken:
+            return {yes(DrawerOut), no(RedMemoThere), no(NumberMemoThere)};
         case ChestTop:
             return {yes(NumberMemoThere)};
         case ChestTopTaken:
@@ -416,7 +444,9 @@ std::vector<Shown> shows(View view, int picture) {
         case KanaBox:
             return {no(KanaBoxIsOpen)};
         case KanaBoxOpen:
-            return {yes(KanaBoxIsOpen)};
+            return {yes(KanaBoxIsOpen), yes(DyeThere)};
+        case KanaBoxOpenDyeTaken:
+            return {yes(KanaBoxIsOpen), no(DyeThere)};
         case KanaLockOpen:
             return {yes(KanaBoxIsOpen), yes(DyeThere)};
         case KanaLockOpenTaken:
@@ -450,20 +480,30 @@ std::vector<Shown> shows(View view, int picture) {
         case DishCabinetOpen:
             return {yes(DishDoorsOpen)};
         case ToiletShelf:
-            return {no(ShelfClose)};
+            return {no(ShelfClose), yes(PliersThere)};
         case ToiletShelfOpen:
-            return {yes(ShelfClose)};
+            return {yes(ShelfClose), yes(PliersThere)};
+        case ToiletShelfPliersTaken:
+            return {no(ShelfClose), no(PliersThere)};
+        case ToiletShelfOpenPliersTaken:
+            return {yes(ShelfClose), no(PliersThere)};
         case CisternLid:
             return {yes(PliersThere)};
         case CisternLidTaken:
             return {no(PliersThere)};
         case ExitDoor:
-            return {no(ExitIsUnlocked)};
+            return {no(ExitIsUnlocked), yes(HammerThere)};
         case ExitDoorOpen:
-            return {yes(ExitIsUnlocked)};
+            return {yes(ExitIsUnlocked), yes(HammerThere)};
+        case ExitDoorHammerTaken:
+            return {no(ExitIsUnlocked), no(HammerThere)};
+        case ExitDoorOpenHammerTaken:
+            return {yes(ExitIsUnlocked), no(HammerThere)};
         case ShoeDrawer:
+        case ShoeCabinet:
             return {yes(HammerThere)};
         case ShoeDrawerTaken:
+        case ShoeCabinetHammerTaken:
             return {no(HammerThere)};
         default:
             return {};  // a picture that looks the same in every state

@@ -40,11 +40,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string img = std::string(argv[1]) + "/img";
-    for (const char* sub : {"/view", "/item", "/ico", "/title"}) {
-        std::filesystem::remove_all(img + sub);
-        std::filesystem::create_directories(img + sub);
+    const std::string ids = std::string(argv[1]) + "/idpass";
+    for (std::string folder :
+         {img + "/view", img + "/item", img + "/ico", img + "/title", ids + "/view"}) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
     }
-    bool ok = drawRoomOneViews(img) && drawRoomTwoViews(img) && drawItemPictures(img) &&
+    bool ok = drawRoomOneViews(img, ids) && drawRoomTwoViews(img, ids) && drawItemPictures(img) &&
               drawTitlePictures(img) && drawHintSign(img);
     if (!ok) std::fprintf(stderr, "imagegen: a picture could not be written\n");
     ok = ok && everyPictureDrawn(img);

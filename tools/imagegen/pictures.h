@@ -4,9 +4,11 @@
 
 #include <string>
 
-// Views of room one and room two (800 x 400 JPEG, img/view/NNN.jpg).
-bool drawRoomOneViews(const std::string& imgDir);
-bool drawRoomTwoViews(const std::string& imgDir);
+// Views of room one and room two (800 x 400 JPEG, img/view/NNN.jpg), and
+// their ID pictures (id_pass.h; idpass/view/NNN.png beside img/, for the
+// tests only).
+bool drawRoomOneViews(const std::string& imgDir, const std::string& idDir);
+bool drawRoomTwoViews(const std::string& imgDir, const std::string& idDir);
 // Close-ups (400 x 400, img/item/NNN.png) and icons (100 x 100, img/ico/NNN.png)
 // of every item form, from one drawing of each form.
 bool drawItemPictures(const std::string& imgDir);

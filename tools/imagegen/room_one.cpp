@@ -26,17 +26,37 @@ constexpr auto kPictures = std::to_array<ViewPicture<Switches>>({
     {pic::WallZeroStandAndGreenKeyTaken,
      paintWallZero,
      {.standTaken = true, .greenKeyTaken = true}},
+    {pic::WallZeroBoxOpen, paintWallZero, kOpen},
+    {pic::WallZeroStandTakenBoxOpen, paintWallZero, {.standTaken = true, .open = true}},
+    {pic::WallZeroGreenKeyTakenBoxOpen, paintWallZero, {.greenKeyTaken = true, .open = true}},
+    {pic::WallZeroStandAndGreenKeyTakenBoxOpen,
+     paintWallZero,
+     {.standTaken = true, .greenKeyTaken = true, .open = true}},
     {pic::WallOne, paintWallOne, kPlain},
+    {pic::WallOneKanaOpen, paintWallOne, kOpen},
+    {pic::WallOneGreenKeyTakenKanaOpen, paintWallOne, {.greenKeyTaken = true, .open = true}},
     {pic::WallOneGreenKeyTaken, paintWallOne, {.greenKeyTaken = true}},
     {pic::WallTwo, paintWallTwo, kPlain},
     {pic::WallTwoStringCut, paintWallTwo, {.stringCut = true}},
+    {pic::WallTwoKanaOpen, paintWallTwo, kOpen},
+    {pic::WallTwoStringCutKanaOpen, paintWallTwo, {.open = true, .stringCut = true}},
+    {pic::WallTwoCupboardOpen, paintWallTwo, {.stringCut = true, .detail = true}},
+    {pic::WallTwoCupboardOpenKanaOpen,
+     paintWallTwo,
+     {.open = true, .stringCut = true, .detail = true}},
     {pic::WallThree, paintWallThree, kPlain},
     {pic::WallThreeDoorUnlocked, paintWallThree, kOpen},
     {pic::WallThreeDoorUnlockedStringCut, paintWallThree, {.open = true, .stringCut = true}},
+    {pic::WallThreeCupboardOpen, paintWallThree, {.open = true, .stringCut = true, .detail = true}},
     // The chest of drawers and the desk.
     {pic::Chest, paintChest, kPlain},
     {pic::ChestOpen, paintChest, kDetail},
     {pic::ChestOpenTaken, paintChest, kDetailTaken},
+    {pic::ChestMemoTaken, paintChest, {.numberMemoTaken = true}},
+    {pic::ChestOpenMemoTaken, paintChest, {.detail = true, .numberMemoTaken = true}},
+    {pic::ChestOpenTakenMemoTaken,
+     paintChest,
+     {.taken = true, .detail = true, .numberMemoTaken = true}},
     {pic::ChestTop, paintChestTop, kPlain},
     {pic::ChestTopTaken, paintChestTop, kTaken},
     {pic::Desk, paintDesk, kPlain},
@@ -75,6 +95,7 @@ constexpr auto kPictures = std::to_array<ViewPicture<Switches>>({
     {pic::SoundMachinePowered, paintSoundMachine, {.powered = true}},
     {pic::KanaBox, paintKanaBox, kPlain},
     {pic::KanaBoxOpen, paintKanaBox, kOpen},
+    {pic::KanaBoxOpenDyeTaken, paintKanaBox, {.taken = true, .open = true}},
     {pic::KanaLockOpen, paintKanaLockOpen, kPlain},
     {pic::KanaLockOpenTaken, paintKanaLockOpen, kTaken},
     // The window, the mouse hole and the ceiling.
@@ -96,4 +117,6 @@ constexpr auto kPictures = std::to_array<ViewPicture<Switches>>({
 
 }  // namespace
 
-bool drawRoomOneViews(const std::string& imgDir) { return drawViews(imgDir, Wall, kPictures); }
+bool drawRoomOneViews(const std::string& imgDir, const std::string& idDir) {
+    return drawViews(imgDir, idDir, Wall, kPictures);
+}

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 
+#include "id_pass.h"
 #include "room/lock_combinations.h"
 #include "room_one_views.h"
 
@@ -19,6 +21,7 @@ constexpr Rgb Pillow = rgb(0xFFFDF6);
 
 // A brass key lying flat, its bow at (x, y), `len` long along the x axis.
 void brassKey(cairo_t* cr, double x, double y, double len, double angle) {
+    ObjectScope key(cr, obj::Key);
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_rotate(cr, angle);
@@ -35,6 +38,7 @@ void brassKey(cairo_t* cr, double x, double y, double len, double angle) {
 // An AA battery lying on its side.
 void battery(cairo_t* cr, double x, double y, double w, double h) {
     floorShadow(cr, x + w / 2 + 2, y + h, w * 0.55, h * 0.3, 0.3);
+    ObjectScope cell(cr, obj::Battery);
     flatBox(cr, x, y, w * 0.94, h, h * 0.3, BatteryGreen);
     fillRect(cr, x + w * 0.62, y + 1, w * 0.3, h - 2, BatteryCap);
     fillRect(cr, x + w * 0.94, y + h * 0.3, w * 0.06, h * 0.4, Metal);
@@ -48,6 +52,7 @@ void battery(cairo_t* cr, double x, double y, double w, double h) {
 enum class Bay { TooSmall, Empty, Filled };
 
 void soundMachine(cairo_t* cr, double x, double y, double w, double h, Bay bay) {
+    ObjectScope machine(cr, obj::SoundMachine);
     double s = w / 250;  // drawn at 250 wide up close, scaled down elsewhere
     cairo_save(cr);
     cairo_translate(cr, x, y);
@@ -113,6 +118,7 @@ void soundMachine(cairo_t* cr, double x, double y, double w, double h, Bay bay) 
 // shut they show only their ribs (they stand wherever the player left them);
 // once it is solved they stand at the combination.
 void kanaWheels(cairo_t* cr, double x, double y, double w, double h, bool solved) {
+    ObjectScope dials(cr, obj::KanaDials);
     flatBox(cr, x, y, w, h, h * 0.08, Brass);
     double cw = w / 4;
     for (int i = 0; i < 4; ++i) {
@@ -134,6 +140,7 @@ void kanaWheels(cairo_t* cr, double x, double y, double w, double h, bool solved
 // The box seen from the front with the kana lock on it: shut, or, once the
 // lock is solved, with its lid swung up and back, dark inside.
 void kanaBox(cairo_t* cr, double x, double y, double w, double h, bool open) {
+    ObjectScope box(cr, obj::KanaBox);
     double s = w / 340;
     cairo_save(cr);
     cairo_translate(cr, x, y);
@@ -151,7 +158,9 @@ void kanaBox(cairo_t* cr, double x, double y, double w, double h, bool open) {
         softBox(cr, 0, 30, 340, 44, 6, KanaBoxPlum);
         strokeLine(cr, 0, 74, 340, 74, shade(KanaBoxPlum, -0.45), 3);
     }
-    kanaWheels(cr, 64, 82, 210, 64, open);
+    // Shut, the lock holds the lid down across its seam; open, it hangs
+    // lower on the front.
+    kanaWheels(cr, 52, open ? 82 : 40, 234, open ? 64 : 76, open);
     fillEllipse(cr, 170, 205, 22, 22, shade(KanaBoxPlum, 0.2));  // a painted flower
     for (int i = 0; i < 5; ++i)
         fillEllipse(cr, 170 + 26 * std::cos(i * 1.2566), 205 + 26 * std::sin(i * 1.2566), 12, 12,
@@ -160,44 +169,65 @@ void kanaBox(cairo_t* cr, double x, double y, double w, double h, bool open) {
     cairo_restore(cr);
 }
 
-// ---- View 10: the bed, head at the left. ----
-
 }  // namespace
+
+// ---- View 10: the bed, head at the left. ----
 
 void paintBed(cairo_t* cr, const Switches& s) {
     fillGradient(cr, 0, 0, 800, 320, Wall, WallLow);
     fillGradient(cr, 0, 0, 93, 320, shade(Wall, -0.12), shade(WallLow, -0.15));  // side wall
     floorPlanks(cr, 320);
     fillRect(cr, 93, 310, 707, 10, Skirting);
+    bedSideView(cr, s);
+}
+
+void bedSideView(cairo_t* cr, const Switches& s) {
     floorShadow(cr, 370, 360, 300, 14, 0.45);
     // The narrow gap between the wall and the bed's head end.
-    fillGradient(cr, 92, 150, 7, 170, rgb(0x2A1C12), rgb(0x0E0906));
-    fillRect(cr, 93, 214, 5, 44, rgb(0x050302));
+    {
+        ObjectScope gap(cr, obj::BedGap);
+        fillGradient(cr, 92, 158, 7, 162, rgb(0x2A1C12), rgb(0x0E0906));
+        fillRect(cr, 93, 214, 5, 44, rgb(0x050302));
+    }
     // Headboard: a tall part with a niche for the sound machine, then a lower
     // shelf on which the small box stands.
     softBox(cr, 99, 92, 82, 220, 4, BedWood);
     softBox(cr, 178, 120, 196, 190, 4, BedWood);
     fillRect(cr, 176, 118, 200, 6, shade(BedWood, 0.25));
     fillRect(cr, 104, 102, 70, 57, shade(BedWood, -0.5));
-    fillRect(cr, 104, 154, 70, 5, shade(BedWood, 0.2));
-    soundMachine(cr, 112, 108, 54, 48, Bay::TooSmall);
+    {
+        ObjectScope niche(cr, obj::SoundMachine);
+        fillRect(cr, 104, 154, 70, 5, shade(BedWood, 0.2));
+        soundMachine(cr, 112, 108, 54, 48, Bay::TooSmall);
+    }
     kanaBox(cr, 220, 86, 48, 34, s.open);
-    // Frame, mattress and duvet.
+    // Frame, mattress and duvet: the bed's long side and the dark space
+    // under it lead under the bed.
+    std::optional<ObjectScope> side(std::in_place, cr, obj::UnderBed);
     fillRect(cr, 112, 296, 516, 50, rgb(0x21160E));
     for (double lx : {116.0, 604.0}) softBox(cr, lx, 290, 16, 64, 2, shade(BedWood, -0.1));
     softBox(cr, 99, 252, 536, 48, 3, BedWood);
+    side.reset();
     fillPolygon(cr, Sheet, {110, 150, 640, 150, 640, 224, 99, 224});
+    side.emplace(cr, obj::UnderBed);
     fillRect(cr, 99, 222, 536, 32, shade(Sheet, -0.06));
+    side.reset();
     fillPolygon(cr, shade(Duvet, 0.1), {372, 146, 640, 146, 640, 226, 360, 226});
+    side.emplace(cr, obj::UnderBed);
     fillGradient(cr, 360, 224, 280, 44, Duvet, shade(Duvet, -0.2));
+    side.reset();
     strokeLine(cr, 372, 146, 360, 226, shade(Duvet, 0.35), 3);
     // Footboard at the right end.
-    softBox(cr, 632, 166, 140, 198, 6, BedWood);
-    roundedRect(cr, 648, 186, 108, 150, 4);
-    setColour(cr, shade(BedWood, -0.3));
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    {
+        ObjectScope foot(cr, obj::BedFoot);
+        softBox(cr, 632, 166, 140, 198, 6, BedWood);
+        roundedRect(cr, 648, 186, 108, 150, 4);
+        setColour(cr, shade(BedWood, -0.3));
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    }
 
+    ObjectScope pillow(cr, obj::Pillow);
     if (!s.detail) {
         floorShadow(cr, 272, 200, 92, 8, 0.3);
         roundedRect(cr, 182, 136, 176, 62, 26);
@@ -224,7 +254,7 @@ void paintBed(cairo_t* cr, const Switches& s) {
     cairo_stroke(cr);
     cairo_restore(cr);
     for (double mx : {214.0, 386.0}) strokeLine(cr, mx, 112, mx, 124, rgb(0x888888), 2);
-    if (!s.taken) battery(cr, 241, 162, 44, 18);
+    if (!s.taken) battery(cr, 241, 162, 44, 18);  // (inside the pillow's scope: its own thing)
 }
 
 // ---- The other close views of the bed. ----
@@ -259,6 +289,7 @@ void paintUnderBed(cairo_t* cr, const Switches&) {
     fillGradient(cr, 0, 0, 800, 100, shade(BedWood, -0.55), shade(BedWood, -0.4));
     for (int i = 0; i < 6; ++i) fillRect(cr, 20 + i * 135, 0, 60, 100, shade(BedWood, -0.3));
     // Storage boxes, a stack of comics, a ball and a lost sock.
+    ObjectScope stuff(cr, obj::UnderBed);
     softBox(cr, 60, 150, 210, 126, 4, rgb(0xB08A5A));
     fillRect(cr, 60, 196, 210, 12, rgb(0xC9A877));
     softBox(cr, 300, 182, 170, 94, 4, rgb(0x9E7C52));
@@ -288,11 +319,12 @@ void paintBehindBed(cairo_t* cr, const Switches& s) {
         fillEllipse(cr, 260 + i * 36, 120 + i * 55, 12, 5, rgb(0x9A8C7C), 0.5);  // dust
     if (s.taken) return;
     floorShadow(cr, 326, 328, 40, 7, 0.5);
+    ObjectScope capsule(cr, obj::Capsule);
     cairo_save(cr);
     cairo_new_path(cr);
     cairo_arc(cr, 322, 294, 36, 0, 2 * M_PI);
     cairo_clip(cr);
-    fillRect(cr, 286, 258, 72, 36, rgb(0xF3D7E6));
+    fillRect(cr, 286, 258, 72, 36, rgb(0xBFE3F5));
     fillRect(cr, 286, 294, 72, 36, rgb(0xE0413C));
     fillRect(cr, 286, 292, 72, 4, rgb(0xB02C28));
     cairo_restore(cr);
@@ -307,6 +339,10 @@ void paintSoundMachine(cairo_t* cr, const Switches& s) {
 }
 
 void paintKanaBox(cairo_t* cr, const Switches& s) {
+    if (s.open) {  // opened, the box looks as from its lock's view: one look
+        paintKanaLockOpen(cr, s);
+        return;
+    }
     fillGradient(cr, 0, 0, 800, 300, Wall, WallLow);
     fillGradient(cr, 0, 300, 800, 100, shade(BedWood, 0.2), shade(BedWood, -0.1));
     fillRect(cr, 0, 296, 800, 6, shade(BedWood, 0.35));
@@ -341,6 +377,7 @@ void paintKanaLockOpen(cairo_t* cr, const Switches& s) {
     cairo_stroke(cr);
     if (s.taken) return;
     floorShadow(cr, 372, 276, 44, 7, 0.5);
+    ObjectScope dye(cr, obj::Dye);
     flatBox(cr, 334, 182, 76, 92, 12, rgb(0xE9F2F5));
     fillRect(cr, 338, 206, 68, 64, rgb(0xD22A2A));
     flatBox(cr, 346, 220, 52, 30, 2, rgb(0xFFFBEF));

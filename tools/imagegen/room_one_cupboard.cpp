@@ -3,13 +3,13 @@
 #include <cmath>
 #include <utility>
 
+#include "id_pass.h"
 #include "room_one_views.h"
 
 namespace room_one {
 namespace {
 
 constexpr Rgb String = rgb(0xFAFAF0);
-constexpr Rgb TinBlue = rgb(0x3F6FB0);
 constexpr Rgb NoteGreen = rgb(0xCFE3C4);
 
 void knob(cairo_t* cr, double x, double y, double r) {
@@ -31,6 +31,7 @@ void doorPanel(cairo_t* cr, double x, double y, double w, double h) {
 
 // An open cupboard door seen edge-on, swung out towards the viewer.
 void openDoor(cairo_t* cr, bool left, double top, double bottom) {
+    ObjectScope door(cr, obj::CupboardOpen);
     double hinge = left ? 122 : 672, outer = left ? 16 : 778;
     fillPolygon(cr, shade(CupboardWood, 0.05),
                 {hinge, top, outer, top - 24, outer, bottom + 24, hinge, bottom});
@@ -43,6 +44,7 @@ void openDoor(cairo_t* cr, bool left, double top, double bottom) {
 // A money tin: a blue cookie tin with its lid a little open.
 void moneyTin(cairo_t* cr, double x, double y, double w, double h) {
     floorShadow(cr, x + w / 2, y + h, w * 0.55, 5, 0.4);
+    ObjectScope tin(cr, obj::MoneyTin);
     softBox(cr, x, y + h * 0.25, w, h * 0.75, 6, TinBlue);
     fillPolygon(cr, NoteGreen,
                 {x + w * 0.2, y + h * 0.3, x + w * 0.55, y + h * 0.05, x + w * 0.62, y + h * 0.18,
@@ -82,6 +84,7 @@ void paintUpperCupboard(cairo_t* cr, const Switches& s) {
         openDoor(cr, false, 56, 340);
         return;
     }
+    ObjectScope doors(cr, obj::UpperCupboard);
     doorPanel(cr, 124, 58, 274, 282);
     doorPanel(cr, 402, 58, 274, 282);
     if (s.stringCut) fillRect(cr, 397, 60, 6, 278, rgb(0x20140C));  // ajar
@@ -152,6 +155,7 @@ void paintLowerCupboard(cairo_t* cr, const Switches& s) {
         openDoor(cr, false, 44, 334);
         return;
     }
+    ObjectScope doors(cr, obj::LowerCupboard);
     doorPanel(cr, 124, 46, 274, 290);
     doorPanel(cr, 402, 46, 274, 290);
     knob(cr, 380, 110, 10);
@@ -163,6 +167,7 @@ void paintLowerCupboard(cairo_t* cr, const Switches& s) {
 namespace {
 
 void banknote(cairo_t* cr, double cx, double cy, double angle) {
+    ObjectScope note(cr, obj::Banknote);
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_rotate(cr, angle);
@@ -207,6 +212,7 @@ void paintInnerDoor(cairo_t* cr, const Switches& s) {
     fillGradient(cr, 0, 0, 800, 368, Wall, WallLow);
     fillRect(cr, 0, 358, 800, 10, Skirting);
     floorPlanks(cr, 368);
+    ObjectScope door(cr, obj::InnerDoor);
     fillRect(cr, 234, 10, 270, 358, shade(DoorWood, -0.3));  // frame
     fillRect(cr, 246, 22, 246, 346, shade(DoorWood, -0.55));
     if (s.open) {

@@ -3,8 +3,10 @@
 // the box with the digit lock, the space under the desk).
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
+#include "id_pass.h"
 #include "room/lock_combinations.h"
 #include "room_one_views.h"
 
@@ -40,14 +42,17 @@ void paintChest(cairo_t* cr, const Switches& s) {
     floorPlanks(cr, 330);
     fillRect(cr, 0, 320, 800, 10, Skirting);
     floorShadow(cr, 388, 366, 170, 10, 0.4);
+    ObjectScope chest(cr, obj::Chest);
     // Top surface, seen a little from above (its grain stays on it); the
     // drawer opening below it.
+    std::optional<ObjectScope> top(std::in_place, cr, obj::ChestTop);
     fillPolygon(cr, shade(ChestWood, 0.2), {272, 122, 503, 122, 529, 232, 246, 232});
     cairo_save(cr);
     polygon(cr, {272, 122, 503, 122, 529, 232, 246, 232});
     cairo_clip(cr);
     grain(cr, 246, 122, 283, 110, ChestWood, 6);
     cairo_restore(cr);
+    top.reset();
     fillRect(cr, 244, 232, 287, 14, shade(ChestWood, -0.05));
     softBox(cr, 248, 246, 279, 114, 3, ChestWood);
     for (double lx : {252.0, 514.0}) fillRect(cr, lx, 358, 10, 10, shade(ChestWood, -0.4));
@@ -57,13 +62,28 @@ void paintChest(cairo_t* cr, const Switches& s) {
     cairo_stroke(cr);
     fillEllipse(cr, 387, 261, 8, 2.5, Brass);
     // On top: a little framed photo and a round dish.
+    top.emplace(cr, obj::ChestTop);
     flatBox(cr, 440, 96, 48, 58, 3, rgb(0xF8F1E0));
     fillRect(cr, 446, 102, 36, 46, rgb(0xA9C9E6));
     fillEllipse(cr, 464, 120, 8, 8, rgb(0xF2D2B0));
     fillEllipse(cr, 330, 188, 34, 12, shade(rgb(0xD9E3EA), -0.1));
     fillEllipse(cr, 330, 186, 30, 10, rgb(0xEAF0F4));
+    top.reset();
+    if (!s.numberMemoTaken) {  // the number memo, as the top's close view shows it
+        ObjectScope memo(cr, obj::NumberMemo);
+        cairo_save(cr);
+        cairo_translate(cr, 396, 198);
+        cairo_rotate(cr, 0.06);
+        cairo_scale(cr, 1, 0.72);
+        floorShadow(cr, 2, 4, 26, 20, 0.25);
+        flatBox(cr, -23, -17, 46, 34, 1, rgb(0xFDFCF6));
+        drawLabel(cr, std::string(NumberMemoDigits), "Noto Sans CJK JP Medium 10px", 0, 2, Ink,
+                  true);
+        cairo_restore(cr);
+    }
 
     if (!s.detail) {
+        ObjectScope drawer(cr, obj::ChestDrawer);
         roundedRect(cr, 270, 278, 233, 80, 3);
         setColour(cr, shade(ChestWood, 0.05));
         cairo_fill_preserve(cr);
@@ -75,11 +95,13 @@ void paintChest(cairo_t* cr, const Switches& s) {
     }
     // The drawer pulled out towards the viewer: dark opening, its sides, the
     // floor of the drawer and, lowest, its patterned front.
+    ObjectScope drawer(cr, obj::ChestDrawer);
     fillRect(cr, 270, 278, 233, 30, rgb(0x3A2616));
     fillPolygon(cr, shade(ChestWood, -0.15), {272, 282, 282, 282, 272, 322, 260, 322});
     fillPolygon(cr, shade(ChestWood, -0.15), {491, 282, 501, 282, 513, 322, 501, 322});
     fillPolygon(cr, rgb(0xE7CFA6), {282, 284, 491, 284, 501, 320, 272, 320});
     if (!s.taken) {
+        ObjectScope memo(cr, obj::RedMemo);
         cairo_save(cr);
         cairo_translate(cr, 392, 300);
         cairo_rotate(cr, -0.05);
@@ -110,6 +132,7 @@ void paintChestTop(cairo_t* cr, const Switches& s) {
     fillEllipse(cr, 190, 150, 78, 22, shade(rgb(0xD9E3EA), -0.12));
     fillEllipse(cr, 190, 146, 70, 18, rgb(0xEAF0F4));
     if (s.taken) return;
+    ObjectScope memo(cr, obj::NumberMemo);
     cairo_save(cr);
     cairo_translate(cr, 389, 278);
     cairo_rotate(cr, 0.06);
@@ -132,14 +155,18 @@ namespace {
 // the combination.
 void lockBox(cairo_t* cr, double x, double y, double w, double h, bool open) {
     floorShadow(cr, x + w / 2 + 8, y + h, w * 0.58, h * 0.075, 0.35);
+    ObjectScope box(cr, obj::LockBox);
     double d = w * 0.062, lid = h * 0.15;  // depth to the right and up
     double seam = y + lid + (h - lid) * 0.38, lift = open ? h * 0.1 : 0;
     // The lower part: its side, its front with the inlay.
     fillPolygon(cr, shade(BoxWood, -0.35),
                 {x + w, seam, x + w + d, seam - lid, x + w + d, y + h - lid, x + w, y + h});
     softBox(cr, x, seam, w, y + h - seam, 3, BoxWood);
-    patternPanel(cr, x + w * 0.2, seam + (y + h - seam) * 0.12, w * 0.42, (y + h - seam) * 0.72,
-                 w / 10);
+    {
+        ObjectScope pattern(cr, obj::LockPattern);
+        patternPanel(cr, x + w * 0.2, seam + (y + h - seam) * 0.12, w * 0.42, (y + h - seam) * 0.72,
+                     w / 10);
+    }
     if (open)  // the dark inside under the raised lid
         fillPolygon(cr, rgb(0x1E140C),
                     {x, seam, x + d, seam - lid, x + w + d, seam - lid, x + w, seam});
@@ -152,7 +179,8 @@ void lockBox(cairo_t* cr, double x, double y, double w, double h, bool open) {
     softBox(cr, x, y + lid, w, seam - y - lid, 3, BoxWood);
     strokeLine(cr, x, seam - 1, x + w, seam - 1, shade(BoxWood, -0.45), std::max(2.0, h * 0.01));
     // The lock: a dark plate with four number wheels.
-    double pw = w * 0.44, ph = (seam - y - lid) * 0.7;
+    std::optional<ObjectScope> dials(std::in_place, cr, obj::DigitDials);
+    double pw = w * 0.55, ph = (seam - y - lid) * 0.7;
     double px = x + (w - pw) / 2, py = y + lid + (seam - y - lid - ph) / 2;
     flatBox(cr, px, py, pw, ph, std::max(4.0, ph * 0.08), rgb(0x3A3F47));
     double cw = pw / 4;
@@ -171,6 +199,7 @@ void lockBox(cairo_t* cr, double x, double y, double w, double h, bool open) {
                            std::max(1.0, wh * 0.025));
         }
     }
+    dials.reset();
     cairo_restore(cr);
 }
 
@@ -178,6 +207,7 @@ void lockBox(cairo_t* cr, double x, double y, double w, double h, bool open) {
 void penStand(cairo_t* cr, bool pencil) {
     floorShadow(cr, 610, 246, 40, 7, 0.35);
     if (pencil) {
+        ObjectScope pen(cr, obj::Pencil);
         cairo_save(cr);
         cairo_translate(cr, 600, 208);
         cairo_rotate(cr, -0.12);
@@ -187,6 +217,7 @@ void penStand(cairo_t* cr, bool pencil) {
         fillPolygon(cr, Ink, {-1.6, -93, 1.6, -93, 0, -98});
         cairo_restore(cr);
     }
+    ObjectScope cup(cr, obj::Cup);
     cairo_new_path(cr);  // the handle: the stand is a mug one can carry off
     cairo_arc(cr, 638, 214, 16, -M_PI / 2, M_PI / 2);
     setColour(cr, shade(PenStandBlue, -0.35));
@@ -212,6 +243,7 @@ void penStand(cairo_t* cr, bool pencil) {
 // A coil of thin wire lying on the desk.
 void wireCoil(cairo_t* cr) {
     floorShadow(cr, 424, 350, 90, 9, 0.3);
+    ObjectScope wire(cr, obj::Wire);
     for (int i = 0; i < 5; ++i) {
         cairo_save(cr);
         cairo_translate(cr, 405 + i * 6, 338 - i * 0.8);

@@ -4,8 +4,10 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string_view>
 
+#include "id_pass.h"
 #include "room/lock_combinations.h"
 
 namespace room_one {
@@ -40,6 +42,7 @@ void ceilingLight(cairo_t* cr, double x0, double x1, bool greenKey) {
     // on the wall under it.
     double cx = (x0 + x1) / 2, rx = (x1 - x0) / 2;
     fillEllipse(cr, cx, 16, rx + 20, 26, rgb(0xFFE9A8), 0.35);
+    std::optional<ObjectScope> light(std::in_place, cr, obj::CeilingLight);
     fillEllipse(cr, cx, 0, rx + 1.5, 25.5, rgb(0x8A7A5C));
     cairo_save(cr);
     ellipsePath(cr, cx, 0, rx, 24);
@@ -48,19 +51,23 @@ void ceilingLight(cairo_t* cr, double x0, double x1, bool greenKey) {
     fillRect(cr, x0, 15, x1 - x0, 4, Brass);
     cairo_restore(cr);
     fillEllipse(cr, cx - rx * 0.35, 7, rx * 0.3, 3, rgb(0xFFFFFF), 0.9);
+    light.reset();
     if (!greenKey) return;
-    // The green key taped up beside it: its bow and shank past the rim's
-    // right end, with a glint.
-    double kx = x1 - 10;
-    fillRect(cr, kx - 16, 0, 18, 5, GreenKeyColour);
-    fillEllipse(cr, kx + 5, 3, 5.5, 5.5, GreenKeyColour);
-    fillEllipse(cr, kx + 5, 3, 2, 2, Ceiling);
-    fillPolygon(cr, rgb(0xE8FFE8),
-                {kx - 16, 2.5, kx - 10, 1.5, kx - 8, -2, kx - 6, 1.5, kx, 2.5, kx - 6, 3.5, kx - 8,
-                 6, kx - 10, 3.5});
+    // The green key taped under the bowl's right end, whole: bow, shank and
+    // teeth, with a strip of tape and a glint.
+    ObjectScope key(cr, obj::GreenKey);
+    double kx = x1 - 34, ky = 19;
+    fillRect(cr, kx, ky - 2, 26, 4, GreenKeyColour);
+    fillRect(cr, kx + 4, ky + 2, 3, 4, GreenKeyColour);
+    fillRect(cr, kx + 10, ky + 2, 3, 3, GreenKeyColour);
+    fillEllipse(cr, kx + 31, ky, 6.5, 6.5, GreenKeyColour);
+    fillEllipse(cr, kx + 31, ky, 2.5, 2.5, Ceiling);
+    fillRect(cr, kx + 14, ky - 4, 5, 8, rgb(0xF4F1E6));  // the tape
+    strokeLine(cr, kx + 2, ky - 1, kx + 12, ky - 1, rgb(0xE8FFE8), 1.2);
 }
 
 void mouseHoleSmall(cairo_t* cr, double cx, double floorY, double w) {
+    ObjectScope corner(cr, obj::WindowCorner);
     double r = w / 2;
     cairo_new_path(cr);
     cairo_move_to(cr, cx - r, floorY);
@@ -153,6 +160,7 @@ void windowLandscape(cairo_t* cr, double x, double y, double w, double h) {
 
 void smallChest(cairo_t* cr, double x, double y, double w, double h) {
     floorShadow(cr, x + w / 2, y + h, w * 0.6, 6, 0.35);
+    ObjectScope chest(cr, obj::Chest);
     // On the top: the dish at the left, the framed photo at the right.
     fillEllipse(cr, x + w * 0.3, y - 2, w * 0.14, h * 0.035 + 1, rgb(0xEAF0F4));
     flatBox(cr, x + w * 0.66, y - h * 0.3, w * 0.18, h * 0.3, 1, rgb(0xF8F1E0));
@@ -172,8 +180,16 @@ void smallChest(cairo_t* cr, double x, double y, double w, double h) {
     fillRect(cr, x + w * 0.41, top + dh * 0.06, w * 0.18, dh * 0.09, Brass);
 }
 
-void cornerCupboard(cairo_t* cr, double x, double y, double w, double h, bool stringCut) {
+void cornerCupboard(cairo_t* cr, double x, double y, double w, double h, bool stringCut,
+                    bool upperOpen) {
     floorShadow(cr, x + w / 2, y + h, w * 0.6, 7, 0.35);
+    double split = y + h * 0.44;
+    splitThing(cr, static_cast<int>(std::lround(split)), obj::UpperCupboard, obj::LowerCupboard,
+               [&] { cupboardBody(cr, x, y, w, h, stringCut, upperOpen); });
+}
+
+void cupboardBody(cairo_t* cr, double x, double y, double w, double h, bool stringCut,
+                  bool upperOpen) {
     softBox(cr, x, y, w, h, 4, CupboardWood);
     double split = y + h * 0.44, m = w * 0.06;
     fillRect(cr, x - 3, y, w + 6, h * 0.04, shade(CupboardWood, 0.2));
@@ -192,6 +208,27 @@ void cornerCupboard(cairo_t* cr, double x, double y, double w, double h, bool st
             cairo_stroke(cr);
         }
         double ky = part == 0 ? (top + bottom) / 2 : top + (bottom - top) * 0.25;
+        if (part == 0 && upperOpen) {
+            // Opened, as its close view shows it: the dark inside with its
+            // shelf, towels and books, the two doors swung out to the sides.
+            fillRect(cr, x + m, top, w - 2 * m, bottom - top, rgb(0x3B271A));
+            double shelf = top + (bottom - top) * 0.5;
+            fillRect(cr, x + m, shelf, w - 2 * m, 3, shade(CupboardWood, 0.1));
+            for (int i = 0; i < 2; ++i)
+                fillRect(cr, x + m + w * 0.06, shelf - (i + 1) * w * 0.05, w * 0.26, w * 0.045,
+                         i ? rgb(0xF2E6D0) : rgb(0xE7B8B0));
+            for (int i = 0; i < 4; ++i)
+                fillRect(cr, x + w * 0.55 + i * w * 0.06, shelf - w * 0.17, w * 0.05, w * 0.17,
+                         i % 2 ? rgb(0x7DAF6A) : rgb(0x5B8BD0));
+            fillRect(cr, x + w * 0.3, bottom - w * 0.12, w * 0.2, w * 0.1, TinBlue);
+            for (int side = 0; side < 2; ++side) {
+                double hinge = side == 0 ? x + m : x + w - m, out = side == 0 ? -1 : 1;
+                fillPolygon(cr, shade(CupboardWood, 0.05),
+                            {hinge, top, hinge + out * w * 0.14, top - 4, hinge + out * w * 0.14,
+                             bottom + 4, hinge, bottom});
+            }
+            continue;
+        }
         fillEllipse(cr, x + w / 2 - w * 0.05, ky, w * 0.025, w * 0.025, Brass);
         fillEllipse(cr, x + w / 2 + w * 0.05, ky, w * 0.025, w * 0.025, Brass);
         if (part == 0) {

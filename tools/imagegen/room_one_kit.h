@@ -41,6 +41,8 @@ inline constexpr Rgb PatternTeal = rgb(0x23817C);
 inline constexpr Rgb PatternOrange = rgb(0xEE8A33);
 inline constexpr Rgb PatternCream = rgb(0xFFF4DA);
 inline constexpr Rgb GreenKeyColour = rgb(0x27C24B);
+// The money tin in the upper cupboard.
+inline constexpr Rgb TinBlue = rgb(0x3F6FB0);
 
 inline constexpr const char* KanaFont = "Noto Sans CJK JP Bold";
 
@@ -58,6 +60,7 @@ struct Switches {
     bool stringCut = false;      // walls 2 and 3, the upper cupboard: the string round it cut
     bool detail = false;         // the close detail: the drawer out, the pillow up, a cupboard open
     bool powered = false;        // the sound machine: the battery in, its tune playing
+    bool numberMemoTaken = false;  // the chest: the number memo taken from its top
 };
 
 // A font description of the kana face at a pixel size.
@@ -92,8 +95,20 @@ void windowLandscape(cairo_t* cr, double x, double y, double w, double h);
 // in its front, and on its top a round dish (left) and a framed photo (right).
 void smallChest(cairo_t* cr, double x, double y, double w, double h);
 
+// The bed seen from its long side, its head at the left against wall 1, as
+// its close view (view 10) draws it on an 800 x 400 canvas whose floor line
+// is y = 320: the headboard with the sound machine and the kana box (`open`),
+// the pillow (`keyOnPillow`, or lifted in the `detail` with the battery under
+// it unless `taken`). The walls draw it scaled.
+void bedSideView(cairo_t* cr, const Switches& s);
+
 // The tall corner cupboard seen from the front: upper doors (tied shut with a
 // string unless cut) and lower doors.
-void cornerCupboard(cairo_t* cr, double x, double y, double w, double h, bool stringCut);
+// `upperOpen`: the upper doors opened once the string is cut.
+void cornerCupboard(cairo_t* cr, double x, double y, double w, double h, bool stringCut,
+                    bool upperOpen);
+// Its body and doors alone, without the shadow on the floor.
+void cupboardBody(cairo_t* cr, double x, double y, double w, double h, bool stringCut,
+                  bool upperOpen);
 
 }  // namespace room_one

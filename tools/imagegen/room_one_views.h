@@ -27,7 +27,7 @@ void paintBedFoot(cairo_t* cr, const Switches& s);
 void paintUnderBed(cairo_t* cr, const Switches& s);
 void paintBehindBed(cairo_t* cr, const Switches& s);     // taken (the capsule)
 void paintSoundMachine(cairo_t* cr, const Switches& s);  // powered
-void paintKanaBox(cairo_t* cr, const Switches& s);       // open
+void paintKanaBox(cairo_t* cr, const Switches& s);       // open, taken (the dye)
 void paintKanaLockOpen(cairo_t* cr, const Switches& s);  // taken (the dye)
 
 // The window, the mouse hole and the ceiling (room_one_window.cpp).

@@ -1,7 +1,10 @@
 // The tall window with the letter blocks on its sill, the mouse hole beside
 // it, and the ceiling where the green key is taped up.
 #include <cmath>
+#include <optional>
+#include <utility>
 
+#include "id_pass.h"
 #include "room_one_views.h"
 
 namespace room_one {
@@ -11,6 +14,7 @@ void paintWindow(cairo_t* cr, const Switches&) {
     fillGradient(cr, 0, 0, 800, 352, Wall, WallLow);
     fillRect(cr, 0, 342, 800, 12, Skirting);
     floorPlanks(cr, 354);
+    std::optional<ObjectScope> window(std::in_place, cr, obj::Window);
     fillRect(cr, 196, 22, 338, 250, rgb(0xF7F4EE));
     windowLandscape(cr, 208, 34, 314, 230);
     strokeLine(cr, 365, 34, 365, 264, rgb(0xF7F4EE), 7);
@@ -23,17 +27,20 @@ void paintWindow(cairo_t* cr, const Switches&) {
     fillPolygon(cr, rgb(0xFBF8F2), {196, 262, 534, 262, 546, 284, 184, 284});
     fillRect(cr, 184, 284, 362, 6, shade(Wall, -0.2));
     letterBlocks(cr, 246, 270, 46, 14);
-    // The mouse hole in the skirting, dark inside.
+    window.reset();
+    // The mouse hole in the skirting, dark inside, as big as a player can
+    // spot it from here.
+    ObjectScope corner(cr, obj::WindowCorner);
     cairo_new_path(cr);
     cairo_move_to(cr, 128, 353);
-    cairo_line_to(cr, 128, 334);
-    cairo_arc(cr, 152, 334, 24, M_PI, 0);
-    cairo_line_to(cr, 176, 353);
+    cairo_line_to(cr, 128, 322);
+    cairo_arc(cr, 166, 322, 38, M_PI, 0);
+    cairo_line_to(cr, 204, 353);
     cairo_close_path(cr);
     setColour(cr, rgb(0x140D08));
     cairo_fill(cr);
-    fillEllipse(cr, 146, 362, 3, 2, rgb(0xE8D7A8));
-    fillEllipse(cr, 160, 366, 2.5, 2, rgb(0xE8D7A8));
+    for (auto [cx, cy] : {std::pair{150.0, 360.0}, {166.0, 364.0}, {184.0, 361.0}})
+        fillEllipse(cr, cx, cy, 3, 2, rgb(0xE8D7A8));
 }
 
 // View 15: the mouse hole up close.
@@ -68,6 +75,7 @@ void paintCeiling(cairo_t* cr, const Switches& s) {
     fillEllipse(cr, 270, 180, 90, 40, rgb(0xFFFFFF));
     fillEllipse(cr, 270, 180, 60, 24, rgb(0xFFF9DF));
     if (s.greenKeyTaken) return;
+    ObjectScope key(cr, obj::GreenKey);
     cairo_save(cr);
     cairo_translate(cr, 420, 104);
     cairo_rotate(cr, -0.3);

@@ -39,12 +39,17 @@ constexpr auto kPictures = std::to_array<ViewPicture<Switches>>({
     {pic::Toilet, paintToilet, kPlain},
     {pic::ToiletShelf, paintToiletShelf, kPlain},
     {pic::ToiletShelfOpen, paintToiletShelf, kDetail},
+    {pic::ToiletShelfPliersTaken, paintToiletShelf, kTaken},
+    {pic::ToiletShelfOpenPliersTaken, paintToiletShelf, kDetailTaken},
     {pic::CisternLid, paintCisternLid, kPlain},
     {pic::CisternLidTaken, paintCisternLid, kTaken},
     {pic::Shoes, paintShoes, kPlain},
     {pic::ExitDoor, paintExitDoor, kPlain},
     {pic::ExitDoorOpen, paintExitDoor, kOpen},
+    {pic::ExitDoorHammerTaken, paintExitDoor, kTaken},
+    {pic::ExitDoorOpenHammerTaken, paintExitDoor, {.taken = true, .open = true}},
     {pic::ShoeCabinet, paintShoeCabinet, kPlain},
+    {pic::ShoeCabinetHammerTaken, paintShoeCabinet, kTaken},
     {pic::ShoeDrawer, paintShoeDrawer, kPlain},
     {pic::ShoeDrawerTaken, paintShoeDrawer, kTaken},
     {pic::CabinetTop, paintCabinetTop, kPlain},
@@ -52,4 +57,6 @@ constexpr auto kPictures = std::to_array<ViewPicture<Switches>>({
 
 }  // namespace
 
-bool drawRoomTwoViews(const std::string& imgDir) { return drawViews(imgDir, kWall, kPictures); }
+bool drawRoomTwoViews(const std::string& imgDir, const std::string& idDir) {
+    return drawViews(imgDir, idDir, kWall, kPictures);
+}

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "id_pass.h"
 #include "items_art.h"
 #include "room_two_views.h"
 
@@ -79,17 +80,6 @@ void exitDoorFace(cairo_t* cr, double x, double y, double w, double h, ExitLock 
     }
 }
 
-// The low wooden shoe cabinet seen from the front in the box (x, y, w, h).
-void shoeCabinetFront(cairo_t* cr, double x, double y, double w, double h) {
-    floorShadow(cr, x + w * 2 / 5, y + h + 2, w * 4 / 7, h * 10 / 132, 0.3);
-    softBox(cr, x, y, w, h, 4, kCabinet);
-    fillGradient(cr, x - 4, y, w + 8, h * 0.08, shade(kCabinet, 0.2), shade(kCabinet, -0.1));
-    const double dw = (w - 18) / 2;
-    cupboardDoor(cr, x + 6, y + h * 0.12, dw, h * 0.8, kCabinet, x + 6 + dw - 10, y + h * 0.3);
-    cupboardDoor(cr, x + 12 + dw, y + h * 0.12, dw, h * 0.8, kCabinet, x + 12 + dw + 10,
-                 y + h * 0.3);
-}
-
 // The umbrella stand beside the exit door, its base centred on cx at baseY.
 void umbrellaStand(cairo_t* cr, double cx, double baseY, double k) {
     floorShadow(cr, cx, baseY + 2 * k, 44 * k, 8 * k, 0.3);
@@ -135,85 +125,31 @@ void polishTin(cairo_t* cr, double cx, double cy, double r) {
     cairo_fill(cr);
 }
 
-}  // namespace
+// What the shoe cabinet's open drawer shows: nothing where it is too small
+// to tell, or its brush, polish, cloths and the hammer (unless taken).
+enum class Drawer { TooSmall, WithHammer, WithoutHammer };
 
-void paintEntranceWall(cairo_t* cr, const Switches& s) {
-    wallBackdrop(cr);
-    // the sunken stone floor of the entrance in front of the door
-    cairo_save(cr);
-    cairo_rectangle(cr, 150, 300, 350, 100);
-    cairo_clip(cr);
-    tiledFloor(cr, 300, 400, 320, kStone, kStoneGrout);
-    cairo_restore(cr);
-    fillRect(cr, 150, 384, 350, 16, rgb(0xB58A5E));
-    exitDoorFace(cr, 206, 34, 230, 266, ExitLock::TooSmall);
-    sneakers(cr, 286, 320, 78, 38);
-    // the umbrella stand and the low shoe cabinet on either side of the
-    // door, as the door's close view shows them
-    umbrellaStand(cr, 172, 300, 0.3);
-    shoeCabinetFront(cr, 450, 244, 56, 56);
-    // around the corner on the right: the kitchen counter
-    strokeLine(cr, 510, 14, 510, 300, shade(kWall, -0.2), 2);
-    kitchenCounter(cr, 530, 800, false);
-    chromeRect(cr, 600, 150, 60, 10, 4);  // a towel rail on the kitchen side
-    roundedRect(cr, 610, 158, 40, 44, 4);
-    setColour(cr, rgb(0xF4C87A));
-    cairo_fill(cr);
-    // the passage to the toilet on the left, seen in perspective
-    fillPolygon(cr, shade(kWall, -0.1), {0, 0, 140, 24, 140, 300, 0, 380});
-    if (s.open) {
-        // the padlock gone, the door swung into the toilet: its tiles inside
-        cairo_save(cr);
-        polygon(cr, {44, 60, 110, 64, 110, 300, 44, 330});
-        cairo_clip(cr);
-        wallTiles(cr, 44, 60, 66, 270, 16, rgb(0xE3ECF3));
-        cairo_restore(cr);
-        fillPolygon(cr, shade(rgb(0xF1EEE6), -0.12), {110, 64, 124, 70, 124, 294, 110, 300});
-    } else {
-        polygon(cr, {44, 60, 110, 64, 110, 300, 44, 330});
-        setColour(cr, rgb(0xF1EEE6));
-        cairo_fill(cr);
-        greenPadlock(cr, 100, 200, 0.55);
-    }
-    polygon(cr, {44, 60, 110, 64, 110, 300, 44, 330});
-    setColour(cr, kLine, 0.4);
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
-    strokeLine(cr, 140, 300, 0, 380, shade(kWall, -0.35), 3);
-}
-
-void paintShoes(cairo_t* cr, const Switches&) {
-    // the raised wooden floor at the back, the stone entrance floor in front
-    fillGradient(cr, 0, 0, 800, 80, rgb(0xC89B6C), rgb(0xA8784C));
-    fillGradient(cr, 0, 80, 800, 24, rgb(0x8E6440), rgb(0x6E4C30));
-    tiledFloor(cr, 104, 400, 400, kStone, kStoneGrout);
-    sneakers(cr, 284, 124, 240, 200);
-}
-
-void paintExitDoor(cairo_t* cr, const Switches& s) {
-    fillGradient(cr, 0, 0, 800, 330, shade(kWall, 0.1), shade(kWall, -0.05));
-    tiledFloor(cr, 330, 400, 400, kStone, kStoneGrout);
-    exitDoorFace(cr, 240, 0, 320, 360, s.open ? ExitLock::Unlocked : ExitLock::Shut);
-    umbrellaStand(cr, 120, 350, 1.0);          // at the left
-    shoeCabinetFront(cr, 684, 238, 140, 132);  // the shoe cabinet at the right edge
-}
-
-void paintShoeCabinet(cairo_t* cr, const Switches&) {
-    fillGradient(cr, 0, 0, 800, 400, shade(kWall, 0.05), shade(kWall, -0.1));
-    tiledFloor(cr, 366, 400, 400, kStone, kStoneGrout);
-    // the top of the cabinet across the top of the picture: its polished
-    // surface seen from above, with the sheen and sparkles of its close view
-    polygon(cr, {222, 0, 628, 0, 654, 50, 196, 50});
-    fillPathGradient(cr, 0, 50, shade(kCabinet, 0.15), shade(kCabinet, 0.32));
-    fillPolygon(cr, rgb(0xFFFFFF), {300, 6, 440, 4, 470, 40, 320, 44}, 0.25);
-    polishSparkles(cr, {{350, 24, 9}, {520, 14, 6}, {580, 34, 5}}, 2);
-    fillGradient(cr, 192, 50, 466, 12, shade(kCabinet, -0.05), shade(kCabinet, -0.3));
+// The shoe cabinet as its close view shows it, in that view's coordinates
+// (x 190..654, y 0..366, standing on y = 366): the polished top with its
+// sparkles, the upper drawer shut, a narrow door at the right, and the lower
+// drawer pulled out. Every view of the entrance draws this one, scaled.
+void shoeCabinet(cairo_t* cr, Drawer drawer) {
     floorShadow(cr, 425, 368, 240, 10, 0.3);
+    ObjectScope cabinet(cr, obj::ShoeCabinet);
+    {
+        ObjectScope top(cr, obj::CabinetTop);
+        polygon(cr, {222, 0, 628, 0, 654, 50, 196, 50});
+        fillPathGradient(cr, 0, 50, shade(kCabinet, 0.15), shade(kCabinet, 0.32));
+        fillPolygon(cr, rgb(0xFFFFFF), {300, 6, 440, 4, 470, 40, 320, 44}, 0.25);
+        polishSparkles(cr, {{350, 24, 9}, {520, 14, 6}, {580, 34, 5}}, 2);
+        fillGradient(cr, 192, 50, 466, 12, shade(kCabinet, -0.05), shade(kCabinet, -0.3));
+    }
     fillGradient(cr, 200, 62, 450, 304, shade(kCabinet, 0.05), shade(kCabinet, -0.15));
     // an upper drawer shut, and a narrow door at the right
     cupboardDoor(cr, 208, 72, 434, 84, kCabinet, 425, 114);
     cupboardDoor(cr, 584, 166, 58, 192, kCabinet, 596, 260);
     // the lower drawer pulled out: its inside seen from above, then its front
+    ObjectScope open(cr, obj::ShoeDrawer);
     cairo_move_to(cr, 212, 168);
     cairo_line_to(cr, 572, 168);
     cairo_line_to(cr, 576, 292);
@@ -226,11 +162,117 @@ void paintShoeCabinet(cairo_t* cr, const Switches&) {
     cairo_line_to(cr, 206, 288);
     cairo_close_path(cr);
     fillPathGradient(cr, 176, 288, shade(kCabinet, -0.3), shade(kCabinet, -0.05));
-    brush(cr, 236, 196, 70, 26);
-    polishTin(cr, 510, 214, 22);
+    if (drawer != Drawer::TooSmall) {
+        // as the drawer's own view shows them, seen from further off
+        brush(cr, 236, 196, 70, 26);
+        polishTin(cr, 510, 214, 22);
+        roundedRect(cr, 482, 250, 58, 24, 5);
+        fillPathGradient(cr, 250, 274, rgb(0xF2EEE4), rgb(0xD8D2C4));
+        roundedRect(cr, 246, 260, 64, 16, 4);
+        setColour(cr, rgb(0xD84E4E));
+        cairo_fill(cr);
+        if (drawer == Drawer::WithHammer) {
+            ObjectScope hammer(cr, obj::Hammer);
+            placeItemForm(cr, ItemForm::Hammer, 391, 246, 0.42, 0);
+        }
+    }
     softBox(cr, 190, 290, 392, 72, 4, kCabinet);
     outline(cr, 190, 290, 392, 72, 4, shade(kCabinet, -0.5), 1.5, 0.8);
     chromeRect(cr, 356, 318, 60, 12, 5);
+}
+
+// The shoe cabinet drawn k times its close view's size, its left end at x
+// and standing on the floor at floorY.
+void shoeCabinetAt(cairo_t* cr, double x, double floorY, double k, Drawer drawer) {
+    ObjectScope whole(cr, obj::ShoeCabinet, ObjectScope::Whole);
+    cairo_save(cr);
+    cairo_translate(cr, x - 190 * k, floorY - 366 * k);
+    cairo_scale(cr, k, k);
+    shoeCabinet(cr, drawer);
+    cairo_restore(cr);
+}
+
+}  // namespace
+
+void paintEntranceWall(cairo_t* cr, const Switches& s) {
+    wallBackdrop(cr);
+    // the sunken stone floor of the entrance in front of the door
+    cairo_save(cr);
+    cairo_rectangle(cr, 150, 300, 350, 100);
+    cairo_clip(cr);
+    tiledFloor(cr, 300, 400, 320, kStone, kStoneGrout);
+    cairo_restore(cr);
+    fillRect(cr, 150, 384, 350, 16, rgb(0xB58A5E));
+    {
+        ObjectScope door(cr, obj::ExitDoor);
+        exitDoorFace(cr, 206, 34, 230, 266, ExitLock::TooSmall);
+    }
+    {
+        ObjectScope shoes(cr, obj::Shoes);
+        sneakers(cr, 286, 320, 78, 38);
+    }
+    // the umbrella stand and the low shoe cabinet on either side of the
+    // door, as the door's close view shows them
+    umbrellaStand(cr, 172, 300, 0.3);
+    shoeCabinetAt(cr, 450, 300, 56.0 / 464, Drawer::TooSmall);
+    // around the corner on the right: the kitchen counter
+    strokeLine(cr, 510, 14, 510, 300, shade(kWall, -0.2), 2);
+    kitchenCounter(cr, 530, 800, false);
+    chromeRect(cr, 600, 150, 60, 10, 4);  // a towel rail on the kitchen side
+    roundedRect(cr, 610, 158, 40, 44, 4);
+    setColour(cr, rgb(0xF4C87A));
+    cairo_fill(cr);
+    // the passage to the toilet on the left, seen in perspective: the toilet
+    // door takes most of its wall, as the toilet wall shows it
+    fillPolygon(cr, shade(kWall, -0.1), {0, 0, 140, 24, 140, 300, 0, 380});
+    ObjectScope toiletDoor(cr, obj::ToiletDoor);
+    fillPolygon(cr, rgb(0xF7F5EF), {16, 12, 132, 30, 132, 302, 16, 362});
+    if (s.open) {
+        // the padlock gone, the door swung into the toilet: its tiles inside
+        cairo_save(cr);
+        polygon(cr, {22, 22, 126, 38, 126, 300, 22, 352});
+        cairo_clip(cr);
+        wallTiles(cr, 22, 22, 104, 330, 16, rgb(0xE3ECF3));
+        cairo_restore(cr);
+        fillPolygon(cr, shade(rgb(0xF1EEE6), -0.12), {126, 38, 138, 44, 138, 296, 126, 300});
+    } else {
+        polygon(cr, {22, 22, 126, 38, 126, 300, 22, 352});
+        setColour(cr, rgb(0xF1EEE6));
+        cairo_fill(cr);
+        greenPadlock(cr, 112, 200, 0.6);
+    }
+    polygon(cr, {22, 22, 126, 38, 126, 300, 22, 352});
+    setColour(cr, kLine, 0.4);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    strokeLine(cr, 140, 300, 0, 380, shade(kWall, -0.35), 3);
+}
+
+void paintShoes(cairo_t* cr, const Switches&) {
+    // the raised wooden floor at the back, the stone entrance floor in front
+    fillGradient(cr, 0, 0, 800, 80, rgb(0xC89B6C), rgb(0xA8784C));
+    fillGradient(cr, 0, 80, 800, 24, rgb(0x8E6440), rgb(0x6E4C30));
+    tiledFloor(cr, 104, 400, 400, kStone, kStoneGrout);
+    ObjectScope shoes(cr, obj::Shoes);
+    sneakers(cr, 284, 124, 240, 200);
+}
+
+void paintExitDoor(cairo_t* cr, const Switches& s) {
+    fillGradient(cr, 0, 0, 800, 330, shade(kWall, 0.1), shade(kWall, -0.05));
+    tiledFloor(cr, 330, 400, 400, kStone, kStoneGrout);
+    {
+        ObjectScope door(cr, obj::ExitDoor);
+        exitDoorFace(cr, 240, 0, 320, 360, s.open ? ExitLock::Unlocked : ExitLock::Shut);
+    }
+    umbrellaStand(cr, 120, 350, 1.0);  // at the left
+    // the shoe cabinet at the right edge, its drawer out as up close
+    shoeCabinetAt(cr, 684, 372, 0.3, s.taken ? Drawer::WithoutHammer : Drawer::WithHammer);
+}
+
+void paintShoeCabinet(cairo_t* cr, const Switches& s) {
+    fillGradient(cr, 0, 0, 800, 400, shade(kWall, 0.05), shade(kWall, -0.1));
+    tiledFloor(cr, 366, 400, 400, kStone, kStoneGrout);
+    shoeCabinet(cr, s.taken ? Drawer::WithoutHammer : Drawer::WithHammer);
 }
 
 void paintShoeDrawer(cairo_t* cr, const Switches& s) {
@@ -248,7 +290,8 @@ void paintShoeDrawer(cairo_t* cr, const Switches& s) {
     cairo_fill(cr);
     if (!s.taken) {
         floorShadow(cr, 400, 276, 80, 10, 0.35);
-        placeItemForm(cr, ItemForm::Hammer, 398, 262, 0.66, 0);
+        ObjectScope hammer(cr, obj::Hammer);
+        placeItemForm(cr, ItemForm::Hammer, 398, 262, 0.8, 0);
     }
 }
 

@@ -2,7 +2,9 @@
 // cabinet, and a small wash basin with a tap; and their close views.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "id_pass.h"
 #include "items_art.h"
 #include "room_two_views.h"
 
@@ -111,6 +113,7 @@ void rangeHood(cairo_t* cr, double cx, double top, double bottom, double halfTop
 
 // Wash basin with its wall tap, seen on the wall (small) or up close.
 void tapBody(cairo_t* cr, double x, double y, double scale, bool running) {
+    ObjectScope tap(cr, obj::Tap);
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_scale(cr, scale, scale);
@@ -133,6 +136,7 @@ void tapBody(cairo_t* cr, double x, double y, double scale, bool running) {
 }
 
 void waterStream(cairo_t* cr, double x, double y, double sx, double sy) {
+    ObjectScope water(cr, obj::Water);
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_scale(cr, sx, sy);
@@ -169,6 +173,19 @@ void washBasin(cairo_t* cr, double cx, double rimY, double rx, double ry) {
     cairo_pattern_destroy(p);
 }
 
+// The green teapot of the dish cabinet, its base centred on (cx, baseY),
+// `r` the half width of its belly.
+void teapot(cairo_t* cr, double cx, double baseY, double r) {
+    ellipsePath(cr, cx, baseY - r * 0.92, r, r * 0.92);
+    setColour(cr, rgb(0x5B8C6A));
+    cairo_fill(cr);
+    ellipsePath(cr, cx, baseY - r * 1.83, r * 0.4, r * 0.13);
+    setColour(cr, rgb(0x3F6B4C));
+    cairo_fill(cr);
+    strokeLine(cr, cx + r * 0.83, baseY - r * 0.92, cx + r * 1.53, baseY - r * 1.45, rgb(0x5B8C6A),
+               std::max(1.5, r * 0.2));
+}
+
 void dishStack(cairo_t* cr, double cx, double baseY, double r, int count) {
     for (int i = 0; i < count; ++i) {
         double y = baseY - i * r * 0.16;
@@ -199,6 +216,7 @@ void teacup(cairo_t* cr, double cx, double baseY, double r, Rgb c) {
 // The dish cabinet front: glass doors above, two drawers below. Glass shows
 // plates and cups inside.
 void dishCabinetFront(cairo_t* cr, double x, double y, double w, double h) {
+    ObjectScope cabinet(cr, obj::DishCabinet);
     softBox(cr, x, y, w, h, 6, kWood);
     outline(cr, x, y, w, h, 6, shade(kWood, -0.5), 1.5, 0.8);
     const double glassH = h * 0.5, pad = w * 0.04;
@@ -208,8 +226,9 @@ void dishCabinetFront(cairo_t* cr, double x, double y, double w, double h) {
         fillGradient(cr, gx, gy, gw, glassH, rgb(0xE4EEF0), rgb(0xC6D4D8));
         // one shelf inside each half with things on it
         fillRect(cr, gx, gy + glassH * 0.55, gw, glassH * 0.04, shade(kWood, -0.1));
-        if (i == 0) {
-            dishStack(cr, gx + gw * 0.5, gy + glassH * 0.5, gw * 0.34, 5);
+        if (i == 0) {  // the green teapot beside the plates, as up close
+            dishStack(cr, gx + gw * 0.62, gy + glassH * 0.5, gw * 0.3, 5);
+            teapot(cr, gx + gw * 0.24, gy + glassH * 0.5, gw * 0.13);
             teacup(cr, gx + gw * 0.3, gy + glassH * 0.95, gw * 0.12, rgb(0xF2F2F2));
             teacup(cr, gx + gw * 0.68, gy + glassH * 0.95, gw * 0.12, rgb(0xE9D8A6));
         } else {
@@ -233,17 +252,23 @@ void dishCabinetFront(cairo_t* cr, double x, double y, double w, double h) {
 // above; x0..x1 on the wall. Also seen around the corner from the entrance.
 void kitchenCounter(cairo_t* cr, double x0, double x1, bool withHood) {
     const double w = x1 - x0;
+    std::optional<ObjectScope> part;
     if (withHood) {
+        part.emplace(cr, obj::RangeHood);
         fillRect(cr, x0 + w * 0.35, 14, w * 0.3, 60, rgb(0xD9DDE1));
+        part.emplace(cr, obj::Stove);
         wallTiles(cr, x0, 112, w, 88, 22, kSplashTile);
+        part.emplace(cr, obj::RangeHood);
         rangeHood(cr, x0 + w / 2, 66, 118, w * 0.24, w * 0.38);
     }
+    part.emplace(cr, withHood ? obj::StoveCupboard : obj::Counter);
     softBox(cr, x0, 212, w, 148, 3, kWhiteUnit);
     fillRect(cr, x0 + 4, 352, w - 8, 10, shade(kWhiteUnit, -0.4));
     const double dw = (w - 18) / 2;
     cupboardDoor(cr, x0 + 6, 226, dw, 122, kWhiteUnit, x0 + 6 + dw - 14, 250);
     cupboardDoor(cr, x0 + 12 + dw, 226, dw, 122, kWhiteUnit, x0 + 12 + dw + 14, 250);
     // worktop and the hob set into it
+    if (withHood) part.emplace(cr, obj::Stove);
     fillGradient(cr, x0 - 4, 198, w + 8, 16, shade(kWorktop, 0.25), shade(kWorktop, -0.15));
     if (withHood) {
         fillPolygon(
@@ -266,6 +291,7 @@ void paintKitchenWall(cairo_t* cr, const Switches& s) {
     floorShadow(cr, 402, 362, 130, 10, 0.3);
     dishCabinetFront(cr, 288, 166, 228, 192);
     // the wash basin with its tap, high on the right
+    std::optional<ObjectScope> sink(std::in_place, cr, obj::Sink);
     wallTiles(cr, 566, 22, 180, 84, 21, kSplashTile);
     outline(cr, 566, 22, 180, 84, 2, kLine, 1, 0.3);
     tapBody(cr, 596, 20, 0.62, s.running);
@@ -275,6 +301,7 @@ void paintKitchenWall(cairo_t* cr, const Switches& s) {
     chromeRect(cr, 648, 134, 14, 50, 4);
     chromeRect(cr, 648, 176, 40, 12, 5);
     chromeRect(cr, 676, 176, 12, 124, 4);
+    sink.reset();
     // a towel on a rail under the basin
     chromeRect(cr, 560, 190, 60, 6, 3);
     roundedRect(cr, 568, 192, 44, 64, 4);
@@ -284,10 +311,18 @@ void paintKitchenWall(cairo_t* cr, const Switches& s) {
 void paintStove(cairo_t* cr, const Switches&) {
     wallTiles(cr, 0, 0, 800, 250, 50, kSplashTile);
     // the underside of the range hood across the top, leading up to it
+    std::optional<ObjectScope> part(std::in_place, cr, obj::RangeHood);
     rangeHood(cr, 375, -40, 80, 180, 215);
     for (int i = 0; i < 6; ++i) fillRect(cr, 210 + i * 55, 30, 34, 6, rgb(0x8A9097));
+    part.reset();
     // worktop and hob
     fillGradient(cr, 0, 250, 800, 150, shade(kWorktop, 0.25), shade(kWorktop, -0.1));
+    part.emplace(cr, obj::Stove);
+    // the hob's back guard, steel with its igniter buttons
+    roundedRect(cr, 190, 136, 370, 112, 6);
+    fillPathGradient(cr, 136, 248, rgb(0xE3E6EA), rgb(0xB9BEC4));
+    outline(cr, 190, 136, 370, 112, 6, kLine, 1.5, 0.5);
+    fillRect(cr, 206, 150, 338, 4, rgb(0xFFFFFF));
     fillPolygon(cr, kHob, {205, 244, 545, 244, 565, 345, 185, 345});
     strokeLine(cr, 215, 252, 300, 252, rgb(0xFFFFFF), 3, 0.25);
     burner(cr, 290, 300, 62);
@@ -337,7 +372,10 @@ void paintRangeHood(cairo_t* cr, const Switches&) {
 void paintTap(cairo_t* cr, const Switches& s) {
     wallTiles(cr, 0, 0, 800, 230, 46, kSplashTile);
     fillGradient(cr, 0, 230, 800, 170, shade(kWall, 0.05), shade(kWall, -0.1));
-    washBasin(cr, 380, 235, 300, 62);
+    {
+        ObjectScope sink(cr, obj::Sink);
+        washBasin(cr, 380, 235, 300, 62);
+    }
     // drain under the stream
     ellipsePath(cr, 289, 282, 16, 5);
     setColour(cr, rgb(0x7C8289));
@@ -362,6 +400,7 @@ void paintStoveCupboard(cairo_t* cr, const Switches& s) {
     if (!s.detail) {
         // the cupboard under the stove with both doors swung open
         fillGradient(cr, 0, 0, 800, 400, rgb(0xBFC4C8), rgb(0xA9AEB3));
+        ObjectScope cupboard(cr, obj::StoveCupboard);
         fillGradient(cr, 160, 36, 480, 330, shade(inside, -0.12), inside);
         outline(cr, 160, 36, 480, 330, 2, kLine, 3, 0.5);
         fillGradient(cr, 162, 196, 476, 12, rgb(0xF4F1EA), rgb(0xCFC9BE));
@@ -415,9 +454,11 @@ void paintStoveCupboard(cairo_t* cr, const Switches& s) {
     chromeRect(cr, 690, 258, 40, 26, 6);
     if (!s.taken) {
         floorShadow(cr, 381, 240, 62, 14, 0.35);
-        placeItemForm(cr, ItemForm::Scissors, 378, 229, 0.58, 0);
+        ObjectScope scissors(cr, obj::Scissors);
+        placeItemForm(cr, ItemForm::Scissors, 378, 229, 0.7, 0);
     }
     // the opened cupboard door, back towards the overview
+    ObjectScope door(cr, obj::CupboardOpen);
     cairo_move_to(cr, 190, 110);
     cairo_line_to(cr, 40, 60);
     cairo_line_to(cr, 40, 400);
@@ -445,15 +486,9 @@ void paintDishCabinet(cairo_t* cr, const Switches& s) {
     dishStack(cr, 420, 318, 130, 8);
     teacup(cr, 590, 328, 40, rgb(0xE9D8A6));
     teacup(cr, 680, 328, 40, rgb(0xF2F2F2));
-    // teapot
-    ellipsePath(cr, 300, 270, 60, 55);
-    setColour(cr, rgb(0x5B8C6A));
-    cairo_fill(cr);
-    ellipsePath(cr, 300, 215, 24, 8);
-    setColour(cr, rgb(0x3F6B4C));
-    cairo_fill(cr);
-    strokeLine(cr, 350, 270, 392, 238, rgb(0x5B8C6A), 12);
+    teapot(cr, 300, 325, 60);
     // the glass door standing open on the left, and the cabinet's side
+    ObjectScope door(cr, obj::CupboardOpen);
     fillGradient(cr, 30, 0, 200, 400, shade(kWood, 0.05), shade(kWood, -0.15));
     roundedRect(cr, 60, 120, 140, 240, 4);
     fillPathGradient(cr, 120, 120 + 240, rgb(0xEAF2F4), rgb(0xCAD8DC));

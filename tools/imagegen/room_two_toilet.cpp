@@ -2,7 +2,9 @@
 // padlock, and the toilet behind it: the bowl, the shelf above the cistern
 // and the cistern lid where the pliers were left.
 #include <cmath>
+#include <optional>
 
+#include "id_pass.h"
 #include "items_art.h"
 #include "room_two_views.h"
 
@@ -95,6 +97,7 @@ void toiletShelf(cairo_t* cr, double x0, double x1, double y, double k) {
 
 void paintBedroomDoorWall(cairo_t* cr, const Switches&) {
     wallBackdrop(cr);
+    std::optional<ObjectScope> door(std::in_place, cr, obj::BedroomDoor);
     // the door back to the bedroom, a warm wooden door with a doormat. The
     // player came through it, so it is never locked from here: it stands
     // ajar, the bedroom's cream wall and wooden floor in the gap.
@@ -112,6 +115,7 @@ void paintBedroomDoorWall(cairo_t* cr, const Switches&) {
     polygon(cr, {286, 182, 400, 180, 400, 288, 286, 288});
     cairo_stroke(cr);
     leverHandle(cr, 392, 178, 0.8);
+    door.reset();
     floorShadow(cr, 366, 352, 100, 18, 0.25);
     fillPolygon(cr, rgb(0x8C6D9E), {292, 326, 440, 326, 456, 378, 276, 378});
     // a wall clock and a coat hook, for company
@@ -134,28 +138,36 @@ void paintBedroomDoorWall(cairo_t* cr, const Switches&) {
 
 void paintToiletWall(cairo_t* cr, const Switches& s) {
     wallBackdrop(cr);
-    doorFrame(cr, 290, 20, 200, 280);
+    // The door fills the wall from the floor up past the top of the picture,
+    // so that all of it answers as the door.
+    doorFrame(cr, 266, 0, 248, 300);
     if (!s.open) {
-        roundedRect(cr, 290, 20, 200, 280, 2);
-        fillPathGradient(cr, 20, 20 + 280, shade(kToiletDoor, 0.05), shade(kToiletDoor, -0.1));
-        outline(cr, 290, 20, 200, 280, 2, kLine, 1.5, 0.4);
+        ObjectScope door(cr, obj::ToiletDoor);
+        doorFrame(cr, 266, 0, 248, 300);
+        roundedRect(cr, 266, -4, 248, 304, 2);
+        fillPathGradient(cr, 0, 300, shade(kToiletDoor, 0.05), shade(kToiletDoor, -0.1));
+        outline(cr, 266, -4, 248, 304, 2, kLine, 1.5, 0.4);
         // the toilet sign
         roundedRect(cr, 350, 44, 80, 34, 6);
         setColour(cr, rgb(0x3D6FB5));
         cairo_fill(cr);
         drawLabel(cr, "WC", "Noto Sans CJK JP Bold 18px", 390, 61, rgb(0xFFFFFF), true);
-        leverHandle(cr, 464, 176, 0.8);
+        leverHandle(cr, 480, 176, 0.8);
         // a hasp on the door edge, held shut by the green padlock
-        chromeRect(cr, 452, 212, 46, 12, 3);
-        greenPadlock(cr, 475, 240, 1.3);
+        chromeRect(cr, 470, 212, 46, 12, 3);
+        greenPadlock(cr, 490, 240, 1.3);
     } else {
         // inside the cubicle: the shelf at the very top, the toilet below
-        wallTiles(cr, 290, 20, 200, 280, 25, kToiletTile);
-        toiletShelf(cr, 296, 484, 32, 0.55);
-        toilet(cr, 390, 150, 0.5);
-        fillGradient(cr, 290, 285, 200, 15, shade(kToiletTile, -0.1), shade(kToiletTile, -0.2));
+        std::optional<ObjectScope> part(std::in_place, cr, obj::Toilet);
+        wallTiles(cr, 266, 0, 248, 300, 25, kToiletTile);
+        part.emplace(cr, obj::ToiletShelf);
+        fillRect(cr, 266, 0, 248, 48, shade(kToiletTile, -0.06));
+        toiletShelf(cr, 272, 508, 36, 0.6);
+        part.emplace(cr, obj::Toilet);
+        toilet(cr, 396, 82, 0.72);
+        fillGradient(cr, 266, 285, 248, 15, shade(kToiletTile, -0.1), shade(kToiletTile, -0.2));
         // the door swung inwards, seen edge-on at the left of the opening
-        fillPolygon(cr, shade(kToiletDoor, -0.12), {290, 20, 326, 34, 326, 292, 290, 300});
+        fillPolygon(cr, shade(kToiletDoor, -0.12), {266, 0, 304, 8, 304, 292, 266, 300});
     }
     floorShadow(cr, 390, 352, 90, 16, 0.2);
     ellipsePath(cr, 390, 350, 90, 22);
@@ -182,21 +194,47 @@ void paintToilet(cairo_t* cr, const Switches&) {
 
 void paintToiletShelf(cairo_t* cr, const Switches& s) {
     wallTiles(cr, 0, 0, 800, 400, 60, kToiletTile);
-    // the top of the cistern lid along the bottom (down to the lid itself)
-    fillGradient(cr, 90, 312, 620, 40, rgb(0xFFFFFF), rgb(0xDADCDE));
-    outline(cr, 90, 312, 620, 40, 10, kLine, 1.5, 0.35);
+    // the cistern lid along the bottom, seen from above as in its close view:
+    // its rim, the little hand basin with its spout at the back, and the
+    // pliers lying on it until taken
+    {
+        ObjectScope lid(cr, obj::CisternLid);
+        polygon(cr, {96, 314, 704, 314, 716, 352, 84, 352});
+        fillPathGradient(cr, 314, 352, rgb(0xFFFFFF), rgb(0xDADCDE));
+        outline(cr, 84, 314, 632, 38, 8, kLine, 1.5, 0.35);
+        ellipsePath(cr, 400, 326, 80, 8);
+        setColour(cr, rgb(0xD4D8DC));
+        cairo_fill(cr);
+        chromeRect(cr, 394, 310, 12, 14, 4);
+        if (!s.taken) {
+            ObjectScope pliers(cr, obj::Pliers);
+            placeItemForm(cr, ItemForm::Pliers, 372, 340, 0.16, 0);
+        }
+    }
     fillGradient(cr, 0, 352, 800, 48, shade(kToiletTile, -0.05), shade(kToiletTile, -0.2));
     if (!s.detail) {
         fillGradient(cr, 0, 0, 800, 40, rgb(0xFFFFFF), rgb(0xF0F0F0));
+        ObjectScope shelf(cr, obj::ToiletShelf);
+        // an upper board with spare rolls and a basket
+        for (int i = 0; i < 4; ++i) toiletRoll(cr, 150 + i * 62, 108, 28);
+        roundedRect(cr, 440, 50, 200, 58, 8);
+        fillPathGradient(cr, 50, 108, rgb(0xD9B98C), rgb(0xB8925E));
+        for (int i = 1; i < 8; ++i)
+            strokeLine(cr, 440 + i * 25, 54, 440 + i * 25, 106, rgb(0x9C7A4A), 2);
+        fillGradient(cr, 80, 108, 625, 14, shade(kShelfWood, 0.15), shade(kShelfWood, -0.2));
+        outline(cr, 80, 108, 625, 14, 1, kLine, 1, 0.4);
         toiletShelf(cr, 80, 705, 250, 1.5);
         chromeRect(cr, 90, 262, 18, 40, 4);
         chromeRect(cr, 680, 262, 18, 40, 4);
+        chromeRect(cr, 90, 120, 18, 30, 4);
+        chromeRect(cr, 680, 120, 18, 30, 4);
         return;
     }
     // up close: just the rolls and the freshener; the side walls of the
     // cubicle frame the picture
     toiletShelf(cr, -20, 820, 272, 2.2);
     for (int side : {0, 1}) {
+        ObjectScope wall(cr, obj::CupboardOpen);
         double x = side ? 700 : 0;
         fillGradient(cr, x, 0, 100, 314, shade(kToiletTile, -0.22), shade(kToiletTile, -0.3));
         strokeLine(cr, side ? 700 : 100, 0, side ? 700 : 100, 314, kLine, 2, 0.4);
@@ -215,6 +253,7 @@ void paintCisternLid(cairo_t* cr, const Switches& s) {
     chromeRect(cr, 388, 96, 24, 40, 8);
     if (!s.taken) {
         floorShadow(cr, 370, 232, 52, 13, 0.35);
+        ObjectScope pliers(cr, obj::Pliers);
         placeItemForm(cr, ItemForm::Pliers, 372, 225, 0.54, 0);
     }
 }

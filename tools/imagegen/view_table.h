@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <string>
 
+#include "id_pass.h"
 #include "paint.h"
 
 // One picture: img/view/NNN.jpg, NNN its pic:: number, painted by `paint`
@@ -24,22 +25,32 @@ struct ViewPicture {
 };
 
 // Paints every row of the table as an opaque 800 x 400 view on a canvas
-// filled with the room's wall colour, and writes it; false as soon as a file
-// could not be written.
+// filled with the room's wall colour, and writes it; then paints it once more
+// as its ID picture (id_pass.h) into idDir/view/NNN.png. False as soon as a
+// file could not be written.
 template <typename Switches, std::size_t N>
-bool drawViews(const std::string& imgDir, Rgb wall,
+bool drawViews(const std::string& imgDir, const std::string& idDir, Rgb wall,
                const std::array<ViewPicture<Switches>, N>& pictures) {
     for (const ViewPicture<Switches>& picture : pictures) {
-        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 800, 400);
-        cairo_t* cr = cairo_create(surface);
-        fillRect(cr, 0, 0, 800, 400, wall);
-        picture.paint(cr, picture.switches);
-        cairo_destroy(cr);
         char name[32];
-        std::snprintf(name, sizeof name, "/view/%03d.jpg", picture.number % 1000);
-        bool ok = writeJpeg(surface, imgDir + name);
-        cairo_surface_destroy(surface);
-        if (!ok) return false;
+        bool ok = true;
+        for (bool ids : {false, true}) {
+            cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 800, 400);
+            if (ids) beginIdPass(surface);
+            cairo_t* cr = cairo_create(surface);
+            fillRect(cr, 0, 0, 800, 400, wall);
+            picture.paint(cr, picture.switches);
+            cairo_destroy(cr);
+            if (ids) {
+                std::snprintf(name, sizeof name, "/view/%03d.png", picture.number % 1000);
+                ok = endIdPass(idDir + name);
+            } else {
+                std::snprintf(name, sizeof name, "/view/%03d.jpg", picture.number % 1000);
+                ok = writeJpeg(surface, imgDir + name);
+            }
+            cairo_surface_destroy(surface);
+            if (!ok) return false;
+        }
     }
     return true;
 }
