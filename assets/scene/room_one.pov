@@ -58,13 +58,13 @@ union {
   box { <0, 0, RD - 0.015>, <RW, 0.09, RD> Hidden(0) }
   box { <0, 0, 0>, <RW, 0.09, 0.015> Hidden(2) }
   box { <0, 0, 0>, <0.015, 0.09, RD> Hidden(3) }
-  difference { box { <RW - 0.015, 0, 0>, <RW, 0.09, RD> } box { <RW - 0.2, -1, 3.3>, <RW + 1, 1, 3.42> } Hidden(1) } // the mouse hole
+  box { <RW - 0.015, 0, 0>, <RW, 0.09, RD> Hidden(1) }
   texture { T_Skirting1 }
 }
 // the mouse hole under the window: a dark arch in the skirting and wall
 difference {
-  box { <RW - 0.002, 0, 3.3>, <RW + 0.05, 0.08, 3.42> }
-  cylinder { <RW - 0.01, 0.045, 3.36>, <RW + 0.04, 0.045, 3.36>, 0.055 inverse }
+  box { <RW - 0.017, 0, 4.49>, <RW - 0.016, 0.08, 4.61> }
+  cylinder { <RW - 0.02, 0.03, 4.55>, <RW, 0.03, 4.55>, 0.06 inverse }
   Matte("140D08") Hidden(1)
 }
 
@@ -75,13 +75,13 @@ union {
   // frame and sill
   difference { box { <RW - 0.06, 0.36, WinZ0 - 0.06>, <RW + 0.02, 2.34, WinZ1 + 0.06> }
     box { <RW - 0.1, 0.4, WinZ0>, <RW + 0.1, 2.3, WinZ1> } }
-  box { <RW - 0.2, 0.36, WinZ0 - 0.1>, <RW + 0.02, 0.4, WinZ1 + 0.1> }
+  box { <RW - 0.22, 0.36, WinZ0 - 0.1>, <RW + 0.02, 0.4, WinZ1 + 0.1> }
   box { <RW - 0.03, 0.4, (WinZ0 + WinZ1) / 2 - 0.02>, <RW + 0.01, 2.3, (WinZ0 + WinZ1) / 2 + 0.02> }
   box { <RW - 0.03, 1.55, WinZ0>, <RW + 0.01, 1.58, WinZ1> }
   texture { T_White }
 }
 box { <RW + 0.0, 0.4, WinZ0>, <RW + 0.005, 2.3, WinZ1>
-  texture { pigment { rgbf <0.96, 0.98, 1, 0.92> } finish { ambient 0 diffuse 0 specular 0.3 roughness 0.003 } } }
+  texture { pigment { rgbf <0.96, 0.98, 1, 0.92> } finish { ambient 0 diffuse 0 } } }
 // curtains, gathered at both sides
 #macro Curtain(Z0, Z1)
   union {
@@ -97,12 +97,12 @@ cylinder { <RW - 0.13, 2.4, WinZ0 - 0.55>, <RW - 0.13, 2.4, WinZ1 + 0.55>, 0.015
 // the four toy letter blocks on the sill: the kana lock's combination
 #for (I, 0, 3)
   union {
-    object { RBox(<-0.055, 0, -0.055>, <0.055, 0.11, 0.055>, 0.008) Wood("E8C48E") }
-    #local G = text { ttf JpFont KanaGlyphs[I] 0.01, 0 scale 0.085 };
-    object { G translate <-(min_extent(G).x + max_extent(G).x) / 2, -(min_extent(G).y + max_extent(G).y) / 2 + 0.055, -0.0565>
+    object { RBox(<-0.075, 0, -0.075>, <0.075, 0.15, 0.075>, 0.01) Wood("E8C48E") }
+    #local G = text { ttf JpFont KanaGlyphs[I] 0.01, 0 scale 0.12 };
+    object { G translate <-(min_extent(G).x + max_extent(G).x) / 2, -(min_extent(G).y + max_extent(G).y) / 2 + 0.075, -0.0765>
       Matte("3A2A1E") }
-    rotate y * -90 rotate y * (I * 3 - 4)
-    translate <RW - 0.11, 0.4, 4.08 - I * 0.14>
+    rotate y * 90 rotate y * (I * 3 - 4)
+    translate <RW - 0.12, 0.4, 4.15 - I * 0.19>
   }
 #end
 Hidden(1)
@@ -112,8 +112,8 @@ sky_sphere { pigment { gradient y color_map { [0 color Hex("CDE7F7")] [0.4 color
 light_source { <40, 60, 8> color rgb <1, 0.97, 0.9> * 0.55 area_light <0, 0, 6>, <0, 6, 0>, 5, 5 adaptive 1 orient circular }
 union {
   plane { y, -2 Matte("7DBB5E") translate x * 0 }
-  cone { <60, -2, 4>, 30, <60, 22, 4>, 0 Matte("6F8FB0") }
-  cone { <60, 16, 4>, 6, <60, 22, 4>, 0 Matte("F4F8FF") }
+  cone { <160, -2, 4>, 60, <160, 38, 4>, 0 Matte("6F8FB0") }
+  cone { <160, 30, 4>, 12, <160, 38, 4>, 0 Matte("F4F8FF") }
   cone { <50, -2, -20>, 18, <50, 12, -20>, 0 Matte("5E9E55") }
   box { <RW + 3, -1.99, 2>, <100, -1.98, 4.5> Matte("5AA7E0") rotate y * 8 translate z * -1 }
   no_shadow
@@ -135,7 +135,7 @@ light_source { LampPos - y * 0.22 color rgb <1, 0.93, 0.8> * 0.9
   area_light <0.3, 0, 0>, <0, 0, 0.3>, 4, 4 adaptive 1 orient circular fade_distance 3 fade_power 1
   looks_like { sphere { 0, 0.06 texture { pigment { rgb 1 } finish { emission 1 } } } } }
 #if (!GreenKeyTaken) // the green key, stuck flat to the ceiling beside the light
-  object { GreenKey() rotate x * 180 rotate y * 30 translate <3.1, RH - 0.002, 3.2> }
+  object { GreenKey() rotate x * 180 rotate y * 30 translate <2.96, RH - 0.002, 3.11> }
 #end
 
 // ---------------------------------------------------------------- the chest of drawers (north-west)
@@ -221,17 +221,18 @@ cylinder { <2.7, 0, 2.7>, <2.7, 0.008, 2.7>, 1 scale <1.3, 1, 0.9> translate <-1
 #declare BedX0 = 2.3; #declare BedX1 = RW - 0.09; #declare BedZ0 = 0.65; #declare BedZ1 = 2.0;
 union { // the bed and everything on and around it
 union {
-  object { RBox(<BedX0, 0.1, BedZ0>, <BedX1, 0.32, BedZ1>, 0.02) }
+  object { RBox(<BedX0, 0.18, BedZ0>, <BedX1, 0.34, BedZ1>, 0.02) }
   #for (I, 0, 1) #for (J, 0, 1)
-    box { <BedX0 + I * (BedX1 - BedX0 - 0.06), 0, BedZ0 + J * (BedZ1 - BedZ0 - 0.06)>, <BedX0 + 0.06 + I * (BedX1 - BedX0 - 0.06), 0.12, BedZ0 + 0.06 + J * (BedZ1 - BedZ0 - 0.06)> }
+    box { <BedX0 + I * (BedX1 - BedX0 - 0.06), 0, BedZ0 + J * (BedZ1 - BedZ0 - 0.06)>, <BedX0 + 0.06 + I * (BedX1 - BedX0 - 0.06), 0.2, BedZ0 + 0.06 + J * (BedZ1 - BedZ0 - 0.06)> }
   #end #end
   // headboard with a shelf on top, and the low footboard
   object { RBox(<BedX1 - 0.06, 0, BedZ0>, <BedX1, 0.95, BedZ1>, 0.02) }
   object { RBox(<BedX1 - 0.24, 0.95, BedZ0>, <BedX1, 0.99, BedZ1>, 0.01) }
-  object { RBox(<BedX0, 0, BedZ0>, <BedX0 + 0.05, 0.5, BedZ1>, 0.02) }
+  object { RBox(<BedX0, 0.1, BedZ0>, <BedX0 + 0.05, 0.5, BedZ1>, 0.02) }
+  #for (J, 0, 1) box { <BedX0, 0, BedZ0 + J * (BedZ1 - BedZ0 - 0.06)>, <BedX0 + 0.05, 0.1, BedZ0 + 0.06 + J * (BedZ1 - BedZ0 - 0.06)> } #end
   texture { T_BedWood }
 }
-object { RBox(<BedX0 + 0.05, 0.32, BedZ0 + 0.02>, <BedX1 - 0.06, 0.52, BedZ1 - 0.02>, 0.06) texture { T_Sheet } }
+object { RBox(<BedX0 + 0.05, 0.34, BedZ0 + 0.02>, <BedX1 - 0.06, 0.52, BedZ1 - 0.02>, 0.06) texture { T_Sheet } }
 // the pillow, and what lies under it
 #declare PillowPos = <BedX1 - 0.3, 0.52, (BedZ0 + BedZ1) / 2>;
 #if (Detail & View = 10)
@@ -253,10 +254,10 @@ union { // the sound machine: a small radio with a speaker grille
   box { <-0.09, 0.03, -0.061>, <0.02, 0.12, -0.06> texture { pigment { gradient y color_map { [0 color Hex("3A2A20")] [0.5 color Hex("3A2A20")] [0.5 color Hex("C9B48E")] [1 color Hex("C9B48E")] } scale 0.012 } finish { ambient 0 } } }
   cylinder { <0.06, 0.09, -0.06>, <0.06, 0.09, -0.07>, 0.022 Metal("D8D0BC") }
   cylinder { <0.06, 0.04, -0.06>, <0.06, 0.04, -0.064>, 0.008 texture { pigment { Hex(#if (Powered) "4BE06A" #else "4A4A4A" #end) } finish { ambient 0 emission Powered * 0.8 } } }
-  rotate y * -90 translate <BedX1 - 0.12, 0.99, BedZ0 + 0.95>
+  rotate y * 90 translate <BedX1 - 0.12, 0.99, BedZ0 + 0.95>
 }
-object { DialBox(0.24, 0.14, 0.16, Wood("E8C48E"), Satin("DCC9A6"), KanaOpen, array[4] { "?", "?", "?", "?" }) rotate y * -90 translate <BedX1 - 0.12, 0.99, BedZ0 + 0.35> }
-#if (KanaOpen & !DyeTaken) object { Dye() translate <BedX1 - 0.12, 0.99 + 0.03, BedZ0 + 0.35> } #end
+object { DialBox(0.26, 0.16, 0.16, Wood("E8C48E"), Satin("DCC9A6"), KanaOpen, KanaGlyphs) rotate y * 90 translate <BedX1 - 0.2, 0.99, BedZ0 + 0.35> }
+#if (KanaOpen & !DyeTaken) object { Dye() translate <BedX1 - 0.12, 0.99 + 0.02, BedZ0 + 0.35> } #end
 // behind the bed, in the gap by the wall: the capsule
 #if (!CapsuleTaken) object { Capsule() translate <RW - 0.045, 0, BedZ0 + 0.15> } #end
 // under the bed: a storage box and a lost sock
@@ -269,7 +270,7 @@ Hidden(1)
 
 // ---------------------------------------------------------------- the cupboard (south-west, on the west wall)
 #declare CupX1 = 0.55; #declare CupZ0 = 0.4; #declare CupZ1 = 1.7; #declare CupC = (CupZ0 + CupZ1) / 2;
-#declare UpperOpen = (StringCut & Detail & View = 16);
+#declare UpperOpen = (StringCut & Detail & (View = 16 | View = 18));
 #declare LowerOpen = (Detail & View = 17);
 // two doors facing east, hinged at their outer edges, opened by Open
 #macro CupDoors(Y0, Y1, Open)
@@ -302,7 +303,7 @@ union {
   // inside the upper cupboard: the tin with the banknote, a box and towels
   difference { cylinder { <0.27, 1.07, CupC>, <0.27, 1.2, CupC>, 0.12 } cylinder { <0.27, 1.08, CupC>, <0.27, 1.3, CupC>, 0.11 } Metal("C94A3E") }
   cylinder { <0.27, 1.07, CupC>, <0.27, 1.13, CupC>, 0.11 Matte("F2E6CF") }
-  #if (!BanknoteTaken) object { Banknote() rotate y * 80 rotate z * 6 translate <0.27, 1.14, CupC> } #end
+  #if (!BanknoteTaken) object { Banknote() rotate y * -100 rotate z * 6 translate <0.27, 1.14, CupC> } #end
   object { RBox(<0.06, 1.07, CupZ0 + 0.06>, <0.45, 1.32, CupZ0 + 0.3>, 0.01) Satin("5E8F63") }
   box { <0.04, 1.55, CupZ0 + 0.03>, <0.52, 1.58, CupZ1 - 0.03> texture { T_CupboardWood } }
   object { RBox(<0.08, 1.58, CupZ0 + 0.15>, <0.44, 1.75, CupZ0 + 0.6>, 0.03) Matte("F0E6D0") }
@@ -314,7 +315,7 @@ union {
 }
 
 // ---------------------------------------------------------------- the door to the next room (west wall)
-#declare DoorZ0 = 2.0; #declare DoorZ1 = 3.2;
+#declare DoorZ0 = 2.1; #declare DoorZ1 = 3.1;
 union {
   union {
     box { <-0.02, 0, DoorZ0 - 0.08>, <0.04, 2.14, DoorZ0> }
@@ -346,15 +347,15 @@ union {
   #case (9) Cam(<2.2, 0.55, 3.6>, <2.2, 0.3, RD>, 70) #break
   #case (10) Cam(<3.2, 1.3, 3.6>, <3.3, 0.5, 1.4>, 62) #break
   #case (11) Cam(<1.6, 0.9, 2.3>, <2.35, 0.35, 1.3>, 60) #break
-  #case (12) Cam(<1.5, 0.1, 1.3>, <3.3, 0.08, 1.3>, 70) #break
-  #case (13) Cam(<RW - 0.3, 0.5, BedZ0 + 0.3>, <RW - 0.04, 0.02, BedZ0 + 0.15>, 45) #break
-  #case (14) Cam(<2.2, 1.3, 3.9>, <RW, 1.2, 3.9>, 70) #break
-  #case (15) Cam(<3.6, 0.3, 3.36>, <RW, 0.05, 3.36>, 50) #break
+  #case (12) Cam(<3.3, 0.13, 3.0>, <3.3, 0.1, 1.3>, 70) #break
+  #case (13) Cam(<RW - 0.045, 0.9, BedZ0 - 0.35>, <RW - 0.045, 0.0, BedZ0 + 0.2>, 50) #break
+  #case (14) Cam(<1.8, 1.05, 3.75>, <RW, 0.9, 3.8>, 72) #break
+  #case (15) Cam(<3.6, 0.3, 4.55>, <RW, 0.05, 4.55>, 50) #break
   #case (16) Cam(<2.0, 1.55, CupC>, <0.5, 1.5, CupC>, 50) #break
   #case (17) Cam(<2.0, 0.6, CupC>, <0.5, 0.5, CupC>, 50) #break
   #case (18) Cam(<0.8, 1.6, CupC>, <0.27, 1.14, CupC>, 45) #break
-  #case (19) Cam(<2.6, 1.1, (DoorZ0 + DoorZ1) / 2>, <0, 1.05, (DoorZ0 + DoorZ1) / 2>, 55) #break
-  #case (20) Cam(<2.7, 1.3, 2.2>, <2.9, RH, 3.3>, 60) #break
+  #case (19) Cam(<4.0, 1.05, (DoorZ0 + DoorZ1) / 2>, <0, 1.05, (DoorZ0 + DoorZ1) / 2>, 58) #break
+  #case (20) Cam(<2.9, 1.7, 2.6>, <2.95, RH, 3.3>, 60) #break
   #case (21) Cam(<BedX1 - 0.8, 1.25, BedZ0 + 0.95>, <BedX1, 1.05, BedZ0 + 0.95>, 40) #break
   #case (22) Cam(<BedX1 - 0.8, 1.25, BedZ0 + 0.35>, <BedX1, 1.05, BedZ0 + 0.35>, 40) #break
 #end

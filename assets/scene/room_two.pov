@@ -72,9 +72,9 @@ sky_sphere { pigment { gradient y color_map { [0 color Hex("CDE7F7")] [1 color H
 
 // ---------------------------------------------------------------- the kitchen (north wall)
 #declare Work = 0.86;           // worktop height
-#declare StoveX0 = 1.1; #declare StoveX1 = 2.1;
+#declare StoveX0 = 0.55; #declare StoveX1 = 1.6;
 #declare SinkX0 = 3.0; #declare SinkX1 = RW;
-#declare CabX0 = 2.15; #declare CabX1 = 2.95;
+#declare CabX0 = 1.7; #declare CabX1 = 2.75;
 #macro Units(X0, X1, Doors)
   union {
     object { RBox(<X0, 0.1, RD - 0.6>, <X1, Work - 0.04, RD>, 0.006) texture { T_Unit } }
@@ -91,7 +91,6 @@ sky_sphere { pigment { gradient y color_map { [0 color Hex("CDE7F7")] [1 color H
 // the stove: units with a hob, the range hood above
 #declare Open31 = (Detail & View = 31);
 union {
-  object { RBox(<StoveX0, 0.1, RD - 0.6>, <StoveX1, Work - 0.04, RD>, 0.006) texture { T_Unit } }
   difference { // the stove cupboard, hollow
     box { <StoveX0 + 0.03, 0.12, RD - 0.6>, <StoveX1 - 0.03, Work - 0.07, RD - 0.03> }
     box { <StoveX0 + 0.05, 0.14, RD - 0.62>, <StoveX1 - 0.05, Work - 0.09, RD - 0.05> }
@@ -105,8 +104,8 @@ union {
   object { RBox(<StoveX0 - 0.01, Work - 0.04, RD - 0.63>, <StoveX1 + 0.01, Work, RD>, 0.01) texture { T_Worktop } }
   // the two cupboard doors under the hob, opening out
   #local Dw = (StoveX1 - StoveX0) / 2 - 0.01;
-  object { DoorLeaf(Dw, Work - 0.19, T_Unit, Open31 * -100) scale <1, 1, 0.5> translate <StoveX0 + 0.01, 0.12, RD - 0.62> }
-  object { DoorLeaf(Dw, Work - 0.19, T_Unit, Open31 * -100) scale <-1, 1, 0.5> translate <StoveX1 - 0.01, 0.12, RD - 0.62> }
+  object { DoorLeaf(Dw, Work - 0.19, T_Unit, Open31 * 100) scale <1, 1, 0.5> translate <StoveX0 + 0.01, 0.12, RD - 0.62> }
+  object { DoorLeaf(Dw, Work - 0.19, T_Unit, Open31 * 100) scale <-1, 1, 0.5> translate <StoveX1 - 0.01, 0.12, RD - 0.62> }
   #if (!Open31)
     object { BarHandle(0.12, T_Steel) rotate z * 90 translate <(StoveX0 + StoveX1) / 2 - 0.05, Work - 0.22, RD - 0.62> }
     object { BarHandle(0.12, T_Steel) rotate z * 90 translate <(StoveX0 + StoveX1) / 2 + 0.05, Work - 0.22, RD - 0.62> }
@@ -244,7 +243,11 @@ union {
     box { <TDoorW / 2 - 0.06, 1.3, -0.001>, <TDoorW / 2 + 0.06, 1.8, 0.0> texture { pigment { rgb <0.85, 0.92, 0.95> } finish { ambient 0 diffuse 0.6 specular 0.4 } } }
     cylinder { <0.1, 1.0, 0>, <0.1, 1.0, -0.02>, 0.015 texture { T_Steel } }
     box { <0.06, 1.0, -0.03>, <0.2, 1.02, -0.02> texture { T_Steel } }
-    rotate y * GreenLockOpen * -95 // opens into the room, hinged on the east side
+    // WC on a small plate
+    cylinder { <TDoorW / 2, 1.95 - 0.05, 0>, <TDoorW / 2, 1.95 - 0.05, -0.004>, 0.06 Satin("3D7FD0") }
+    object { text { ttf JpFont "WC" 0.01, 0 scale 0.05 translate <-0.035, -0.018, 0> } translate <TDoorW / 2, 1.9, -0.006> Matte("FFFFFF") }
+    scale <1, 1, -1> translate z * 0.04 // its face towards the room
+    rotate y * GreenLockOpen * 95 // opens into the room, hinged on the east side
     scale <-1, 1, 1> translate <ToiletX1, 0, 0>
   }
   #if (!GreenLockOpen)
@@ -253,6 +256,7 @@ union {
       torus { 0.03, 0.006 rotate x * 90 translate <ToiletX0 + 0.09, 1.01, -0.02> texture { T_Steel } }
       object { RBox(<-0.045, -0.05, -0.02>, <0.045, 0.03, 0.0>, 0.012) translate <ToiletX0 + 0.09, 0.97, -0.02> Gloss("2DBE4A") }
       cylinder { <ToiletX0 + 0.09, 0.955, -0.041>, <ToiletX0 + 0.09, 0.955, -0.043>, 0.008 Matte("0E3A16") }
+      scale <1, 1, -1> translate z * 0.045 // on the room's side of the door
     }
   #end
   // the cubicle behind the door
@@ -268,7 +272,7 @@ union {
   }
   object { RBox(<TX - 0.235, 0.8, -1.51>, <TX + 0.235, 0.83, -1.28>, 0.012) Gloss("E8F0F6") } // the cistern lid, pale blue
   cylinder { <TX + 0.15, 0.83, -1.4>, <TX + 0.15, 0.845, -1.4>, 0.015 Metal("C0C6CC") } // the flush button
-  #if (!PliersTaken) object { Pliers() rotate y * 15 translate <TX - 0.04, 0.83, -1.4> } #end
+  #if (!PliersTaken) object { Pliers() rotate y * 190 translate <TX + 0.02, 0.83, -1.4> } #end
   // the shelf above the cistern: towels, a spray, a roll, a small plant
   box { <ToiletX0 + 0.02, 1.45, -1.5>, <ToiletX1 - 0.02, 1.48, -1.25> texture { T_Wood2 } }
   object { RBox(<TX - 0.35, 1.48, -1.48>, <TX - 0.12, 1.6, -1.28>, 0.03) Matte("F0A8B0") }
@@ -311,9 +315,9 @@ union {
   union {
     difference { box { <SX1 - 0.38, 0.55, SZ0 + 0.03>, <SX1 + 0.005, 0.76, SZ1 - 0.03> } box { <SX1 - 0.36, 0.57, SZ0 + 0.05>, <SX1 - 0.02, 0.8, SZ1 - 0.05> } texture { T_Wood2 } }
     object { BarHandle(0.16, T_Steel) rotate y * -90 translate <SX1 + 0.005, 0.66, (SZ0 + SZ1) / 2> }
-    object { RBox(<SX1 - 0.33, 0.57, SZ0 + 0.08>, <SX1 - 0.06, 0.61, SZ0 + 0.3>, 0.015) Matte("E9A8A0") } // cloths
-    object { RBox(<SX1 - 0.33, 0.57, SZ1 - 0.3>, <SX1 - 0.06, 0.6, SZ1 - 0.08>, 0.015) Matte("A8C8E0") }
-    #if (!HammerTaken) object { Hammer() rotate y * 90 translate <SX1 - 0.2, 0.57, (SZ0 + SZ1) / 2 - 0.02> } #end
+    object { RBox(<SX1 - 0.33, 0.57, SZ0 + 0.06>, <SX1 - 0.06, 0.6, SZ0 + 0.19>, 0.015) Matte("E9A8A0") } // cloths
+    object { RBox(<SX1 - 0.33, 0.57, SZ1 - 0.19>, <SX1 - 0.06, 0.59, SZ1 - 0.06>, 0.015) Matte("A8C8E0") }
+    #if (!HammerTaken) object { Hammer() scale 1.5 rotate y * 90 translate <SX1 - 0.2, 0.57, (SZ0 + SZ1) / 2 + 0.04> } #end
     translate x * Pull
   }
   // two doors below the drawer
@@ -337,7 +341,7 @@ union {
       object { RBox(<0, 0, -0.05>, <0.27, 0.05, 0.05>, 0.02) Matte("F4F4F0") }
       object { RBox(<0.02, 0.04, -0.045>, <0.25, 0.1, 0.045>, 0.035) Matte("C0503A") }
       object { RBox(<0.15, 0.1, -0.04>, <0.25, 0.12, 0.04>, 0.01) Matte("F4F4F0") }
-      rotate y * (180 + I * 8) translate <0.7, -0.15, 1.88 + I * 0.16>
+      rotate y * (180 + I * 8) translate <0.42, -0.15, 1.8 + I * 0.17>
     }
   #end
   Hidden(27)
@@ -349,16 +353,17 @@ union {
   #case (25) Cam(<-0.3, 1.3, 2.0>, <RW, 1.1, 2.0>, 62) #break
   #case (26) Cam(<2.2, 1.3, RD + 0.3>, <2.2, 1.1, 0>, 62) #break
   #case (27) Cam(<RW + 0.2, 1.3, 1.9>, <0, 1.0, 2.3>, 62) #break
-  #case (28) Cam(<(StoveX0 + StoveX1) / 2, 1.55, RD - 1.6>, <(StoveX0 + StoveX1) / 2, 1.2, RD - 0.3>, 55) #break
-  #case (30) Cam(<SinkX0 + 0.65, 1.45, RD - 1.1>, <SinkX0 + 0.65, 1.1, RD - 0.25>, 45) #break
-  #case (31) Cam(<(StoveX0 + StoveX1) / 2, 0.9, RD - 1.6>, <(StoveX0 + StoveX1) / 2, 0.45, RD - 0.4>, 55) #break
+  #case (29) Cam(<(StoveX0 + StoveX1) / 2, 1.2, RD - 1.3>, <(StoveX0 + StoveX1) / 2, 1.75, RD - 0.3>, 55) #break
+  #case (28) Cam(<(StoveX0 + StoveX1) / 2, 1.35, RD - 2.3>, <(StoveX0 + StoveX1) / 2, 1.2, RD - 0.3>, 50) #break
+  #case (30) Cam(<SinkX0 + 0.77, 1.35, RD - 1.0>, <SinkX0 + 0.77, 1.05, RD - 0.3>, 45) #break
+  #case (31) Cam(<(StoveX0 + StoveX1) / 2, 0.95, RD - 2.0>, <(StoveX0 + StoveX1) / 2, 0.45, RD - 0.4>, 50) #break
   #case (32) Cam(<(CabX0 + CabX1) / 2, 0.9, RD - 1.6>, <(CabX0 + CabX1) / 2, 0.62, RD - 0.3>, 55) #break
   #case (33) Cam(<(ToiletX0 + ToiletX1) / 2, 1.4, 0.6>, <(ToiletX0 + ToiletX1) / 2, 0.6, -1.2>, 60) #break
-  #case (34) Cam(<(ToiletX0 + ToiletX1) / 2, 1.5, -0.3>, <(ToiletX0 + ToiletX1) / 2, 1.35, -1.4>, 60) #break
+  #case (34) Cam(<(ToiletX0 + ToiletX1) / 2, 1.3, -0.3>, <(ToiletX0 + ToiletX1) / 2, 1.24, -1.4>, 80) #break
   #case (35) Cam(<(ToiletX0 + ToiletX1) / 2, 1.3, -0.9>, <(ToiletX0 + ToiletX1) / 2, 0.83, -1.4>, 50) #break
-  #case (36) Cam(<1.5, 0.5, 1.96>, <0.6, -0.1, 1.96>, 50) #break
-  #case (37) Cam(<2.6, 1.0, 2.3>, <0, 0.9, 2.3>, 60) #break
+  #case (36) Cam(<1.3, 0.45, 1.88>, <0.3, -0.1, 1.88>, 50) #break
+  #case (37) Cam(<2.6, 1.0, 2.2>, <0, 0.9, 2.2>, 60) #break
   #case (38) Cam(<1.6, 0.9, 3.1>, <0.2, 0.55, 3.1>, 50) #break
-  #case (39) Cam(<1.2, 1.2, 3.1>, <0.5, 0.6, 3.1>, 50) #break
+  #case (39) Cam(<1.0, 1.55, 3.1>, <0.35, 0.55, 3.1>, 50) #break
   #case (40) Cam(<1.1, 1.2, 3.1>, <0.2, 0.83, 3.1>, 50) #break
 #end

@@ -2,6 +2,8 @@
 # Renders the pictures of the 3D rooms (assets/scene) into OUTDIR as PNG,
 # one file per row of tools/scene/views.txt, named by its view number.
 #   tools/scene/render.sh OUTDIR [NAME...]   (only the named rows if given)
+# SCENE_PREVIEW=1 renders quickly with rougher light and no anti-aliasing, for
+# placing things; SCENE_JOBS sets how many pictures render at once (2).
 # Each picture is rendered on one thread (radiosity on several threads may
 # differ from run to run); two pictures are rendered at a time.
 set -euo pipefail
@@ -31,7 +33,7 @@ combo="$(grep 'KanaCombination' "$header" | grep -o '{[0-9, ]*}' | tr -d '{} ')"
 } >"$work/kana.inc"
 
 rows="$work/rows"
-grep -v '^#' "$here/views.txt" | awk 'NF >= 3' >"$rows"
+grep -v '^#' "$here/views.txt" | awk 'NF >= 4' >"$rows"
 if (($#)); then
   pattern="$(printf '^%s \n' "$@" | paste -sd'|')"
   grep -E "$pattern" "$rows" >"$rows.sel" || true
@@ -40,11 +42,11 @@ fi
 
 render_one() {
   local name="$1" scene="$2" view="$3"
-  shift 3
-  local declares=(Declare=View="$view")
+  shift 4 # the picture number is for the reader
+  local declares=(Declare=View="$view" Declare=Preview="${SCENE_PREVIEW:-0}")
   for s in "$@"; do declares+=(Declare="$s"=1); done
   nice -n 5 povray -D +WT1 +I"$SCENE_DIR/$scene.pov" +O"$OUT_DIR/$name.png" +FN \
-    +W800 +H400 +Q9 +A0.2 +AM2 +R2 +L"$SCENE_DIR" +L"$WORK_DIR" "${declares[@]}" \
+    +W800 +H400 +Q9 $([ "${SCENE_PREVIEW:-0}" = 1 ] && echo -A || echo +A0.2 +AM2 +R2) +L"$SCENE_DIR" +L"$WORK_DIR" "${declares[@]}" \
     >"$WORK_DIR/$name.log" 2>&1 || { cat "$WORK_DIR/$name.log" >&2; echo "render.sh: $name failed" >&2; return 1; }
 }
 export -f render_one
