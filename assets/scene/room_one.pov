@@ -45,7 +45,11 @@ Setup()
 #macro Hidden(Wall) #if (Wall = Behind) no_image #end #end
 box { <-0.2, -0.1, RD>, <RW + 0.2, RH + 0.1, RD + 0.1> texture { T_Wall1 } Hidden(0) } // north, wall 0
 box { <-0.2, -0.1, -0.1>, <RW + 0.2, RH + 0.1, 0> texture { T_Wall1 } Hidden(2) }   // south, wall 2
-box { <-0.1, -0.1, -0.2>, <0, RH + 0.1, RD + 0.2> texture { T_Wall1 } Hidden(3) }   // west, wall 3
+difference { // west, wall 3, with the doorway to the next room
+  box { <-0.1, -0.1, -0.2>, <0, RH + 0.1, RD + 0.2> }
+  box { <-0.2, 0, 2.1>, <0.1, 2.06, 3.1> }
+  texture { T_Wall1 } Hidden(3)
+}
 difference { // east, wall 1, with the window opening
   box { <RW, -0.1, -0.2>, <RW + 0.1, RH + 0.1, RD + 0.2> }
   box { <RW - 0.1, 0.4, 2.85>, <RW + 0.2, 2.3, 4.9> }
@@ -57,7 +61,7 @@ box { <-1, RH, -1>, <RW + 1, RH + 0.1, RD + 1> texture { T_Ceiling1 } }
 union {
   box { <0, 0, RD - 0.015>, <RW, 0.09, RD> Hidden(0) }
   box { <0, 0, 0>, <RW, 0.09, 0.015> Hidden(2) }
-  box { <0, 0, 0>, <0.015, 0.09, RD> Hidden(3) }
+  difference { box { <0, 0, 0>, <0.015, 0.09, RD> } box { <-1, -1, 2.02>, <1, 1, 3.18> } Hidden(3) }
   box { <RW - 0.015, 0, 0>, <RW, 0.09, RD> Hidden(1) }
   texture { T_Skirting1 }
 }
