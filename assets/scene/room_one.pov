@@ -148,7 +148,7 @@ union {
   object { RBox(<-0.26, 0.04, 5.16>, <0.26, ChestTop, RD - 0.01>, 0.012) texture { T_ChestWood } }
   #for (I, 0, 2)
     #local Y0 = 0.07 + I * 0.155;
-    #local Pull = (I = 1 & Detail & View = 4) * 0.28;
+    #local Pull = (I = 1 & Detail & View = 4) * 0.16;
     union {
       box { <-0.235, Y0, 5.14>, <0.235, Y0 + 0.14, 5.155> texture { T_Lock translate <I * 0.05, 0, 0> } }
       object { Knob(T_Brass) translate <0, Y0 + 0.07, 5.14> }
@@ -305,10 +305,12 @@ union {
     sphere_sweep { linear_spline 3, <CupX1 + 0.07, 1.3, CupC - 0.07>, 0.005, <CupX1 + 0.08, 1.22, CupC - 0.06>, 0.005, <CupX1 + 0.08, 1.15, CupC - 0.05>, 0.005 Matte("E8E0C8") }
   #end
   // inside the upper cupboard: the tin with the banknote, a box and towels
-  difference { cylinder { <0.27, 1.07, CupC>, <0.27, 1.2, CupC>, 0.12 } cylinder { <0.27, 1.08, CupC>, <0.27, 1.3, CupC>, 0.11 } Metal("C94A3E") }
-  cylinder { <0.27, 1.07, CupC>, <0.27, 1.13, CupC>, 0.11 Matte("F2E6CF") }
-  #if (!BanknoteTaken) object { Banknote() rotate y * -100 rotate z * 6 translate <0.27, 1.14, CupC> } #end
-  object { RBox(<0.06, 1.07, CupZ0 + 0.06>, <0.45, 1.32, CupZ0 + 0.3>, 0.01) Satin("5E8F63") }
+  #declare TinPos = <0.27, 1.25, CupC + 0.34>; // on a little crate
+  object { RBox(<0.1, 1.07, CupC + 0.18>, <0.44, 1.25, CupC + 0.5>, 0.01) Wood("D8B88A") }
+  difference { cylinder { TinPos, TinPos + y * 0.13, 0.12 } cylinder { TinPos + y * 0.01, TinPos + y * 0.2, 0.11 } Metal("C94A3E") }
+  cylinder { TinPos, TinPos + y * 0.06, 0.11 Matte("F2E6CF") }
+  #if (!BanknoteTaken) object { Banknote() rotate y * -100 rotate z * 6 translate TinPos + y * 0.07 } #end
+  object { RBox(<0.06, 1.07, CupZ0 + 0.06>, <0.45, 1.32, CupZ0 + 0.3>, 0.01) Satin("5E8F63") } // a shoebox
   box { <0.04, 1.55, CupZ0 + 0.03>, <0.52, 1.58, CupZ1 - 0.03> texture { T_CupboardWood } }
   object { RBox(<0.08, 1.58, CupZ0 + 0.15>, <0.44, 1.75, CupZ0 + 0.6>, 0.03) Matte("F0E6D0") }
   object { RBox(<0.08, 1.58, CupC + 0.1>, <0.44, 1.7, CupZ1 - 0.15>, 0.03) Matte("A9C9E6") }
@@ -344,7 +346,7 @@ union {
   #case (1) Cam(<-0.9, 1.3, 2.4>, <RW, 1.1, 2.4>, 58) #break
   #case (2) Cam(<2.75, 1.2, 5.5>, <2.5, 1.1, 0>, 58) #break
   #case (3) Cam(<5.0, 1.5, 1.5>, <0, 1.1, 2.5>, 66) #break
-  #case (4) Cam(<ChestX, 1.0, 4.0>, <ChestX, 0.42, RD>, 50) #break
+  #case (4) Cam(<ChestX, 1.0, 4.0>, <ChestX, 0.3, RD>, 50) #break
   #case (5) Cam(<ChestX, 1.15, 4.9>, <ChestX, ChestTop, 5.35>, 45) #break
   #case (6) Cam(<2.2, 1.25, 4.2>, <2.2, 0.85, 5.3>, 50) #break
   #case (7) Cam(<2.0, 1.05, 4.72>, <2.0, 0.85, 5.2>, 50) #break
@@ -357,7 +359,7 @@ union {
   #case (15) Cam(<3.6, 0.3, 4.55>, <RW, 0.05, 4.55>, 50) #break
   #case (16) Cam(<2.0, 1.55, CupC>, <0.5, 1.5, CupC>, 50) #break
   #case (17) Cam(<2.0, 0.6, CupC>, <0.5, 0.5, CupC>, 50) #break
-  #case (18) Cam(<0.8, 1.6, CupC>, <0.27, 1.14, CupC>, 45) #break
+  #case (18) Cam(<0.8, 1.72, TinPos.z>, <0.27, 1.3, TinPos.z>, 45) #break
   #case (19) Cam(<4.0, 1.05, (DoorZ0 + DoorZ1) / 2>, <0, 1.05, (DoorZ0 + DoorZ1) / 2>, 58) #break
   #case (20) Cam(<2.9, 1.7, 2.6>, <2.95, RH, 3.3>, 60) #break
   #case (21) Cam(<BedX1 - 0.8, 1.25, BedZ0 + 0.95>, <BedX1, 1.05, BedZ0 + 0.95>, 40) #break
