@@ -155,7 +155,7 @@ union {
       #if (Pull > 0)
         box { <-0.22, Y0, 5.155>, <0.22, Y0 + 0.12, 5.44> texture { T_ChestWood } }
         box { <-0.2, Y0 + 0.02, 5.16>, <0.2, Y0 + 0.125, 5.42> Matte("E9D6B0") }
-        #if (!RedMemoTaken) object { RedMemo(0) rotate y * 6 translate <0.02, Y0 + 0.021, 5.27> } #end
+        #if (!RedMemoTaken) object { RedMemo(0) rotate y * 6 translate <0.02, Y0 + 0.021, 5.37> } #end
       #end
       translate z * -Pull
     }
@@ -263,7 +263,7 @@ union { // the sound machine: a small radio with a speaker grille
 object { DialBox(0.26, 0.16, 0.16, Wood("E8C48E"), Satin("DCC9A6"), KanaOpen, KanaGlyphs) rotate y * 90 translate <BedX1 - 0.2, 0.99, BedZ0 + 0.35> }
 #if (KanaOpen & !DyeTaken) object { Dye() translate <BedX1 - 0.12, 0.99 + 0.02, BedZ0 + 0.35> } #end
 // behind the bed, in the gap by the wall: the capsule
-#if (!CapsuleTaken) object { Capsule() translate -y * 0.03 rotate x * -70 translate <RW - 0.045, 0.03, BedZ0 + 0.15> } #end // rolled over, its red half up
+#if (!CapsuleTaken) object { Capsule() translate -y * 0.03 rotate x * 70 translate <RW - 0.045, 0.03, BedZ0 + 0.15> } #end // rolled over, its red half up
 // under the bed: a storage box and a lost sock
 object { RBox(<2.7, 0, BedZ0 + 0.2>, <3.4, 0.09, BedZ0 + 0.85>, 0.01) Satin("D7D2C8") }
 object { RBox(<0, 0, 0>, <0.18, 0.03, 0.07>, 0.015) Matte("E06A6A") rotate y * 25 translate <2.5, 0, BedZ0 + 0.95> }
