@@ -15,6 +15,7 @@ mkdir -p "$out"
 out="$(cd "$out" && pwd)"
 jobs="${SCENE_JOBS:-2}"
 command -v povray >/dev/null || { echo "render.sh: povray is missing (apt-get install povray)" >&2; exit 1; }
+command -v convert >/dev/null || { echo "render.sh: convert is missing (apt-get install imagemagick)" >&2; exit 1; }
 
 # The kana lock's combination, read from the game's own header so that the
 # toy blocks on the window sill always spell what the lock opens with.
@@ -48,6 +49,9 @@ render_one() {
   nice -n 5 povray -D +WT1 +I"$SCENE_DIR/$scene.pov" +O"$OUT_DIR/$name.png" +FN \
     +W800 +H400 +Q9 $([ "${SCENE_PREVIEW:-0}" = 1 ] && echo -A || echo +A0.2 +AM2 +R2) +L"$SCENE_DIR" +L"$WORK_DIR" "${declares[@]}" \
     >"$WORK_DIR/$name.log" 2>&1 || { cat "$WORK_DIR/$name.log" >&2; echo "render.sh: $name failed" >&2; return 1; }
+  # POV-Ray stamps the render's date into the file; without it the same
+  # sources give the same bytes.
+  convert "$OUT_DIR/$name.png" -strip -define png:exclude-chunks=date,time "$OUT_DIR/$name.png"
 }
 export -f render_one
 export SCENE_DIR="$root/assets/scene" OUT_DIR="$out" WORK_DIR="$work"
