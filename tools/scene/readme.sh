@@ -17,4 +17,7 @@ out="${1:?usage: readme.sh OUTDIR}"
     [ -f "$out/$name.png" ] || continue
     printf '%-14s %-9s %-5s %-8s %s\n' "$name.png" "$scene" "$view" "$pic" "${rest:-(none: a new game)}"
   done
+  echo
+  echo "Views 8 and 23 are the two dial locks, whose faces the game draws itself: not"
+  echo "rendered here. The opened locks show at views 7 and 22 (007_open, 022_open)."
 } >"$out/README.txt"
