@@ -145,7 +145,11 @@ light_source { LampPos - y * 0.22 color rgb <1, 0.93, 0.8> * 0.9
 // ---------------------------------------------------------------- the chest of drawers (north-west)
 #declare ChestX = 0.56; #declare ChestTop = 0.56;
 union {
-  object { RBox(<-0.26, 0.04, 5.16>, <0.26, ChestTop, RD - 0.01>, 0.012) texture { T_ChestWood } }
+  difference {
+    object { RBox(<-0.26, 0.04, 5.16>, <0.26, ChestTop, RD - 0.01>, 0.012) }
+    #if (Detail & View = 4) box { <-0.235, 0.225, 5.1>, <0.235, 0.365, RD - 0.05> } #end // the pulled drawer's slot
+    texture { T_ChestWood }
+  }
   #for (I, 0, 2)
     #local Y0 = 0.07 + I * 0.155;
     #local Pull = (I = 1 & Detail & View = 4) * 0.16;
