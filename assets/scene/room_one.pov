@@ -159,7 +159,7 @@ union {
       #if (Pull > 0)
         box { <-0.22, Y0, 5.155>, <0.22, Y0 + 0.12, 5.44> texture { T_ChestWood } }
         box { <-0.2, Y0 + 0.02, 5.16>, <0.2, Y0 + 0.125, 5.42> Matte("E9D6B0") }
-        #if (!RedMemoTaken) object { RedMemo(0) rotate y * 6 translate <0.02, Y0 + 0.126, 5.37> } #end
+        #if (!RedMemoTaken) object { RedMemo(0) rotate y * 6 translate <0.02, Y0 + 0.126, 5.25> } #end
       #end
       translate z * -Pull
     }
