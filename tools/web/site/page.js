@@ -9,8 +9,8 @@
 // The game hands each new 800 x 600 frame to Module.showFrame; it goes into
 // the canvas, which has the game's own size and which the browser scales to
 // the window (letterboxed, whole pixels at whole multiples). The page also
-// holds the fullscreen button, the sound output (an AudioWorklet, paused
-// while the tab is hidden) and the offline copy (sw.js).
+// holds the fullscreen button and the offline copy (sw.js); the sound is
+// sound.js's, played by the browser's own audio nodes.
 'use strict';
 
 (function () {
@@ -151,124 +151,6 @@
     fullscreenButton.style.display = document.fullscreenElement || !playing ? 'none' : 'block';
   });
 
-  // ---- Sound --------------------------------------------------------------
-
-  // SDL's Web Audio output asks its context for a ScriptProcessorNode. The
-  // page gives it a stand-in that has the game mix on the page's thread,
-  // a block at a time as the AudioWorklet (audio.js) asks for them, and
-  // sends the blocks there to be played. Browsers without AudioWorklet keep
-  // SDL's own output.
-  //
-  // The output asks the browser for 50 ms of sound at a time (latencyHint):
-  // the browser's audio threads then wake twenty times a second instead of a
-  // hundred, which is most of what sound costs while the game stands still.
-  // Enough blocks are in flight that two such requests in a row (a busy
-  // machine bunches them) still find sound queued. From the mixer to the
-  // ear that is about 0.3 s in Chromium, for a game whose sounds are music
-  // and remarks: no click waits for a sound of its own.
-  const SoundRate = 44100;  // the game's voices and music
-  const OutputLatency = 0.05;  // seconds of sound the browser's output asks for at a time
-  const audio = window.pageAudio = {
-    state: 'none',
-    context: null,
-    options: { sampleRate: SoundRate, latencyHint: OutputLatency },
-    blocks: 0,  // blocks in flight
-    queuedMs: 0,  // the sound they hold; the context's outputLatency follows
-    missedFrames: 0,  // frames the worklet played as silence because no block was there
-  };
-
-  // Blocks in flight: the frames of two of the output's requests, in whole
-  // blocks, and at least three; four where the browser does not say.
-  function blocksInFlight(ctx, blockSize) {
-    if (typeof ctx.baseLatency !== 'number' || !ctx.baseLatency) return 4;
-    return Math.max(3, Math.ceil(2 * ctx.baseLatency * ctx.sampleRate / blockSize));
-  }
-
-  function workletOutput(ctx, blockSize, channels) {
-    const node = new AudioWorkletNode(ctx, 'pomurin-output',
-      { numberOfInputs: 0, numberOfOutputs: 1, outputChannelCount: [channels] });
-    const spare = [];  // blocks the worklet handed back, mixed into again
-    let block = null;  // the block SDL mixes into now
-    const outputBuffer = { numberOfChannels: channels, getChannelData: (c) => block[c] };
-    const inFlight = blocksInFlight(ctx, blockSize);
-    audio.blocks = inFlight;
-    audio.queuedMs = Math.round(1000 * inFlight * blockSize / ctx.sampleRate);
-    const output = {
-      onaudioprocess: null,
-      connect(destination) {
-        node.connect(destination);
-        // SDL connects while it is still opening the device: the first
-        // blocks are mixed once it is done.
-        setTimeout(() => { for (let i = 0; i < inFlight; ++i) mixBlock(); }, 0);
-      },
-      disconnect() {
-        node.port.onmessage = null;
-        node.disconnect();
-      },
-    };
-    function mixBlock() {
-      if (!output.onaudioprocess) return;
-      block = spare.pop() || Array.from({ length: channels }, () => new Float32Array(blockSize));
-      output.onaudioprocess({ outputBuffer: outputBuffer });
-      node.port.postMessage(block, block.map((b) => b.buffer));
-      block = null;
-    }
-    // One block played: it comes back, and the next is mixed into it.
-    node.port.onmessage = (event) => {
-      audio.missedFrames = event.data.missed;
-      spare.push(event.data.block);
-      mixBlock();
-    };
-    return output;
-  }
-
-  // Called by the game at the first click or tap: true when SDL may open its
-  // output now; otherwise the context is made in this gesture, and the
-  // game's webSoundReady opens the output once the worklet has loaded.
-  function prepareAudio() {
-    if (audio.state === 'ready' || audio.state === 'plain') return true;
-    if (audio.state === 'preparing') return false;
-    const Context = window.AudioContext;
-    if (!Context || !window.AudioWorkletNode || !window.isSecureContext) {
-      audio.state = 'plain';
-      return true;
-    }
-    // At the sounds' own rate: SDL then mixes without resampling, and the
-    // browser resamples for the device in its own code.
-    let ctx;
-    try {
-      ctx = new Context(audio.options);
-    } catch (error) {
-      ctx = new Context();
-    }
-    audio.context = ctx;
-    audio.state = 'preparing';
-    const done = (state) => {
-      audio.state = state;
-      if (state === 'ready') {
-        ctx.createScriptProcessor = (blockSize, inputs, channels) =>
-          workletOutput(ctx, blockSize, channels);
-        Module.SDL2 = Module.SDL2 || {};
-        Module.SDL2.audioContext = ctx;
-      } else {
-        ctx.close();
-        audio.context = null;
-      }
-      Module._webSoundReady();
-    };
-    ctx.audioWorklet.addModule(versioned('audio.js')).then(() => done('ready'), () => done('plain'));
-    return false;
-  }
-
-  // A hidden tab is silent; its sound goes on from where it was when it
-  // shows again.
-  document.addEventListener('visibilitychange', () => {
-    const ctx = Module.SDL2 && Module.SDL2.audioContext;
-    if (!ctx) return;
-    if (document.hidden) ctx.suspend();
-    else ctx.resume();
-  });
-
   // ---- One game at a time -------------------------------------------------
 
   // Holds the game's lock while this page lives. A reload's new page waits a
@@ -387,8 +269,7 @@
     showFrame: showFrame,
     loadFailed: (what) => fail('assets', what + ' did not load'),
     storageOff: () => showNotice('noStorage'),
-    prepareAudio: prepareAudio,
-    soundChannels: site.soundChannels,
+    pageSound: window.pageSound,
   });
   window.addEventListener('error', (event) => fail('error', event.message));
 
