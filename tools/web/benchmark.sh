@@ -36,9 +36,12 @@ done
 printf '  %-20s %s  (%.2f MiB)\n' "total" "$(kib "$total")" "$(awk -v b="$total" 'BEGIN { print b / 1048576 }')"
 printf '  the whole site folder: %s (of 10 MB)\n' "$(kib "$(du -sb "$site" | cut -f1)")"
 # Measured on the build before the page played the sound with the browser's
-# own nodes (SDL_mixer and an AudioWorklet, commit 6b615a3), the same data.
-printf '  before, with the sound mixed in WebAssembly: escape.wasm %s, escape.js %s, the site folder %s\n' \
-  "$(kib 1078577)" "$(kib 220175)" "$(kib 9260208)"
+# own nodes (SDL_mixer and an AudioWorklet, commit 6b615a3); the site without
+# escape.data, whose pictures and sounds change on their own.
+printf '  the site without escape.data: %s; before, with the sound mixed in WebAssembly: %s\n' \
+  "$(kib $(($(du -sb "$site" | cut -f1) - $(size "$site/escape.data"))))" "$(kib 1406695)"
+printf '  before, with the sound mixed in WebAssembly: escape.wasm %s, escape.js %s\n' \
+  "$(kib 1078577)" "$(kib 220175)"
 data=$out/data
 for part in img sound/voice sound/bgm fonts; do
   printf '  in escape.data: %-12s %s\n' "$part" "$(kib "$(du -sb "$data/$part" | cut -f1)")"
