@@ -426,6 +426,8 @@ try {
   // as the desktop's face draws it.
   const prompt = await waitForPicture(page, 'title', 512, 544, 1.5);
   check(prompt < 1.5, `"Click to Start!" is drawn as on the desktop (mean difference ${prompt.toFixed(2)})`);
+  check(await page.evaluate(() => typeof Module.instantiateWasm === 'function'),
+    'escape.wasm was compiled while it downloaded');
 
   if (mode === 'bench') {
     console.log(`page load event (page and escape.js): ${timing.loadEventMs.toFixed(0)} ms after navigation start`);
@@ -603,6 +605,7 @@ try {
   for (const [what, prepare, address, kind, english] of [
     ['the data package cut to half', answering('escape.data', (full) => ({ status: 200, contentType: 'application/octet-stream', body: full.subarray(0, full.length >> 1) })), url, 'data', 'incomplete or damaged'],
     ['no escape.wasm', answering('escape.wasm', () => ({ status: 404, contentType: 'text/plain', body: 'Not found' })), url, 'wasm', 'escape.wasm could not be downloaded'],
+    ['escape.wasm cut to half (compiled as it streams)', answering('escape.wasm', (full) => ({ status: 200, contentType: 'application/wasm', body: full.subarray(0, full.length >> 1) })), url, 'wasm', 'escape.wasm could not be downloaded'],
     ['a browser without WebAssembly', (page) => page.evaluateOnNewDocument(() => { delete window.WebAssembly; }), url, 'noWasm', 'This browser has no WebAssembly'],
     ['the page opened as a file', null, site && `file://${path.resolve(site)}/index.html`, 'file', 'cannot run from a file'],
   ]) {
@@ -636,6 +639,9 @@ try {
     const offline = await waitForPicture(page, 'title_continue', 500, 600, 1.5);
     check(offline < 1.5, `with the server gone, a reload plays the title from the offline copy (mean difference ${offline.toFixed(2)})`);
     await screenshot(page, 'offline_title');
+    await page.mouse.click(Width / 2, Height / 2);
+    const offlineRoom = await waitForPicture(page, 'continued', 0, 400, 1);
+    check(offlineRoom < 1, `offline, the title's click leads into the first room (mean difference ${offlineRoom.toFixed(2)})`);
     // The offline copy's worker asks the network first and fails, as it should.
     const kept = errors.slice(before).filter((e) => !/request failed|ERR_/.test(e));
     errors.splice(before, errors.length - before, ...kept);

@@ -26,14 +26,17 @@ size() { stat -c %s "$1"; }
 kib() { awk -v b="$1" 'BEGIN { printf "%8.1f KiB", b / 1024 }'; }
 echo "Download sizes ($site):"
 total=0
+gztotal=0
 for f in index.html page.js sound.js sw.js manifest.webmanifest icon-256.png icon.svg \
   escape.js escape.wasm escape.data; do
   bytes=$(size "$site/$f")
   total=$((total + bytes))
   gz=$(gzip -9c "$site/$f" | wc -c)
+  gztotal=$((gztotal + gz))
   printf '  %-20s %s  (gzip %s)\n' "$f" "$(kib "$bytes")" "$(kib "$gz")"
 done
-printf '  %-20s %s  (%.2f MiB)\n' "total" "$(kib "$total")" "$(awk -v b="$total" 'BEGIN { print b / 1048576 }')"
+printf '  %-20s %s  (%.2f MiB; gzip %s, as tools/web/serve.py sends what compresses)\n' "total" "$(kib "$total")" \
+  "$(awk -v b="$total" 'BEGIN { print b / 1048576 }')" "$(kib "$gztotal")"
 printf '  the whole site folder: %s (of 10 MB)\n' "$(kib "$(du -sb "$site" | cut -f1)")"
 # Measured on the build before the page played the sound with the browser's
 # own nodes (SDL_mixer and an AudioWorklet, commit 6b615a3); the site without

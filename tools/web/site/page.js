@@ -3,7 +3,8 @@
 // WebAssembly, no other tab already playing on the same save, and a complete
 // download: escape.wasm and the data package are fetched here, with the
 // loading bar, and checked against the sizes and checksums written into the
-// page when the site was built. Anything wrong shows one message, in Japanese
+// page when the site was built (the program compiles meanwhile, from the
+// stream, and runs only once its bytes have passed). Anything wrong shows one message, in Japanese
 // with an English line under it, instead of the game.
 //
 // The game hands each new 800 x 600 frame to Module.showFrame; it goes into
@@ -201,21 +202,33 @@
   }
 
   // Fetches the site's files with the loading bar; each answers its bytes,
-  // or null with the message already shown.
+  // or null with the message already shown. With `compile`, the program is
+  // compiled from a copy of the stream while it downloads; the answer then
+  // also holds that compilation (`compiled`), to be used only once the
+  // bytes have passed the check.
   const received = {};
   const total = Object.values(site.files).reduce((sum, f) => sum + f.size, 0);
   function progress() {
     setProgress(Object.values(received).reduce((sum, n) => sum + n, 0), total);
   }
-  async function download(name, kind) {
+  async function download(name, kind, compile) {
     const expected = site.files[name];
     let bytes;
+    let compiled = null;
     try {
       const response = await fetch(versioned(name));
       if (!response.ok) throw new Error('HTTP ' + response.status);
+      let body = response.body;
+      if (compile && WebAssembly.compileStreaming) {
+        const [checked, compiling] = body.tee();
+        body = checked;
+        compiled = WebAssembly.compileStreaming(new Response(compiling,
+          { headers: { 'Content-Type': 'application/wasm' } }));
+        compiled.catch(() => {});  // a damaged download fails the check first
+      }
       const parts = [];
       let length = 0;
-      const reader = response.body.getReader();
+      const reader = body.getReader();
       for (;;) {
         const { done, value } = await reader.read();
         if (done) break;
@@ -238,7 +251,23 @@
       fail(kind, name + ': ' + bytes.length + ' bytes, not the ' + expected.size + ' bytes built');
       return null;
     }
-    return bytes;
+    return compile ? { bytes, compiled } : bytes;
+  }
+
+  // Hands the game its checked program: the module compiled while it
+  // downloaded, or, where the browser could not compile a stream, the bytes
+  // for escape.js to compile.
+  async function useProgram(wasm) {
+    const compiled = wasm.compiled && await wasm.compiled.catch(() => null);
+    if (!compiled) {
+      Module.wasmBinary = wasm.bytes.buffer;
+      return;
+    }
+    Module.instantiateWasm = (imports, receive) => {
+      WebAssembly.instantiate(compiled, imports).then((instance) => receive(instance, compiled),
+        (error) => fail('error', 'escape.wasm: ' + error.message));
+      return {};
+    };
   }
 
   // The checked files kept for offline play, then the offline copy started
@@ -280,16 +309,16 @@
     }
     if (!(await holdTheGame())) return fail('otherTab');
     setProgress(0, total);
-    const [wasm, data] = await Promise.all([download('escape.wasm', 'wasm'), download('escape.data', 'data')]);
+    const [wasm, data] = await Promise.all([download('escape.wasm', 'wasm', true), download('escape.data', 'data')]);
     if (!wasm || !data) return;
-    Module.wasmBinary = wasm.buffer;
+    await useProgram(wasm);
     Module.getPreloadedPackage = () => data.buffer;
     statusLine.textContent = '起動中…';
     const script = document.createElement('script');
     script.src = versioned('escape.js');
     script.onerror = () => fail('script', 'escape.js did not load');
     document.body.appendChild(script);
-    keepOffline({ 'escape.wasm': wasm, 'escape.data': data });
+    keepOffline({ 'escape.wasm': wasm.bytes, 'escape.data': data });
   }
   start();
 })();
