@@ -14,14 +14,14 @@
 //                             (escape)
 //   escape_platform_headless  headless/headless_host.cpp
 //                             (escape-replay, escape_tests)
-//   escape_platform_web       web/*.cpp, in place of font_lookup.cpp
-//                             (escape.js, tools/web/web.cmake)
+//   escape_platform_web       web/*.cpp, in place of font_lookup.cpp and
+//                             mixer_device.cpp (escape.js, tools/web/web.cmake)
 //
 // A new host is a new folder src/platform/<host>/ defining these operations
-// (with a Mixer of its own: the window's plays through SDL_mixer, the
-// browser's feeds Web Audio) and a new library in CMakeLists.txt; the common
-// files do not change. The two mixers open and use SDL_mixer's device the
-// same way, written once for them in mixer_device.cpp, which only hosts call.
+// (with a Mixer of its own: the window's plays through SDL_mixer, whose
+// device mixer_device.cpp opens; the browser's hands each sound to the page,
+// which plays it with Web Audio's own nodes) and a new library in
+// CMakeLists.txt; the common files do not change.
 #pragma once
 
 #include <cstdint>

@@ -27,8 +27,7 @@ void silenceIfMuted(void*, Uint8* stream, int length) {
 bool openMixerDevice(Uint16 format, int channels) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     Mix_Init(MIX_INIT_OGG);
-    // Blocks of 2048 frames (46 ms): the browser's page hands each to its
-    // AudioWorklet whole.
+    // Blocks of 2048 frames (46 ms).
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, format, channels, 2048) != 0) {
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

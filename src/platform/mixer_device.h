@@ -1,8 +1,8 @@
-// SDL_mixer on a sound device, as the hosts that play through it open and
-// use it (window/sdl_mixer.cpp on the machine's device, web/web_mixer.cpp on
-// the page's): at SDL_mixer's rate, a channel per voice line that
-// plays at once, and mute applied after mixing, so that every sound keeps its
-// level and goes on playing (and ending) as if heard. Private to
+// SDL_mixer on the machine's sound device, as the window's mixer
+// (window/sdl_mixer.cpp) opens and uses it: at SDL_mixer's rate, a channel per
+// voice line that plays at once, and mute applied after mixing, so that every
+// sound keeps its level and goes on playing (and ending) as if heard. (The
+// browser's sound is the page's own, web/web_mixer.cpp.) Private to
 // src/platform/.
 #pragma once
 

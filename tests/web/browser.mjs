@@ -4,9 +4,12 @@
 //   node browser.mjs bench URL REFERENCE_DIR OUT_DIR   figures for the benchmark
 // The test: the title picture appears on the canvas, its prompt in the
 // desktop's face; a click at the canvas's centre starts the sound (through
-// the page's AudioWorklet) and leads to wall 0; M silences what the worklet
-// plays and M again brings it back; a tab put in the background suspends its
-// sound, which plays on when the tab shows again; a click on the right edge
+// the browser's own audio nodes, no AudioWorklet or ScriptProcessor) and
+// leads to wall 0; M silences what the page plays and M again brings it
+// back; a tab put in the background suspends its sound, which plays on when
+// the tab shows again; a voice line starts within 50 ms of its click,
+// measured in the page; a browser that cannot decode Ogg Vorbis plays the
+// music and the voice lines decoded by the game; a click on the right edge
 // strip turns to wall 1; a tap on the strip of a letterboxed, double-density
 // window turns to wall 2, the canvas still at the game's own size and scaled
 // by the browser (whole pixels at x2, smooth at 1920 x 1080); the game's
@@ -24,8 +27,9 @@
 // POMURIN_SERVER_PID (stopped for the offline reload), the site's folder in
 // POMURIN_SITE (opened as a file).
 // The benchmark adds the browser's CPU on the still title and room, on a
-// still room without sound, and on a bare page playing an AudioWorklet of
-// silence (what sound costs the browser before the game mixes anything).
+// still room without sound, and on a bare page playing a silent looping
+// buffer through a plain buffer source (what any sound costs the browser),
+// and the time from a click to its voice line at the output.
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -175,29 +179,41 @@ function answering(file, answer) {
   };
 }
 
-// Puts a listener on every AudioWorklet of the page: window.soundTap, an
-// analyser of what the worklet plays.
-async function tapSound(page) {
+// Counts the page's script-run audio (AudioWorklet modules and nodes,
+// ScriptProcessors) in window.scriptAudio: the game's sound runs none.
+async function watchScriptAudio(page) {
   await page.evaluateOnNewDocument(() => {
-    const Node = window.AudioWorkletNode;
-    if (!Node) return;
-    window.AudioWorkletNode = class extends Node {
-      constructor(...args) {
-        super(...args);
-        window.soundTap = this.context.createAnalyser();
-        window.soundTap.fftSize = 2048;
-        this.connect(window.soundTap);
-      }
+    window.scriptAudio = 0;
+    const Context = window.BaseAudioContext;
+    if (!Context) return;
+    const made = Context.prototype.createScriptProcessor;
+    Context.prototype.createScriptProcessor = function (...args) {
+      ++window.scriptAudio;
+      return made.apply(this, args);
     };
+    if (window.AudioWorklet) {
+      const add = window.AudioWorklet.prototype.addModule;
+      window.AudioWorklet.prototype.addModule = function (...args) {
+        ++window.scriptAudio;
+        return add.apply(this, args);
+      };
+    }
   });
 }
 
-// Waits until what the page's worklet plays is `loud` (a sample above
+// Waits until what the page plays (after its mute) is `loud` (a sample above
 // 1/1000 within half a second) or silent (none within half a second);
-// false if it never is.
+// false if it never is. The first call puts an analyser on the page's
+// output once the page has one.
 async function waitForSound(page, loud) {
   for (const until = Date.now() + Waiting; Date.now() < until;) {
     const most = await page.evaluate(async () => {
+      const sound = window.pageSound;
+      if (!window.soundTap && sound.output) {
+        window.soundTap = sound.context.createAnalyser();
+        window.soundTap.fftSize = 2048;
+        sound.output.connect(window.soundTap);
+      }
       const tap = window.soundTap;
       if (!tap) return -1;
       const samples = new Float32Array(tap.fftSize);
@@ -210,6 +226,7 @@ async function waitForSound(page, loud) {
       return most;
     });
     if (loud ? most > 0.001 : most === 0) return true;
+    if (most < 0) await new Promise((r) => setTimeout(r, 100));
   }
   return false;
 }
@@ -261,9 +278,10 @@ async function cpuShare(seconds) {
 }
 // Benchmark figures taken before the game's own page opens: the still room
 // of a game without sound (a browser without Web Audio), then a bare page
-// that plays an AudioWorklet of silence, at the game's output settings and
-// at the browser's default ones: what the browser's audio costs before the
-// game mixes anything, the floor of any sound.
+// that plays a silent looping buffer through a plain buffer source, at the
+// browser's default output and at the game's output settings: what the
+// browser's audio costs before the game plays anything, the floor of any
+// sound.
 async function soundFigures() {
   const quiet = await freshPage((page) => page.evaluateOnNewDocument(() => {
     delete window.AudioContext;
@@ -273,36 +291,112 @@ async function soundFigures() {
   await waitForPicture(quiet.page, 'title', 0, 500, 1);
   await quiet.page.mouse.click(Width / 2, Height / 2);
   await waitForPicture(quiet.page, 'wall0', 0, 400, 1);
-  const game = await quiet.page.evaluate(() => ({ options: window.pageAudio.options, channels: Module.soundChannels || 2 }));
+  const options = await quiet.page.evaluate(() => pageSound.options);
   console.log(`browser CPU on a still room view without sound (no Web Audio): ${(await cpuShare(10)).toFixed(1)}% of a core`);
   await quiet.context.close();
-  const settings = `${JSON.stringify(game.options)}, ${game.channels === 1 ? 'mono' : 'stereo'}`;
-  for (const [what, options] of [[`the game's output settings (${settings})`, game.options], ["the browser's default output", {}]]) {
-    const bare = await freshPage(async (page) => {
-      await page.setRequestInterception(true);
-      page.on('request', (request) => request.respond({ status: 200, contentType: 'text/html', body: '<!doctype html><title>silence</title>' }));
-    });
-    await bare.page.goto(url + 'silence.html', { waitUntil: 'load', timeout: Waiting });
-    await bare.page.evaluate((options, channels) => {
-      const code = 'registerProcessor("silence", class extends AudioWorkletProcessor { process() { return true; } });';
-      window.addEventListener('click', async () => {
-        const ctx = new AudioContext(options);
-        await ctx.audioWorklet.addModule(URL.createObjectURL(new Blob([code], { type: 'text/javascript' })));
-        new AudioWorkletNode(ctx, 'silence', { numberOfInputs: 0, numberOfOutputs: 1, outputChannelCount: [channels] })
-          .connect(ctx.destination);
-        window.silence = ctx.state;
-      }, { once: true });
-    }, options, game.channels);
-    await bare.page.mouse.click(10, 10);
-    await bare.page.waitForFunction(() => window.silence === 'running', { timeout: Waiting });
-    await new Promise((r) => setTimeout(r, 1000));
-    console.log(`browser CPU of a bare page playing an AudioWorklet of silence at ${what}: ${(await cpuShare(10)).toFixed(1)}% of a core`);
-    await bare.context.close();
+  let floor = 0;
+  for (const [what, settings] of [["the browser's default output", {}], [`the game's output settings (${JSON.stringify(options)})`, options]]) {
+    floor = await silentBuffer(what, settings);
   }
+  return floor;
+}
+
+// The CPU of a bare page playing a silent looping buffer with the audio
+// context's `options`.
+async function silentBuffer(what, options) {
+  const bare = await freshPage(async (page) => {
+    await page.setRequestInterception(true);
+    page.on('request', (request) => request.respond({ status: 200, contentType: 'text/html', body: '<!doctype html><title>silence</title>' }));
+  });
+  await bare.page.goto(url + 'silence.html', { waitUntil: 'load', timeout: Waiting });
+  await bare.page.evaluate((options) => {
+    window.addEventListener('click', () => {
+      const ctx = new AudioContext(options);
+      const node = ctx.createBufferSource();
+      node.buffer = ctx.createBuffer(1, ctx.sampleRate, ctx.sampleRate);
+      node.loop = true;
+      node.connect(ctx.destination);
+      node.start();
+      window.silence = ctx;
+    }, { once: true });
+  }, options);
+  await bare.page.mouse.click(10, 10);
+  await bare.page.waitForFunction(() => window.silence && window.silence.state === 'running', { timeout: Waiting });
+  await new Promise((r) => setTimeout(r, 1000));
+  const floor = await cpuShare(10);
+  console.log(`browser CPU of a bare page playing a silent looping buffer at ${what} (the floor of any sound): ${floor.toFixed(1)}% of a core`);
+  await bare.context.close();
+  return floor;
+}
+
+// A fresh game, played up to a remark: the title's click, then under the
+// desk, whose every click is voice line 8. Answers the page.
+async function playToVoice(prepare) {
+  const fresh = await freshPage(prepare);
+  await fresh.page.goto(url, { waitUntil: 'load', timeout: Waiting });
+  await waitForPicture(fresh.page, 'title', 0, 500, 1);
+  await fresh.page.mouse.click(Width / 2, Height / 2);
+  await waitForPicture(fresh.page, 'wall0', 0, 400, 1);
+  await fresh.page.mouse.click(400, 350);
+  return fresh;
+}
+
+// Clicks under the desk once no voice line plays, and answers the page's
+// measure of the line it starts: from the click to the buffer source's start,
+// and the output's latency on top ({} if no line started).
+async function voiceAfterClick(page) {
+  await page.waitForFunction(() => pageSound.voicesNow() === 0, { timeout: Waiting, polling: 50 });
+  await page.evaluate(() => { pageSound.starts.length = 0; });
+  await page.mouse.click(400, 200);
+  return page.waitForFunction(() => pageSound.starts.find((start) => !start.streamed),
+    { timeout: Waiting, polling: 20 }).then((handle) => handle.jsonValue(), () => ({}));
+}
+
+// A voice line starts within 50 ms of its click, measured in the page: the
+// click event's time against the buffer source's start, plus the output's
+// latency. The line's first start also waits for its decoding, printed; the
+// line is then clicked three times more, and the quickest of those is
+// judged (a busy machine may hold the page's timers back now and then).
+async function voiceLatency() {
+  const { context, page } = await playToVoice();
+  const first = await voiceAfterClick(page);
+  const again = [];
+  for (let i = 0; i < 3; ++i) again.push(await voiceAfterClick(page));
+  const total = (start) => start.afterGestureMs + start.outputMs;
+  const said = (start) => `${total(start).toFixed(1)} ms (${start.gameMs.toFixed(1)} ms until the game starts it, ` +
+    `${start.decodeMs.toFixed(1)} ms decoding, ${start.outputMs.toFixed(1)} ms of output latency)`;
+  if ([first, ...again].some((start) => start.at === undefined)) {
+    check(false, 'a click under the desk starts its voice line each time');
+  } else {
+    const quickest = again.reduce((best, start) => (total(start) < total(best) ? start : best));
+    console.log(`click to sound, a voice line's first start: ${said(first)}`);
+    console.log(`click to sound, the same line again: ${again.map((start) => total(start).toFixed(1)).join(', ')} ms`);
+    if (mode === 'bench') console.log(`click to sound, the quickest of those: ${said(quickest)}`);
+    else check(total(quickest) <= 50, `a voice line starts within 50 ms of its click: ${said(quickest)}`);
+  }
+  await context.close();
+}
+
+// A browser that cannot decode Ogg Vorbis (the page is made to believe so):
+// the game decodes the sounds, and the music and a voice line play.
+async function fallbackDecoder() {
+  const { context, page } = await playToVoice((page) => page.evaluateOnNewDocument(() => {
+    const can = HTMLMediaElement.prototype.canPlayType;
+    HTMLMediaElement.prototype.canPlayType = function (type) {
+      return /ogg|vorbis/i.test(type) ? '' : can.call(this, type);
+    };
+    BaseAudioContext.prototype.decodeAudioData = () => Promise.reject(new DOMException('no Ogg', 'EncodingError'));
+  }));
+  const decoder = await page.evaluate(() => pageSound.decoder);
+  const music = await waitForSound(page, true);
+  const voice = await voiceAfterClick(page);
+  check(decoder === 'game' && music && voice.at !== undefined,
+    `a browser that cannot decode Ogg Vorbis plays the music and a voice line decoded by the game (decoder ${decoder}, music heard ${music}, line started ${voice.at !== undefined})`);
+  await context.close();
 }
 
 try {
-  if (mode === 'bench') await soundFigures();
+  const floor = mode === 'bench' ? await soundFigures() : 0;
   const page = await browser.newPage();
   const errors = [];
   page.on('console', (message) => {
@@ -315,7 +409,7 @@ try {
   });
   // Touch from the start: switching it on later reloads the page.
   await page.setViewport({ width: Width, height: Height, deviceScaleFactor: 1, hasTouch: true });
-  await tapSound(page);
+  await watchScriptAudio(page);
 
   await page.goto(url, { waitUntil: 'load', timeout: Waiting });
   await page.waitForFunction(() => window.frameTimes && window.frameTimes.length >= 3, { timeout: Waiting });
@@ -332,6 +426,8 @@ try {
   // as the desktop's face draws it.
   const prompt = await waitForPicture(page, 'title', 512, 544, 1.5);
   check(prompt < 1.5, `"Click to Start!" is drawn as on the desktop (mean difference ${prompt.toFixed(2)})`);
+  check(await page.evaluate(() => typeof Module.instantiateWasm === 'function'),
+    'escape.wasm was compiled while it downloaded');
 
   if (mode === 'bench') {
     console.log(`page load event (page and escape.js): ${timing.loadEventMs.toFixed(0)} ms after navigation start`);
@@ -341,30 +437,19 @@ try {
     console.log(`browser CPU on the still title (the prompt blinks): ${(await cpuShare(10)).toFixed(1)}% of a core (all processes)`);
   }
 
-  const audioBefore = await page.evaluate(() => Boolean(Module.SDL2 && Module.SDL2.audioContext));
+  const audioBefore = await page.evaluate(() => Boolean(pageSound.context));
   check(!audioBefore, 'no audio is opened before the first click');
   const fade800 = await fadeTime(page, Width, Height);
-  const audioAfter = await page.waitForFunction(
-    () => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state,
+  const audioAfter = await page.waitForFunction(() => pageSound.context && pageSound.context.state,
     { timeout: Waiting }).then((handle) => handle.jsonValue(), () => 'none');
   check(audioAfter === 'running', `the first click starts the audio (the audio context is ${audioAfter})`);
-  const output = await page.evaluate(() => window.pageAudio.state);
-  check(output === 'ready', `the sound plays through the page's AudioWorklet (${output})`);
   const wall0 = await waitForPicture(page, 'wall0', 0, 400, 1);
   check(wall0 < 1, `a click at the centre leads to wall 0 (mean difference ${wall0.toFixed(2)})`);
   await screenshot(page, 'wall0');
   if (mode === 'bench') {
-    const before = await page.evaluate(() => window.pageAudio.missedFrames);
-    console.log(`browser CPU on a still room view: ${(await cpuShare(10)).toFixed(1)}% of a core (all processes)`);
-    const sound = await page.evaluate((before) => {
-      const a = window.pageAudio;
-      return { channels: Module.soundChannels, blocks: a.blocks, queuedMs: a.queuedMs,
-        outputMs: 1000 * (a.context.outputLatency || a.context.baseLatency || 0),
-        missedMs: (a.missedFrames - before) * 1000 / a.context.sampleRate };
-    }, before);
-    console.log(`  the sound meanwhile: ${sound.channels === 1 ? 'mono' : 'stereo'}; from the mixer to the ear ` +
-      `${(sound.queuedMs + sound.outputMs).toFixed(0)} ms (${sound.blocks} blocks in flight, ${sound.queuedMs} ms, ` +
-      `and the output's ${sound.outputMs.toFixed(0)} ms); ${sound.missedMs.toFixed(0)} ms of silence for want of a block`);
+    const room = await cpuShare(10);
+    console.log(`browser CPU on a still room view with the music: ${room.toFixed(1)}% of a core (all processes), ` +
+      `${(room - floor).toFixed(1)} points over the floor at the same settings`);
   }
 
   // M silences the sound, as on the desktop, and M again brings it back.
@@ -375,12 +460,15 @@ try {
   const unmuted = await waitForSound(page, true);
   check(heard && muted && unmuted,
     `M silences the sound and M again brings it back (heard ${heard}, silent after M ${muted}, heard after M again ${unmuted})`);
+  const scripts = await page.evaluate(() => window.scriptAudio);
+  check(heard && scripts === 0,
+    `the sound plays through the browser's own nodes, with no AudioWorklet or ScriptProcessor (${scripts} made)`);
 
   // Another tab in front: this one's sound is suspended, and plays on when
   // it shows again.
   const front = await browser.newPage();
   const audioState = (hidden, state) => page.waitForFunction(
-    (hidden, state) => document.hidden === hidden && Module.SDL2.audioContext.state === state,
+    (hidden, state) => document.hidden === hidden && pageSound.context.state === state,
     { timeout: Waiting }, hidden, state).then(() => true, () => false);
   const suspended = await audioState(true, 'suspended');
   await front.close();
@@ -484,6 +572,11 @@ try {
     await page.setViewport({ width: Width, height: Height, deviceScaleFactor: 1, hasTouch: true });
   }
 
+  // A voice line's time from its click to the output, and a browser that
+  // cannot decode Ogg Vorbis, each in a game of its own.
+  await voiceLatency();
+  if (mode === 'test') await fallbackDecoder();
+
   // Pages in contexts of their own: no IndexedDB; the data package cut to
   // half; no escape.wasm.
   const bare = await freshPage();
@@ -512,6 +605,7 @@ try {
   for (const [what, prepare, address, kind, english] of [
     ['the data package cut to half', answering('escape.data', (full) => ({ status: 200, contentType: 'application/octet-stream', body: full.subarray(0, full.length >> 1) })), url, 'data', 'incomplete or damaged'],
     ['no escape.wasm', answering('escape.wasm', () => ({ status: 404, contentType: 'text/plain', body: 'Not found' })), url, 'wasm', 'escape.wasm could not be downloaded'],
+    ['escape.wasm cut to half (compiled as it streams)', answering('escape.wasm', (full) => ({ status: 200, contentType: 'application/wasm', body: full.subarray(0, full.length >> 1) })), url, 'wasm', 'escape.wasm could not be downloaded'],
     ['a browser without WebAssembly', (page) => page.evaluateOnNewDocument(() => { delete window.WebAssembly; }), url, 'noWasm', 'This browser has no WebAssembly'],
     ['the page opened as a file', null, site && `file://${path.resolve(site)}/index.html`, 'file', 'cannot run from a file'],
   ]) {
@@ -545,6 +639,9 @@ try {
     const offline = await waitForPicture(page, 'title_continue', 500, 600, 1.5);
     check(offline < 1.5, `with the server gone, a reload plays the title from the offline copy (mean difference ${offline.toFixed(2)})`);
     await screenshot(page, 'offline_title');
+    await page.mouse.click(Width / 2, Height / 2);
+    const offlineRoom = await waitForPicture(page, 'continued', 0, 400, 1);
+    check(offlineRoom < 1, `offline, the title's click leads into the first room (mean difference ${offlineRoom.toFixed(2)})`);
     // The offline copy's worker asks the network first and fails, as it should.
     const kept = errors.slice(before).filter((e) => !/request failed|ERR_/.test(e));
     errors.splice(before, errors.length - before, ...kept);

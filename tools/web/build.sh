@@ -44,7 +44,6 @@ nice emcmake cmake -S . -B "$out/cmake" -DCMAKE_BUILD_TYPE=Release \
   -DWEB_DEPS="$prefix" -DWEB_DATA="$data" >/dev/null
 nice cmake --build "$out/cmake" -j"$jobs" --target escape
 
-/usr/bin/python3 tools/web/site.py "$out/site" "$out/cmake" "$desktop/icons/hicolor" "$data/fonts" \
-  "$data/sound"
+/usr/bin/python3 tools/web/site.py "$out/site" "$out/cmake" "$desktop/icons/hicolor" "$data/fonts"
 # The voice lines' licence (Open JTalk's HTS voice, CC BY 3.0) beside the fonts' licences.
 cp tools/sound/voice.LICENSE.txt "$out/site/voice.LICENSE.txt"

@@ -5,13 +5,23 @@ on 127.0.0.1; nothing is listed or written. Each file goes with its type, and
 with the caching a static host should give it: files asked for with the
 build's version (?v=...) never change and may be kept for a year; the rest
 (index.html, sw.js, manifest.webmanifest) must be asked for again each time,
-so that a new build is seen."""
+so that a new build is seen. What compresses (the program, the scripts, the
+page, and the data package where gzip makes it smaller) is sent gzipped to
+a browser that accepts it, compressed once per file and kept."""
 import argparse
 import functools
+import gzip
+import io
 import http.server
 import os
 import sys
+import threading
 import urllib.parse
+
+# The kinds of file worth compressing; a file that gzip does not make at
+# least a twentieth smaller (the pictures and sounds are compressed already)
+# is sent as it is.
+COMPRESSED = (".wasm", ".js", ".html", ".data", ".webmanifest", ".svg", ".txt", ".json")
 
 
 class SiteHandler(http.server.SimpleHTTPRequestHandler):
@@ -27,9 +37,47 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
         ".svg": "image/svg+xml",
     }
 
+    # By path: (size, modification time, the gzipped bytes or None).
+    gzipped = {}
+    gzipped_lock = threading.Lock()
+
     def list_directory(self, path):
         self.send_error(404, "Not found")
         return None
+
+    def compressed(self, path):
+        """The file's gzipped bytes, or None when they are not worth sending."""
+        if not path.endswith(COMPRESSED) or not os.path.isfile(path):
+            return None
+        stat = os.stat(path)
+        key = (stat.st_size, stat.st_mtime_ns)
+        with self.gzipped_lock:
+            kept = self.gzipped.get(path)
+        if kept and kept[0] == key:
+            return kept[1]
+        with open(path, "rb") as f:
+            data = f.read()
+        packed = gzip.compress(data, compresslevel=6, mtime=0)
+        body = packed if len(packed) * 20 < len(data) * 19 else None
+        with self.gzipped_lock:
+            self.gzipped[path] = (key, body)
+        return body
+
+    def send_head(self):
+        path = self.translate_path(self.path)
+        if os.path.isdir(path) and urllib.parse.urlsplit(self.path).path.endswith("/"):
+            path = os.path.join(path, "index.html")
+        accepts = "gzip" in self.headers.get("Accept-Encoding", "")
+        body = self.compressed(path) if accepts else None
+        if body is None:
+            return super().send_head()
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(path))
+        self.send_header("Content-Encoding", "gzip")
+        self.send_header("Content-Length", str(len(body)))
+        self.send_header("Vary", "Accept-Encoding")
+        self.end_headers()
+        return io.BytesIO(body)
 
     def end_headers(self):
         query = urllib.parse.parse_qs(urllib.parse.urlsplit(self.path).query)

@@ -1,13 +1,11 @@
 """Writes the web build's static site:
-  python3 tools/web/site.py SITE_DIR BUILT_DIR ICONS_DIR LICENSE_DIR SOUND_DIR
+  python3 tools/web/site.py SITE_DIR BUILT_DIR ICONS_DIR LICENSE_DIR
 The page's files from tools/web/site/, escape.js / escape.wasm / escape.data
 from BUILT_DIR (the Emscripten link), the icon from ICONS_DIR (the desktop
 build's icons/hicolor) and the font licences from LICENSE_DIR. The build's
 version (a hash of every versioned file) and the sizes and CRC-32 checksums
-of the downloads the page checks are written into index.html and sw.js, with
-the channels the sound output needs (1 when every sound in SOUND_DIR, the
-data package's sound/, is mono); the site's own manifest.webmanifest names
-the icons."""
+of the downloads the page checks are written into index.html and sw.js; the
+site's own manifest.webmanifest names the icons."""
 import hashlib
 import json
 import os
@@ -17,38 +15,18 @@ import zlib
 
 HERE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "site")
 # Files fetched with ?v=VERSION: kept for a long time by browsers and hosts.
-VERSIONED = ["page.js", "audio.js", "escape.js", "escape.wasm", "escape.data",
+VERSIONED = ["page.js", "sound.js", "escape.js", "escape.wasm", "escape.data",
              "icon-256.png", "icon.svg"]
 # Checked by the page before the game starts.
 CHECKED = ["escape.wasm", "escape.data"]
 
 
-def vorbis_channels(path):
-    """The channel count in an Ogg Vorbis file's first packet (the
-    identification header, alone on the first page)."""
-    with open(path, "rb") as f:
-        head = f.read(300)
-    if head[:4] != b"OggS" or len(head) < 27:
-        sys.exit(f"{path}: not an Ogg file")
-    packet = head[27 + head[26]:]
-    if packet[:7] != b"\x01vorbis" or len(packet) < 12:
-        sys.exit(f"{path}: no Vorbis identification header")
-    return packet[11]
-
-
-def sound_channels(folder):
-    """The output's channels: as many as the richest sound has, at most two."""
-    channels = [vorbis_channels(os.path.join(root, name))
-                for root, _, names in os.walk(folder) for name in names if name.endswith(".ogg")]
-    return min(2, max(channels, default=2))
-
-
 def main():
-    site, built, icons, licences, sounds = sys.argv[1:6]
+    site, built, icons, licences = sys.argv[1:5]
     if os.path.isdir(site):
         shutil.rmtree(site)
     os.makedirs(os.path.join(site, "fonts"))
-    for name in ["page.js", "audio.js"]:
+    for name in ["page.js", "sound.js"]:
         shutil.copy(os.path.join(HERE, name), site)
     for name in ["escape.js", "escape.wasm", "escape.data"]:
         shutil.copy(os.path.join(built, name), site)
@@ -70,7 +48,7 @@ def main():
         with open(os.path.join(site, name), "rb") as f:
             data = f.read()
         files[name] = {"size": len(data), "crc32": zlib.crc32(data) & 0xFFFFFFFF}
-    page = {"version": version, "files": files, "soundChannels": sound_channels(sounds)}
+    page = {"version": version, "files": files}
 
     def fill(template, out, **values):
         with open(os.path.join(HERE, template), encoding="utf-8") as f:

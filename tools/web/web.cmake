@@ -11,14 +11,17 @@ endif()
 add_compile_options(-Os)
 
 # The platform's common files with the web host's folder; the browser has
-# no fontconfig, so web/web_fonts.cpp stands in for font_lookup.cpp.
+# no fontconfig, so web/web_fonts.cpp stands in for font_lookup.cpp, and its
+# sound is played by the page's audio nodes, so SDL_mixer's device
+# (mixer_device.cpp) is not needed.
 file(GLOB PLATFORM_SOURCES CONFIGURE_DEPENDS src/platform/*.cpp src/platform/web/*.cpp)
-list(FILTER PLATFORM_SOURCES EXCLUDE REGEX "src/platform/font_lookup\\.cpp$")
+list(FILTER PLATFORM_SOURCES EXCLUDE REGEX "src/platform/(font_lookup|mixer_device)\\.cpp$")
 add_library(escape_platform_web STATIC ${PLATFORM_SOURCES})
 target_include_directories(escape_platform_web PUBLIC src)
 target_include_directories(escape_platform_web SYSTEM PRIVATE ${WEB_DEPS}/include
   ${WEB_DEPS}/include/SDL2)
-foreach(lib SDL2_ttf freetype SDL2_image SDL2_mixer vorbisfile vorbis ogg SDL2)
+# libvorbis reads the sounds' lengths and decodes them where the browser cannot.
+foreach(lib SDL2_ttf freetype SDL2_image vorbisfile vorbis ogg SDL2)
   target_link_libraries(escape_platform_web PUBLIC ${WEB_DEPS}/lib/lib${lib}.a)
 endforeach()
 
@@ -34,9 +37,10 @@ target_link_options(escape PRIVATE
   -sINITIAL_MEMORY=64MB
   # The saved game kept in the page's IndexedDB (web_storage.cpp).
   -lidbfs.js
-  # What SDL's Emscripten audio calls in the page (Emscripten's own SDL2
-  # port asks for the same); read from a file, as "$" does not survive make.
-  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_LIST_DIR}/library_funcs.json
+  # The fallback decoder that the page calls where the browser cannot decode
+  # Ogg Vorbis (web_vorbis.cpp): nothing in the game calls it, so it is named
+  # here to be linked.
+  -sEXPORTED_FUNCTIONS=_main,_webDecodeOpen,_webDecodeChannels,_webDecodeRate,_webDecodeFrames,_webDecodeRead,_webDecodePiece,_webDecodeClose
   "SHELL:--preload-file ${WEB_DATA}/img@/img"
   "SHELL:--preload-file ${WEB_DATA}/sound@/sound"
   "SHELL:--preload-file ${WEB_DATA}/fonts@/fonts")

@@ -4,7 +4,10 @@
 // Listens to the canvas's mouse and touch events (web_input.cpp).
 void startInput();
 void stopInput();
-// Opens the sound device; called from the first click or tap, the gesture
-// after which browsers allow sound (web_mixer.cpp). Sounds already started
-// are handed over: the music goes on audibly from where it is.
+// Lets the page's sound be heard; called from the first click or tap, the
+// gesture after which browsers allow sound (web_mixer.cpp). Sounds already
+// started are handed over: the music goes on audibly from where it is.
 void openSoundDevice();
+// The file of sound `index` as the mixer loaded it, or null for a number it
+// never loaded (web_mixer.cpp; read by the fallback decoder, web_vorbis.cpp).
+const char* webSoundPath(int index);

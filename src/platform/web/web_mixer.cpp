@@ -1,20 +1,22 @@
-// The web host's mixer. Browsers let a page make sound only after the
-// player's first click or tap, so until then every sound keeps time on the
-// virtual mixer and nobody hears it; at that gesture SDL_mixer opens the
-// page's audio, the music under way goes on audibly from where it is, and
-// from then on sounds play on the device (a voice line is decoded when it
-// first plays, so that the gesture does not wait for all of them). The page
-// (page.js) makes the audio context in that gesture and gives SDL an output
-// that plays through an AudioWorklet; once it is ready the page calls
-// webSoundReady, which opens the device.
-#include <SDL_mixer.h>
+// The web host's mixer: a bridge to the page's sound (tools/web/site/sound.js),
+// which plays every sound with the browser's own audio nodes; nothing is
+// mixed here. The game says which sound starts (from where, for the music
+// heard at the first gesture), stops, at what level, and whether all is
+// muted; the page plays each sound from a buffer it decodes once, on the
+// sound's first start.
+//
+// Browsers let a page make sound only after the player's first click or
+// tap, so until then every sound keeps time on the virtual mixer and nobody
+// hears it. At that gesture the page makes its audio context, the music
+// under way goes on audibly from where it is, and from then on the page
+// tells whether a sound still plays: a hidden tab pauses its sound, and a
+// line paused so still plays for the game.
 #include <emscripten.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/driver.h"
-#include "platform/mixer_device.h"
 #include "platform/sound_volume.h"
 #include "platform/web/web_host.h"
 
@@ -23,138 +25,114 @@ namespace {
 struct WebSound {
     std::string path;
     bool streamed;
-    int volume;        // SDL_mixer's 0..128
-    bool onDevice;     // its last start was on the device
-    Mix_Chunk* chunk;  // decoded on its first start on the device
-    Mix_Music* music;
-    int channel;  // the mixer channel a decoded sound last started on
+    bool onPage;  // its last start was on the page
     std::int64_t startedAtMs;
 };
 
 std::vector<WebSound> sounds;
-bool deviceOpen = false;
-int playingMusic = -1;  // index of the streamed sound the device is playing
+bool pageOpen = false;
 
-bool loadForDevice(WebSound& sound) {
-    if (sound.streamed) {
-        if (!sound.music) sound.music = Mix_LoadMUS(sound.path.c_str());
-        return sound.music != nullptr;
-    }
-    if (!sound.chunk) {
-        sound.chunk = Mix_LoadWAV(sound.path.c_str());
-        if (sound.chunk) Mix_VolumeChunk(sound.chunk, sound.volume);
-    }
-    return sound.chunk != nullptr;
-}
+// The page's side of each operation (sound.js, as Module.pageSound).
+// clang-format off
+EM_JS(void, pageLoad, (int index, const char* path, int streamed), {
+    const name = UTF8ToString(path);
+    Module.pageSound.load(index, name, Boolean(streamed), () => FS.readFile(name));
+});
 
-bool devicePlaying(const WebSound& sound, int index) {
-    if (!deviceOpen) return false;
-    if (sound.streamed) return playingMusic == index && Mix_PlayingMusic();
-    return chunkPlaying(sound.chunk, sound.channel);
-}
+EM_JS(void, pageVolume, (int index, double gain), {
+    Module.pageSound.volume(index, gain);
+});
 
-bool startOnDevice(WebSound& sound, int index) {
-    if (!loadForDevice(sound)) return false;
-    if (sound.streamed) {
-        Mix_VolumeMusic(sound.volume);
-        if (Mix_PlayMusic(sound.music, 0) != 0) return false;
-        playingMusic = index;
-        return true;
-    }
-    return startChunk(sound.chunk, sound.channel);
-}
+EM_JS(void, pagePlay, (int index, double fromSeconds), {
+    Module.pageSound.play(index, fromSeconds);
+});
+
+EM_JS(int, pagePlaying, (int index), {
+    return Module.pageSound.playing(index) ? 1 : 0;
+});
+
+EM_JS(void, pageStop, (int index), {
+    Module.pageSound.stop(index);
+});
+
+EM_JS(void, pageMute, (int on), {
+    if (Module.pageSound) Module.pageSound.mute(Boolean(on));
+});
+
+EM_JS(void, pageClose, (), {
+    Module.pageSound.close();
+});
+
+// 1 once the page has made its audio context, in this gesture or before;
+// 0 where the browser has no Web Audio.
+EM_JS(int, pageStart, (), {
+    return Module.pageSound && Module.pageSound.start() ? 1 : 0;
+});
+// clang-format on
+
+WebSound& sound(int index) { return sounds[static_cast<std::size_t>(index)]; }
 
 bool load(int index, const char* path, bool streamed, std::int64_t lengthMs) {
     if (!virtualMixer.load(index, path, streamed, lengthMs)) return false;
-    sounds.push_back({path, streamed, MIX_MAX_VOLUME, false, nullptr, nullptr, -1, 0});
+    sounds.push_back({path, streamed, false, 0});
+    pageLoad(index, path, streamed);
     return true;
 }
 
 void setVolume(int index, int level) {
-    WebSound& sound = sounds[static_cast<std::size_t>(index)];
-    sound.volume = mixerVolume(level);
-    if (sound.chunk) Mix_VolumeChunk(sound.chunk, sound.volume);
-    if (sound.streamed && devicePlaying(sound, index)) Mix_VolumeMusic(sound.volume);
+    pageVolume(index, static_cast<double>(mixerVolume(level)) / MixerFullVolume);
 }
 
 bool play(int index) {
-    WebSound& sound = sounds[static_cast<std::size_t>(index)];
+    WebSound& started = sound(index);
     // The virtual mixer keeps the time in every case (and ends the other
-    // streamed sounds there as the device does).
+    // streamed sounds there as the page does).
     virtualMixer.play(index);
-    sound.startedAtMs = hostClockMs();
-    sound.onDevice = deviceOpen && startOnDevice(sound, index);
+    started.startedAtMs = hostClockMs();
+    started.onPage = pageOpen;
+    if (pageOpen) pagePlay(index, 0);
     return true;
 }
 
 bool isPlaying(int index) {
-    const WebSound& sound = sounds[static_cast<std::size_t>(index)];
-    if (sound.onDevice) return devicePlaying(sound, index);
+    if (sound(index).onPage) return pagePlaying(index) != 0;
     return virtualMixer.isPlaying(index);
 }
 
 void stop(int index) {
-    WebSound& sound = sounds[static_cast<std::size_t>(index)];
     virtualMixer.stop(index);
-    if (!sound.onDevice || !devicePlaying(sound, index)) return;
-    if (sound.streamed) {
-        Mix_HaltMusic();
-        playingMusic = -1;
-    } else {
-        Mix_HaltChannel(sound.channel);
-    }
+    if (sound(index).onPage) pageStop(index);
 }
+
+void setMuted(bool on) { pageMute(on); }
 
 void close() {
-    if (deviceOpen) haltMixerDevice();
-    for (WebSound& sound : sounds) {
-        if (sound.chunk) Mix_FreeChunk(sound.chunk);
-        if (sound.music) Mix_FreeMusic(sound.music);
-    }
+    if (pageOpen) pageClose();
     sounds.clear();
-    playingMusic = -1;
     virtualMixer.close();
-    if (deviceOpen) {
-        closeMixerDevice();
-        deviceOpen = false;
-    }
 }
 
-const Mixer webMixer{load, setVolume, play, isPlaying, stop, muteMixerDevice, close};
-
-// 1 when SDL may open the audio now; 0 while the page still prepares its
-// output (it calls webSoundReady when done).
-// clang-format off
-EM_JS(int, pageAudioReady, (), {
-    return Module.prepareAudio ? Module.prepareAudio() : 1;
-});
-
-// The output's channels, as the site's build found them in the sounds: 1
-// when every voice line and track is mono, so that nothing is mixed twice.
-EM_JS(int, pageSoundChannels, (), {
-    return Module.soundChannels || 2;
-});
-// clang-format on
+const Mixer webMixer{load, setVolume, play, isPlaying, stop, setMuted, close};
 
 }  // namespace
 
 const Mixer& hostOpenMixer() { return webMixer; }
 
-extern "C" EMSCRIPTEN_KEEPALIVE void webSoundReady() { openSoundDevice(); }
-
 void openSoundDevice() {
-    if (deviceOpen || !pageAudioReady()) return;
-    // Float samples, as Web Audio takes them: nothing to convert on the way.
-    if (!openMixerDevice(AUDIO_F32SYS, pageSoundChannels())) return;
-    deviceOpen = true;
+    if (pageOpen || !pageStart()) return;
+    pageOpen = true;
     // The music under way is heard from where it is; voice lines already
     // under way finish silently.
     for (std::size_t i = 0; i < sounds.size(); ++i) {
-        WebSound& sound = sounds[i];
+        WebSound& music = sounds[i];
         int index = static_cast<int>(i);
-        if (!sound.streamed || !virtualMixer.isPlaying(index)) continue;
-        if (!startOnDevice(sound, index)) continue;
-        Mix_SetMusicPosition(static_cast<double>(hostClockMs() - sound.startedAtMs) / 1000.0);
-        sound.onDevice = true;
+        if (!music.streamed || !virtualMixer.isPlaying(index)) continue;
+        pagePlay(index, static_cast<double>(hostClockMs() - music.startedAtMs) / 1000.0);
+        music.onPage = true;
     }
+}
+
+const char* webSoundPath(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= sounds.size()) return nullptr;
+    return sound(index).path.c_str();
 }

@@ -3,14 +3,15 @@
 // WebAssembly, no other tab already playing on the same save, and a complete
 // download: escape.wasm and the data package are fetched here, with the
 // loading bar, and checked against the sizes and checksums written into the
-// page when the site was built. Anything wrong shows one message, in Japanese
+// page when the site was built (the program compiles meanwhile, from the
+// stream, and runs only once its bytes have passed). Anything wrong shows one message, in Japanese
 // with an English line under it, instead of the game.
 //
 // The game hands each new 800 x 600 frame to Module.showFrame; it goes into
 // the canvas, which has the game's own size and which the browser scales to
 // the window (letterboxed, whole pixels at whole multiples). The page also
-// holds the fullscreen button, the sound output (an AudioWorklet, paused
-// while the tab is hidden) and the offline copy (sw.js).
+// holds the fullscreen button and the offline copy (sw.js); the sound is
+// sound.js's, played by the browser's own audio nodes.
 'use strict';
 
 (function () {
@@ -151,124 +152,6 @@
     fullscreenButton.style.display = document.fullscreenElement || !playing ? 'none' : 'block';
   });
 
-  // ---- Sound --------------------------------------------------------------
-
-  // SDL's Web Audio output asks its context for a ScriptProcessorNode. The
-  // page gives it a stand-in that has the game mix on the page's thread,
-  // a block at a time as the AudioWorklet (audio.js) asks for them, and
-  // sends the blocks there to be played. Browsers without AudioWorklet keep
-  // SDL's own output.
-  //
-  // The output asks the browser for 50 ms of sound at a time (latencyHint):
-  // the browser's audio threads then wake twenty times a second instead of a
-  // hundred, which is most of what sound costs while the game stands still.
-  // Enough blocks are in flight that two such requests in a row (a busy
-  // machine bunches them) still find sound queued. From the mixer to the
-  // ear that is about 0.3 s in Chromium, for a game whose sounds are music
-  // and remarks: no click waits for a sound of its own.
-  const SoundRate = 44100;  // the game's voices and music
-  const OutputLatency = 0.05;  // seconds of sound the browser's output asks for at a time
-  const audio = window.pageAudio = {
-    state: 'none',
-    context: null,
-    options: { sampleRate: SoundRate, latencyHint: OutputLatency },
-    blocks: 0,  // blocks in flight
-    queuedMs: 0,  // the sound they hold; the context's outputLatency follows
-    missedFrames: 0,  // frames the worklet played as silence because no block was there
-  };
-
-  // Blocks in flight: the frames of two of the output's requests, in whole
-  // blocks, and at least three; four where the browser does not say.
-  function blocksInFlight(ctx, blockSize) {
-    if (typeof ctx.baseLatency !== 'number' || !ctx.baseLatency) return 4;
-    return Math.max(3, Math.ceil(2 * ctx.baseLatency * ctx.sampleRate / blockSize));
-  }
-
-  function workletOutput(ctx, blockSize, channels) {
-    const node = new AudioWorkletNode(ctx, 'pomurin-output',
-      { numberOfInputs: 0, numberOfOutputs: 1, outputChannelCount: [channels] });
-    const spare = [];  // blocks the worklet handed back, mixed into again
-    let block = null;  // the block SDL mixes into now
-    const outputBuffer = { numberOfChannels: channels, getChannelData: (c) => block[c] };
-    const inFlight = blocksInFlight(ctx, blockSize);
-    audio.blocks = inFlight;
-    audio.queuedMs = Math.round(1000 * inFlight * blockSize / ctx.sampleRate);
-    const output = {
-      onaudioprocess: null,
-      connect(destination) {
-        node.connect(destination);
-        // SDL connects while it is still opening the device: the first
-        // blocks are mixed once it is done.
-        setTimeout(() => { for (let i = 0; i < inFlight; ++i) mixBlock(); }, 0);
-      },
-      disconnect() {
-        node.port.onmessage = null;
-        node.disconnect();
-      },
-    };
-    function mixBlock() {
-      if (!output.onaudioprocess) return;
-      block = spare.pop() || Array.from({ length: channels }, () => new Float32Array(blockSize));
-      output.onaudioprocess({ outputBuffer: outputBuffer });
-      node.port.postMessage(block, block.map((b) => b.buffer));
-      block = null;
-    }
-    // One block played: it comes back, and the next is mixed into it.
-    node.port.onmessage = (event) => {
-      audio.missedFrames = event.data.missed;
-      spare.push(event.data.block);
-      mixBlock();
-    };
-    return output;
-  }
-
-  // Called by the game at the first click or tap: true when SDL may open its
-  // output now; otherwise the context is made in this gesture, and the
-  // game's webSoundReady opens the output once the worklet has loaded.
-  function prepareAudio() {
-    if (audio.state === 'ready' || audio.state === 'plain') return true;
-    if (audio.state === 'preparing') return false;
-    const Context = window.AudioContext;
-    if (!Context || !window.AudioWorkletNode || !window.isSecureContext) {
-      audio.state = 'plain';
-      return true;
-    }
-    // At the sounds' own rate: SDL then mixes without resampling, and the
-    // browser resamples for the device in its own code.
-    let ctx;
-    try {
-      ctx = new Context(audio.options);
-    } catch (error) {
-      ctx = new Context();
-    }
-    audio.context = ctx;
-    audio.state = 'preparing';
-    const done = (state) => {
-      audio.state = state;
-      if (state === 'ready') {
-        ctx.createScriptProcessor = (blockSize, inputs, channels) =>
-          workletOutput(ctx, blockSize, channels);
-        Module.SDL2 = Module.SDL2 || {};
-        Module.SDL2.audioContext = ctx;
-      } else {
-        ctx.close();
-        audio.context = null;
-      }
-      Module._webSoundReady();
-    };
-    ctx.audioWorklet.addModule(versioned('audio.js')).then(() => done('ready'), () => done('plain'));
-    return false;
-  }
-
-  // A hidden tab is silent; its sound goes on from where it was when it
-  // shows again.
-  document.addEventListener('visibilitychange', () => {
-    const ctx = Module.SDL2 && Module.SDL2.audioContext;
-    if (!ctx) return;
-    if (document.hidden) ctx.suspend();
-    else ctx.resume();
-  });
-
   // ---- One game at a time -------------------------------------------------
 
   // Holds the game's lock while this page lives. A reload's new page waits a
@@ -319,21 +202,33 @@
   }
 
   // Fetches the site's files with the loading bar; each answers its bytes,
-  // or null with the message already shown.
+  // or null with the message already shown. With `compile`, the program is
+  // compiled from a copy of the stream while it downloads; the answer then
+  // also holds that compilation (`compiled`), to be used only once the
+  // bytes have passed the check.
   const received = {};
   const total = Object.values(site.files).reduce((sum, f) => sum + f.size, 0);
   function progress() {
     setProgress(Object.values(received).reduce((sum, n) => sum + n, 0), total);
   }
-  async function download(name, kind) {
+  async function download(name, kind, compile) {
     const expected = site.files[name];
     let bytes;
+    let compiled = null;
     try {
       const response = await fetch(versioned(name));
       if (!response.ok) throw new Error('HTTP ' + response.status);
+      let body = response.body;
+      if (compile && WebAssembly.compileStreaming) {
+        const [checked, compiling] = body.tee();
+        body = checked;
+        compiled = WebAssembly.compileStreaming(new Response(compiling,
+          { headers: { 'Content-Type': 'application/wasm' } }));
+        compiled.catch(() => {});  // a damaged download fails the check first
+      }
       const parts = [];
       let length = 0;
-      const reader = response.body.getReader();
+      const reader = body.getReader();
       for (;;) {
         const { done, value } = await reader.read();
         if (done) break;
@@ -356,7 +251,23 @@
       fail(kind, name + ': ' + bytes.length + ' bytes, not the ' + expected.size + ' bytes built');
       return null;
     }
-    return bytes;
+    return compile ? { bytes, compiled } : bytes;
+  }
+
+  // Hands the game its checked program: the module compiled while it
+  // downloaded, or, where the browser could not compile a stream, the bytes
+  // for escape.js to compile.
+  async function useProgram(wasm) {
+    const compiled = wasm.compiled && await wasm.compiled.catch(() => null);
+    if (!compiled) {
+      Module.wasmBinary = wasm.bytes.buffer;
+      return;
+    }
+    Module.instantiateWasm = (imports, receive) => {
+      WebAssembly.instantiate(compiled, imports).then((instance) => receive(instance, compiled),
+        (error) => fail('error', 'escape.wasm: ' + error.message));
+      return {};
+    };
   }
 
   // The checked files kept for offline play, then the offline copy started
@@ -387,8 +298,7 @@
     showFrame: showFrame,
     loadFailed: (what) => fail('assets', what + ' did not load'),
     storageOff: () => showNotice('noStorage'),
-    prepareAudio: prepareAudio,
-    soundChannels: site.soundChannels,
+    pageSound: window.pageSound,
   });
   window.addEventListener('error', (event) => fail('error', event.message));
 
@@ -399,16 +309,16 @@
     }
     if (!(await holdTheGame())) return fail('otherTab');
     setProgress(0, total);
-    const [wasm, data] = await Promise.all([download('escape.wasm', 'wasm'), download('escape.data', 'data')]);
+    const [wasm, data] = await Promise.all([download('escape.wasm', 'wasm', true), download('escape.data', 'data')]);
     if (!wasm || !data) return;
-    Module.wasmBinary = wasm.buffer;
+    await useProgram(wasm);
     Module.getPreloadedPackage = () => data.buffer;
     statusLine.textContent = '起動中…';
     const script = document.createElement('script');
     script.src = versioned('escape.js');
     script.onerror = () => fail('script', 'escape.js did not load');
     document.body.appendChild(script);
-    keepOffline({ 'escape.wasm': wasm, 'escape.data': data });
+    keepOffline({ 'escape.wasm': wasm.bytes, 'escape.data': data });
   }
   start();
 })();
