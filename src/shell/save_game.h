@@ -4,7 +4,7 @@
 //
 // The text, one field a line, every line ending in '\n':
 //
-//   pomurin-escape save 1
+//   pomurin-escape save 2
 //   clickCount 42
 //   currentView 6
 //   itemState 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0     (by ItemId, -1..3)
@@ -14,6 +14,8 @@
 //   kanaDial 0 0 0 0
 //   innerDoorUnlocked 0                          (one line per flag, 0 or 1)
 //   ...
+//   cameFrom -1 -1 ... -1                         (by view: where it was entered from)
+//   combineTaught 0
 //   check 1a2b3c4d                               (FNV-1a of all lines above)
 //
 // A reader takes the lines in exactly this order and nothing else.
