@@ -27,6 +27,18 @@ foreach(script ${SCENARIOS})
     ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
 endforeach()
 
+# The scripts in tests/scenarios/english play the same way with the texts in
+# English.
+file(GLOB ENGLISH_SCENARIOS CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/scenarios/english/*.txt)
+foreach(script ${ENGLISH_SCENARIOS})
+  get_filename_component(name ${script} NAME_WE)
+  add_test(NAME scenario.english.${name}
+    COMMAND escape-replay --assets ${CMAKE_BINARY_DIR} --shots ${CMAKE_BINARY_DIR}/shots/english
+      --language en ${script})
+  set_tests_properties(scenario.english.${name} PROPERTIES
+    ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
+endforeach()
+
 # Shell-driven checks: each tests/checks/*.sh gets the build folder.
 file(GLOB CHECKS CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/checks/*.sh)
 foreach(check ${CHECKS})

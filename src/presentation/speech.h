@@ -3,7 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/platform.h"
 
 constexpr int MessageBytes = 100;  // Shift_JIS bytes, the terminator included
 
@@ -39,5 +43,18 @@ void remark(int n, std::string_view text);
 void updateSpeech();
 // Per play-scene pass: the message timer counts down to 0.
 void countDownMessage();
-// Draws the outlined message line while its timer runs.
+// Draws the outlined message line while its timer runs: at its place on the
+// view, or inside the close-up window while that is open, wrapped to the
+// place's width.
 void drawMessageLine();
+
+// Where the message starts and how wide it may run.
+struct MessagePlace {
+    int x, y, width;
+};
+MessagePlace messagePlace(bool closeUpOpen);
+// The lines of `text` that fit `width` pixels in `font`: English breaks at
+// spaces, Japanese after its punctuation or between characters, never before
+// a mark that cannot start a line (、。ー！？ and the small kana). A text that
+// fits is one line, as it is.
+std::vector<std::string> wrapMessage(std::string_view text, Handle font, int width);

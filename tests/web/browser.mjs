@@ -163,6 +163,31 @@ async function freshPage(prepare) {
   return { context, page };
 }
 
+// A reader whose browser prefers English: the game starts in English. The
+// page opens with navigator.language(s) saying en-US, plays to the red memo
+// and finds its English remark, as escape-replay --language en draws it.
+async function englishStart(errors) {
+  const english = await freshPage((page) => page.evaluateOnNewDocument(() => {
+    Object.defineProperty(navigator, 'language', { get: () => 'en-US', configurable: true });
+    Object.defineProperty(navigator, 'languages', { get: () => ['en-US', 'en'], configurable: true });
+  }));
+  english.page.on('pageerror', (error) => errors.push(`page (English): ${error.message}`));
+  await english.page.goto(url, { waitUntil: 'load', timeout: Waiting });
+  await waitForPicture(english.page, 'title', 0, 500, 1);
+  await english.page.mouse.click(Width / 2, Height / 2);
+  await waitForPicture(english.page, 'wall0', 0, 400, 1);
+  for (const [x, y, name] of [[140, 330, 'english_chest'], [300, 300, 'english_drawer']]) {
+    await english.page.mouse.click(x, y);
+    await waitForPicture(english.page, name, 0, 400, 1);
+  }
+  await english.page.mouse.click(400, 300);
+  // The message line's rows, where the English and the Japanese differ.
+  const remark = await waitForPicture(english.page, 'english_remark', 310, 370, 1.5);
+  check(remark < 1.5, `with an English navigator.language the red memo's remark is in English (mean difference ${remark.toFixed(2)})`);
+  await screenshot(english.page, 'english_remark');
+  await english.context.close();
+}
+
 // Answers the page's requests for `file` with `answer(the bytes as served)`.
 function answering(file, answer) {
   return async (page) => {
@@ -507,6 +532,8 @@ try {
   const storageWarnings = warnings.filter((w) => w.includes('pomurin-escape'));
   check(storageWarnings.length === 1, `without IndexedDB the page warns once: ${storageWarnings.join(' | ')}`);
   await bare.context.close();
+
+  await englishStart(errors);
 
   const site = process.env.POMURIN_SITE;
   for (const [what, prepare, address, kind, english] of [
