@@ -67,7 +67,8 @@ int widthOf(std::string_view text, Handle font) {
 struct Wrapped {
     std::string text;
     Handle font = NoHandle;
-    int width = 0;
+    bool closeUpOpen = false;
+    MessagePlace place{};
     std::vector<std::string> lines;
 };
 Wrapped lastWrapped;
@@ -134,8 +135,8 @@ void countDownMessage() {
     if (speech.messageTimer > 0) --speech.messageTimer;
 }
 
-MessagePlace messagePlace(bool closeUpOpen) {
-    if (closeUpOpen)
+MessagePlace messagePlace(bool closeUpOpen, int textWidth) {
+    if (closeUpOpen && textWidth > layout::BesideCloseUpWidth)
         return {layout::CloseUpMessageLine.x, layout::CloseUpMessageLine.y,
                 layout::CloseUpMessageWidth};
     return {layout::MessageLine.x, layout::MessageLine.y, layout::MessageWidth};
@@ -172,14 +173,17 @@ std::vector<std::string> wrapMessage(std::string_view text, Handle font, int wid
 
 void drawMessageLine() {
     if (speech.messageTimer == 0) return;
-    const MessagePlace place = messagePlace(game.closeUpItem != ItemId::NoItem);
+    const bool closeUpOpen = game.closeUpItem != ItemId::NoItem;
     Wrapped& w = lastWrapped;
-    if (w.text != speech.messageText || w.font != assets.messageFont || w.width != place.width) {
+    if (w.text != speech.messageText || w.font != assets.messageFont ||
+        w.closeUpOpen != closeUpOpen) {
         w.text = speech.messageText;
         w.font = assets.messageFont;
-        w.width = place.width;
-        w.lines = wrapMessage(w.text, w.font, w.width);
+        w.closeUpOpen = closeUpOpen;
+        w.place = messagePlace(closeUpOpen, widthOf(w.text, w.font));
+        w.lines = wrapMessage(w.text, w.font, w.place.width);
     }
+    const MessagePlace& place = w.place;
     for (std::size_t i = 0; i < w.lines.size(); ++i) {
         const int y = place.y + static_cast<int>(i) * layout::MessageLineGap;
         for (const TextCopy& c : outlinedTextCopies)

@@ -48,11 +48,13 @@ void countDownMessage();
 // place's width.
 void drawMessageLine();
 
-// Where the message starts and how wide it may run.
+// Where the message starts and how wide it may run, for a text `textWidth`
+// pixels wide on one line: on the view, or with the close-up window open,
+// beside it if the text ends before the window, else inside it.
 struct MessagePlace {
     int x, y, width;
 };
-MessagePlace messagePlace(bool closeUpOpen);
+MessagePlace messagePlace(bool closeUpOpen, int textWidth);
 // The lines of `text` that fit `width` pixels in `font`: English breaks at
 // spaces, Japanese after its punctuation or between characters, never before
 // a mark that cannot start a line (、。ー！？ and the small kana). A text that

@@ -56,11 +56,13 @@ constexpr Point MessageLine{40, 320};
 // MessageLineGap lower, clear of the bottom strip.
 constexpr int MessageWidth = Screen.x2 - 2 * MessageLine.x;
 constexpr int MessageLineGap = 24;
-// While the close-up window is open the message goes inside it, over the
-// bottom of its picture at the same height, 10 pixels clear of its frame, so
-// that no text crosses the frame.
+// While the close-up window is open, a message that would reach its frame
+// goes inside it instead, over the bottom of its picture at the same height,
+// 10 pixels clear of its frame, so that no text crosses the frame; a short
+// one that ends before the window (with its outline) stays where it is.
 constexpr Point CloseUpMessageLine{CloseUpWindow.x1 + 10, MessageLine.y};
 constexpr int CloseUpMessageWidth = CloseUpWindow.x2 - CloseUpWindow.x1 - 20;
+constexpr int BesideCloseUpWidth = CloseUpWindow.x1 - MessageLine.x - 2;
 static_assert(MessageLine.y + MessageLineGap + 20 < BottomStrip.y1,
               "two lines of the message stay above the bottom strip");
 constexpr Point TitlePrompt{330, 520};

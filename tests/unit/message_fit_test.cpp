@@ -61,8 +61,9 @@ TEST_F(MessageFit, EveryLineFitsEveryPlaceInBothLanguages) {
         const Handle font = createFont(lc.face, MessageSize, 9, -1, -1, -1, 0, NoHandle);
         ASSERT_NE(font, NoHandle);
         for (bool closeUp : {false, true}) {
-            const MessagePlace place = messagePlace(closeUp);
             for (const RemarkLine& row : lc.lines) {
+                const MessagePlace place =
+                    messagePlace(closeUp, textWidth(font, std::string(row.text).c_str()));
                 const std::vector<std::string> lines = wrapMessage(row.text, font, place.width);
                 const std::string where = std::string(languageName(lc.language)) + " remark " +
                                           std::to_string(row.number) +
@@ -78,9 +79,12 @@ TEST_F(MessageFit, EveryLineFitsEveryPlaceInBothLanguages) {
                     const int bottom = place.y + static_cast<int>(i) * layout::MessageLineGap +
                                        MessageSize + Outline;
                     if (closeUp) {
-                        // The frame is the window's outermost pixels.
-                        EXPECT_GT(left, layout::CloseUpWindow.x1) << where << lines[i];
-                        EXPECT_LT(right, layout::CloseUpWindow.x2 - 1) << where << lines[i];
+                        // Wholly beside the window or wholly inside its
+                        // frame, the window's outermost pixels.
+                        const bool beside = right < layout::CloseUpWindow.x1;
+                        const bool inside =
+                            left > layout::CloseUpWindow.x1 && right < layout::CloseUpWindow.x2 - 1;
+                        EXPECT_TRUE(beside || inside) << where << lines[i];
                     }
                     EXPECT_GE(left, 0) << where << lines[i];
                     EXPECT_LE(right, layout::Screen.x2) << where << lines[i];
@@ -92,7 +96,8 @@ TEST_F(MessageFit, EveryLineFitsEveryPlaceInBothLanguages) {
 }
 
 // Drawn as the game draws it, over a plain backdrop: with the close-up
-// window open, nothing of any remark lands on or outside the window's frame.
+// window open, nothing of any remark lands on the window's frame, right of
+// it, or both beside it and inside it.
 TEST_F(MessageFit, NothingDrawnCrossesTheCloseUpWindowsFrame) {
     game.closeUpItem = ItemId::Capsule;
     for (const LanguageCase& lc : languages) {
@@ -103,17 +108,22 @@ TEST_F(MessageFit, NothingDrawnCrossesTheCloseUpWindowsFrame) {
             showMessage(row.text);
             drawMessageLine();
             flipScreen();
-            int outside = 0, inside = 0;
+            int beside = 0, crossing = 0, inside = 0;
             for (int y = layout::MessageLine.y - 20; y < layout::ViewArea.y2; ++y) {
                 for (int x = 0; x < layout::Screen.x2; ++x) {
                     if (presentedPixel(x, y) == Backdrop) continue;
-                    const bool within =
-                        x > layout::CloseUpWindow.x1 && x < layout::CloseUpWindow.x2 - 1;
-                    (within ? inside : outside) += 1;
+                    if (x < layout::CloseUpWindow.x1)
+                        ++beside;
+                    else if (x > layout::CloseUpWindow.x1 && x < layout::CloseUpWindow.x2 - 1)
+                        ++inside;
+                    else
+                        ++crossing;
                 }
             }
-            EXPECT_EQ(outside, 0) << languageName(lc.language) << " remark " << row.number;
-            EXPECT_GT(inside, 0) << languageName(lc.language) << " remark " << row.number;
+            const std::string what =
+                std::string(languageName(lc.language)) + " remark " + std::to_string(row.number);
+            EXPECT_EQ(crossing, 0) << what;
+            EXPECT_TRUE((beside > 0) != (inside > 0)) << what << ": " << beside << " " << inside;
         }
     }
 }
