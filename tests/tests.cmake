@@ -44,6 +44,9 @@ file(GLOB CHECKS CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/checks/*.sh)
 foreach(check ${CHECKS})
   get_filename_component(name ${check} NAME_WE)
   add_test(NAME check.${name} COMMAND bash ${check} ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR})
+  # The game shows Japanese, as the checks' pictures and texts expect, on any
+  # developer's locale.
+  set_tests_properties(check.${name} PROPERTIES ENVIRONMENT "LC_ALL=C.UTF-8")
 endforeach()
 # The real-window checks draw with software OpenGL: one at a time.
 set_tests_properties(check.window_smoke check.save_window check.fullscreen check.install

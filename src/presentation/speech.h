@@ -24,6 +24,9 @@ extern SpeechState speech;
 
 // Replaces the message line; its timer becomes 10 x (Shift_JIS bytes) + 60.
 // A text longer than 99 Shift_JIS bytes is cut at a character boundary.
+// English counts the same way, a byte a letter: its lines run about twice the
+// characters of the Japanese ones, at half the bytes each, so they stay about
+// as long, and a longer line, which takes longer to read, stays longer.
 void showMessage(std::string_view text);
 // Empties the message line (text and timer).
 void clearMessage();
