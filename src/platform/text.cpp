@@ -89,19 +89,17 @@ const Font* fontOf(Handle handle) {
     return &fonts[static_cast<std::size_t>(index)];
 }
 
-// Draws one piece of text in one face; answers its width.
-int drawRun(int x, int y, const char* text, std::uint32_t colour, TTF_Font* ttf, int size) {
+// Draws one piece of text in one face.
+void drawRun(int x, int y, const char* text, std::uint32_t colour, TTF_Font* ttf, int size) {
     SDL_Color ink{static_cast<Uint8>(colour >> 16), static_cast<Uint8>(colour >> 8),
                   static_cast<Uint8>(colour), 255};
     SDL_Surface* rendered = TTF_RenderUTF8_Blended(ttf, text, ink);
-    if (!rendered) return 0;
+    if (!rendered) return;
     // Ideographs fill the em square from 0.88 em above the baseline to
-    // 0.12 em below it.
+    // 0.12 em below it; the Latin face shares that baseline.
     int cellTop = TTF_FontAscent(ttf) - static_cast<int>(std::lround(size * 0.88));
     drawCoverage(rendered, x, y - cellTop, colour);
-    const int width = rendered->w;
     SDL_FreeSurface(rendered);
-    return width;
 }
 
 int clampThickness(int thickness) {
