@@ -165,7 +165,9 @@ async function freshPage(prepare) {
 
 // A reader whose browser prefers English: the game starts in English. The
 // page opens with navigator.language(s) saying en-US, plays to the red memo
-// and finds its English remark, as escape-replay --language en draws it.
+// and finds its remark on the message line nearer the English frame of
+// escape-replay --language en than the Japanese one (the browser places
+// Latin letters a pixel apart from the desktop's, so not equal to it).
 async function englishStart(errors) {
   const english = await freshPage((page) => page.evaluateOnNewDocument(() => {
     Object.defineProperty(navigator, 'language', { get: () => 'en-US', configurable: true });
@@ -182,8 +184,19 @@ async function englishStart(errors) {
   }
   await english.page.mouse.click(400, 300);
   // The message line's rows, where the English and the Japanese differ.
-  const remark = await waitForPicture(english.page, 'english_remark', 310, 370, 1.5);
-  check(remark < 1.5, `with an English navigator.language the red memo's remark is in English (mean difference ${remark.toFixed(2)})`);
+  const inEnglish = reference('english_remark');
+  const inJapanese = reference(path.join('ja', 'english_remark'));
+  let fromEnglish = Infinity;
+  let fromJapanese = 0;
+  const until = Date.now() + Waiting;
+  while (Date.now() < until) {
+    fromEnglish = await difference(english.page, inEnglish, 310, 370);
+    fromJapanese = await difference(english.page, inJapanese, 310, 370);
+    if (fromEnglish < 0.75 * fromJapanese) break;
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  check(fromEnglish < 0.75 * fromJapanese,
+    `with an English navigator.language the red memo's remark is in English (mean difference ${fromEnglish.toFixed(2)} from the English frame, ${fromJapanese.toFixed(2)} from the Japanese one)`);
   await screenshot(english.page, 'english_remark');
   await english.context.close();
 }
