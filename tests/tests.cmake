@@ -27,11 +27,26 @@ foreach(script ${SCENARIOS})
     ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
 endforeach()
 
+# The scripts in tests/scenarios/english play the same way with the texts in
+# English.
+file(GLOB ENGLISH_SCENARIOS CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/scenarios/english/*.txt)
+foreach(script ${ENGLISH_SCENARIOS})
+  get_filename_component(name ${script} NAME_WE)
+  add_test(NAME scenario.english.${name}
+    COMMAND escape-replay --assets ${CMAKE_BINARY_DIR} --shots ${CMAKE_BINARY_DIR}/shots/english
+      --language en ${script})
+  set_tests_properties(scenario.english.${name} PROPERTIES
+    ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
+endforeach()
+
 # Shell-driven checks: each tests/checks/*.sh gets the build folder.
 file(GLOB CHECKS CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/checks/*.sh)
 foreach(check ${CHECKS})
   get_filename_component(name ${check} NAME_WE)
   add_test(NAME check.${name} COMMAND bash ${check} ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR})
+  # The game shows Japanese, as the checks' pictures and texts expect, on any
+  # developer's locale.
+  set_tests_properties(check.${name} PROPERTIES ENVIRONMENT "LC_ALL=C.UTF-8")
 endforeach()
 # The real-window checks draw with software OpenGL: one at a time.
 set_tests_properties(check.window_smoke check.save_window check.fullscreen check.install

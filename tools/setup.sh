@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 packages=(
   build-essential cmake pkg-config clang-format
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libfontconfig-dev
-  fonts-ipafont-gothic fonts-noto-cjk
+  fonts-ipafont-gothic fonts-noto-cjk fonts-comic-neue
   libgtest-dev
   libcairo2-dev libpango1.0-dev libjpeg62-turbo-dev libpng-dev libvorbis-dev
   open-jtalk open-jtalk-mecab-naist-jdic vorbis-tools sox libsox-fmt-all abcmidi fluidsynth fluid-soundfont-gm

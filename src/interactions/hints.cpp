@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "interactions/remarks_english.h"
 #include "presentation/asset_catalogue.h"
 #include "room/lock_combinations.h"
 
@@ -37,11 +38,16 @@ constexpr std::array<std::string_view, 4> kanaPieces() {
         pieces[i] = kanaSymbols[static_cast<std::size_t>(KanaCombination[i])];
     return pieces;
 }
+template <const auto& lines>
 constexpr std::string_view plainHint(Step step) {
-    return remarkLines[hintSteps[static_cast<std::size_t>(step)].hints[HintLevels - 1].index].text;
+    return lines[hintSteps[static_cast<std::size_t>(step)].hints[HintLevels - 1].index].text;
 }
-static_assert(spellsInOrder(plainHint(Step::OpenDigitLock), digitPieces()));
-static_assert(spellsInOrder(plainHint(Step::OpenKanaLock), kanaPieces()));
+static_assert(spellsInOrder(plainHint<remarkLines>(Step::OpenDigitLock), digitPieces()));
+static_assert(spellsInOrder(plainHint<remarkLines>(Step::OpenKanaLock), kanaPieces()));
+// The English ones too: the kana stay kana on the lock, each named with its
+// sound beside it.
+static_assert(spellsInOrder(plainHint<remarkLinesEnglish>(Step::OpenDigitLock), digitPieces()));
+static_assert(spellsInOrder(plainHint<remarkLinesEnglish>(Step::OpenKanaLock), kanaPieces()));
 
 namespace {
 

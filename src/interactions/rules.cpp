@@ -1,6 +1,7 @@
 // Running a view's rules, and the remarks they make.
 #include "interactions/rules.h"
 
+#include "interactions/remarks_english.h"
 #include "presentation/speech.h"
 
 Outcome runRules(RuleSet rules) {
@@ -18,6 +19,6 @@ Outcome runRules(RuleSet rules) {
 }
 
 void say(RemarkNumber number) {
-    const RemarkLine& line = remarkLines[number.index];
-    remark(line.number, line.text);
+    // The voice is Japanese in both languages; the text is the shown one.
+    remark(remarkLines[number.index].number, remarkText(number.index));
 }

@@ -8,3 +8,6 @@
 // at a thickness 0..9; -1 means the default thickness 6. Empty when this
 // machine has no Japanese face.
 std::string fontFilePath(int thickness);
+// The same for the Latin face of the English subtitles; empty when this
+// machine has none.
+std::string latinFontFilePath(int thickness);

@@ -13,6 +13,9 @@ struct FontFile {
 
 // The face for a weight of thickness x 100 (thickness 0..9).
 FontFile findFontFile(int thickness);
+// The Latin face of the English subtitles, Comic Neue, at the nearest weight;
+// an empty path when it is missing.
+FontFile findLatinFontFile(int thickness);
 // Frees what the search holds (fontconfig's configuration), with the fonts;
 // a later search loads it again.
 void releaseFontLookup();

@@ -85,4 +85,27 @@ FontFile findFontFile(int thickness) {
     return chosen;
 }
 
+// The Latin face of the English subtitles: Comic Neue (Debian's
+// fonts-comic-neue), a rounded hand-lettered face that suits Pomurin's soft,
+// drawn look, at the weight nearest to thickness x 100. Only that family
+// counts: fontconfig would otherwise offer any face in its place.
+FontFile findLatinFontFile(int thickness) {
+    FontFile chosen;
+    FcPattern* request = FcNameParse(reinterpret_cast<const FcChar8*>("Comic Neue"));
+    if (!request) return chosen;
+    FcPatternAddInteger(request, FC_WEIGHT, FcWeightFromOpenType(thickness * 100));
+    FcPatternAddInteger(request, FC_SLANT, FC_SLANT_ROMAN);
+    FcConfigSubstitute(nullptr, request, FcMatchPattern);
+    FcDefaultSubstitute(request);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, request, &result);
+    FcChar8* family = nullptr;
+    if (match && FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch &&
+        FcStrCmpIgnoreCase(family, reinterpret_cast<const FcChar8*>("Comic Neue")) == 0)
+        chosen = fileOf(match);
+    if (match) FcPatternDestroy(match);
+    FcPatternDestroy(request);
+    return chosen;
+}
+
 void releaseFontLookup() { FcFini(); }

@@ -104,12 +104,21 @@ void drawFormattedText(int x, int y, std::uint32_t colour, const char* format, .
 void drawTextWithFont(int x, int y, std::uint32_t colour, Handle font, const char* format, ...)
     __attribute__((format(printf, 5, 6)));
 
+// The width in pixels that `text` (UTF-8, drawn as it is) takes in `font`;
+// 0 for font -1. The message line wraps its text by it.
+int textWidth(Handle font, const char* text);
+
 // --- Loading (called only by loadAssets) -----------------------------------
 
-// A font of the default Japanese fixed-pitch Gothic face (face is always
-// null), `size` pixels high, weight thickness x 100 (nearest available).
-// The game passes -1, -1, -1, 0, -1 for type, character set, edge, italic and
-// handle. A new handle or -1.
+// The face name of the Latin face of the English subtitles.
+inline constexpr const char* LatinFace = "latin";
+
+// A font of the default Japanese fixed-pitch Gothic face (face null), or of
+// the Latin face (face LatinFace) with the Japanese face for the characters
+// it lacks, `size` pixels high, weight thickness x 100 (nearest available).
+// Without a Latin face on the machine, the Japanese face alone. The game
+// passes -1, -1, -1, 0, -1 for type, character set, edge, italic and handle.
+// A new handle or -1.
 Handle createFont(const char* face, int size, int thickness, int type, int charset, int edge,
                   int italic, Handle handle);
 // A JPEG or PNG picture that must be width x height pixels, or -1: the file

@@ -1,6 +1,7 @@
 // Fonts and text: the default Japanese fixed-pitch Gothic face at the weight
 // asked for (font_files.h says where it is found), drawn anti-aliased by
-// SDL_ttf.
+// SDL_ttf. The Latin face of the English subtitles leaves the characters it
+// lacks (the kana of the lock) to the Japanese face of the same size.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -24,6 +25,7 @@ namespace {
 struct Font {
     TTF_Font* ttf;
     int size;
+    TTF_Font* fallback;  // for the characters ttf lacks, or null
 };
 
 constexpr int DefaultSize = 16;
@@ -33,6 +35,8 @@ constexpr int Thicknesses = 10;  // 0..9
 std::vector<Font> fonts;
 std::array<FontFile, Thicknesses> resolved;
 std::array<bool, Thicknesses> isResolved{};
+std::array<FontFile, Thicknesses> resolvedLatin;
+std::array<bool, Thicknesses> isResolvedLatin{};
 
 const FontFile& fontFileFor(int thickness) {
     std::size_t t = static_cast<std::size_t>(thickness);
@@ -41,6 +45,61 @@ const FontFile& fontFileFor(int thickness) {
         isResolved[t] = true;
     }
     return resolved[t];
+}
+
+const FontFile& latinFontFileFor(int thickness) {
+    std::size_t t = static_cast<std::size_t>(thickness);
+    if (!isResolvedLatin[t]) {
+        resolvedLatin[t] = findLatinFontFile(thickness);
+        isResolvedLatin[t] = true;
+    }
+    return resolvedLatin[t];
+}
+
+TTF_Font* openFont(const FontFile& file, int size) {
+    if (file.path.empty()) return nullptr;
+    return TTF_OpenFontIndex(file.path.c_str(), size, file.index);
+}
+
+// A piece of a line drawn in one face: the Latin face's text breaks into
+// pieces where a character needs the fallback face, or back.
+struct Run {
+    std::string text;
+    TTF_Font* ttf;
+};
+
+std::vector<Run> runsOf(const Font& font, std::string_view text) {
+    std::vector<Run> runs;
+    for (std::size_t at = 0; at < text.size();) {
+        const utf8::Char c = utf8::decode(text, at);
+        TTF_Font* face = font.ttf;
+        if (font.fallback && c.valid && TTF_GlyphIsProvided32(font.ttf, c.point) == 0 &&
+            TTF_GlyphIsProvided32(font.fallback, c.point) != 0)
+            face = font.fallback;
+        if (runs.empty() || runs.back().ttf != face) runs.push_back({"", face});
+        runs.back().text.append(text.substr(at, c.length));
+        at += c.length;
+    }
+    return runs;
+}
+
+const Font* fontOf(Handle handle) {
+    int index = handleIndex(HandleKind::Font, handle);
+    if (index < 0 || index >= static_cast<int>(fonts.size())) return nullptr;
+    return &fonts[static_cast<std::size_t>(index)];
+}
+
+// Draws one piece of text in one face.
+void drawRun(int x, int y, const char* text, std::uint32_t colour, TTF_Font* ttf, int size) {
+    SDL_Color ink{static_cast<Uint8>(colour >> 16), static_cast<Uint8>(colour >> 8),
+                  static_cast<Uint8>(colour), 255};
+    SDL_Surface* rendered = TTF_RenderUTF8_Blended(ttf, text, ink);
+    if (!rendered) return;
+    // Ideographs fill the em square from 0.88 em above the baseline to
+    // 0.12 em below it; the Latin face shares that baseline.
+    int cellTop = TTF_FontAscent(ttf) - static_cast<int>(std::lround(size * 0.88));
+    drawCoverage(rendered, x, y - cellTop, colour);
+    SDL_FreeSurface(rendered);
 }
 
 int clampThickness(int thickness) {
@@ -59,15 +118,17 @@ void drawLine(int x, int y, const char* text, std::uint32_t colour, Handle handl
         return;
     }
     const Font& font = fonts[static_cast<std::size_t>(index)];
-    SDL_Color ink{static_cast<Uint8>(colour >> 16), static_cast<Uint8>(colour >> 8),
-                  static_cast<Uint8>(colour), 255};
-    SDL_Surface* rendered = TTF_RenderUTF8_Blended(font.ttf, text, ink);
-    if (!rendered) return;
-    // Ideographs fill the em square from 0.88 em above the baseline to
-    // 0.12 em below it.
-    int cellTop = TTF_FontAscent(font.ttf) - static_cast<int>(std::lround(font.size * 0.88));
-    drawCoverage(rendered, x, y - cellTop, colour);
-    SDL_FreeSurface(rendered);
+    if (!font.fallback) {
+        drawRun(x, y, text, colour, font.ttf, font.size);
+        return;
+    }
+    // Each piece starts where the one before it ends, on the same baseline.
+    for (const Run& run : runsOf(font, text)) {
+        int width = 0;
+        TTF_SizeUTF8(run.ttf, run.text.c_str(), &width, nullptr);
+        drawRun(x, y, run.text.c_str(), colour, run.ttf, font.size);
+        x += width;
+    }
 }
 
 void drawFormatted(int x, int y, std::uint32_t colour, Handle font, const char* format,
@@ -93,15 +154,38 @@ void drawFormatted(int x, int y, std::uint32_t colour, Handle font, const char* 
 
 }  // namespace
 
-Handle createFont(const char*, int size, int thickness, int, int, int, int, Handle) {
+Handle createFont(const char* face, int size, int thickness, int, int, int, int, Handle) {
     if (!platform.started) return NoHandle;
     if (size <= 0) size = DefaultSize;
-    const FontFile& file = fontFileFor(clampThickness(thickness));
-    if (file.path.empty()) return NoHandle;
-    TTF_Font* ttf = TTF_OpenFontIndex(file.path.c_str(), size, file.index);
-    if (!ttf) return NoHandle;
-    fonts.push_back({ttf, size});
+    thickness = clampThickness(thickness);
+    TTF_Font* japanese = openFont(fontFileFor(thickness), size);
+    TTF_Font* latin = nullptr;
+    // Without the Latin face, the Japanese face draws the Latin text too.
+    if (face && std::string_view(face) == LatinFace)
+        latin = openFont(latinFontFileFor(thickness), size);
+    if (latin) {
+        fonts.push_back({latin, size, japanese});
+    } else {
+        if (!japanese) return NoHandle;
+        fonts.push_back({japanese, size, nullptr});
+    }
     return makeHandle(HandleKind::Font, static_cast<int>(fonts.size()) - 1);
+}
+
+int textWidth(Handle handle, const char* text) {
+    const Font* font = fontOf(handle);
+    if (!font || !text) return 0;
+    int width = 0;
+    if (!font->fallback) {
+        TTF_SizeUTF8(font->ttf, text, &width, nullptr);
+        return width;
+    }
+    for (const Run& run : runsOf(*font, text)) {
+        int w = 0;
+        TTF_SizeUTF8(run.ttf, run.text.c_str(), &w, nullptr);
+        width += w;
+    }
+    return width;
 }
 
 void startFonts() {
@@ -110,7 +194,10 @@ void startFonts() {
 }
 
 void releaseFonts() {
-    for (const Font& font : fonts) TTF_CloseFont(font.ttf);
+    for (const Font& font : fonts) {
+        TTF_CloseFont(font.ttf);
+        if (font.fallback) TTF_CloseFont(font.fallback);
+    }
     fonts.clear();
     platform.defaultFont = NoHandle;
     releaseFontLookup();
@@ -150,6 +237,12 @@ bool fontHasGlyphs(int thickness, const char* utf8Text) {
     }
     TTF_CloseFont(ttf);
     return all;
+}
+
+std::string latinFontFilePath(int thickness) {
+    const FontFile& file = latinFontFileFor(clampThickness(thickness));
+    if (file.path.empty() || file.index == 0) return file.path;
+    return file.path + ":" + std::to_string(file.index);
 }
 
 std::string fontFilePath(int thickness) {

@@ -51,6 +51,20 @@ constexpr Rect CloseBox{550, 600, 0, 50};
 
 // Where texts start (their top-left corner).
 constexpr Point MessageLine{40, 320};
+// The message line runs at most this wide, to as far from the right edge as
+// it starts from the left; a longer text wraps onto lines below, each
+// MessageLineGap lower, clear of the bottom strip.
+constexpr int MessageWidth = Screen.x2 - 2 * MessageLine.x;
+constexpr int MessageLineGap = 24;
+// While the close-up window is open, a message that would reach its frame
+// goes inside it instead, over the bottom of its picture at the same height,
+// 10 pixels clear of its frame, so that no text crosses the frame; a short
+// one that ends before the window (with its outline) stays where it is.
+constexpr Point CloseUpMessageLine{CloseUpWindow.x1 + 10, MessageLine.y};
+constexpr int CloseUpMessageWidth = CloseUpWindow.x2 - CloseUpWindow.x1 - 20;
+constexpr int BesideCloseUpWidth = CloseUpWindow.x1 - MessageLine.x - 2;
+static_assert(MessageLine.y + MessageLineGap + 20 < BottomStrip.y1,
+              "two lines of the message stay above the bottom strip");
 constexpr Point TitlePrompt{330, 520};
 // With a saved game: "Click to Continue!" on the same line centre, three
 // characters longer, and the framed start-over choice in the bottom right

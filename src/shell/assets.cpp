@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "presentation/speech.h"
+#include "room/language.h"
 #include "shell/scenes.h"
 #include "shell/shell_state.h"
 
@@ -53,7 +54,9 @@ void loadAssets() {
     for (Handle track : assets.bgmSound) setSoundVolume(MusicVolume, track);
 
     assets.dialFont = createFont(nullptr, 160, 3, -1, -1, -1, 0, -1);
-    assets.messageFont = createFont(nullptr, 20, 9, -1, -1, -1, 0, -1);
+    // The English subtitles in the Latin face; Japanese in the Japanese one.
+    const char* messageFace = shownLanguage == Language::English ? LatinFace : nullptr;
+    assets.messageFont = createFont(messageFace, 20, 9, -1, -1, -1, 0, -1);
 
     shell.frameCounter = 0;
     resetMusic();

@@ -12,6 +12,7 @@
 #include "platform/platform.h"
 #include "shell/autosave.h"
 #include "shell/data_folder.h"
+#include "shell/language_choice.h"
 #include "shell/options.h"
 #include "shell/screen_texts.h"
 #include "shell/settings.h"
@@ -100,6 +101,7 @@ int main(int argc, char** argv) {
     setSaveDataFolder(userDataFolder());  // progress is kept in the user's data folder
     // A start that fails has said why on stderr already (the window host).
     enableHints(atStart.hints);
+    shownLanguage = chooseLanguage(line.language, stored.settings.language, systemLanguage());
     const int code = runGame();
 
     Settings atEnd = atStart;

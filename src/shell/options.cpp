@@ -8,7 +8,7 @@
 
 namespace {
 
-enum class OptionId { Help, Version, Fullscreen, Windowed, Mute, NoHints, Data };
+enum class OptionId { Help, Version, Fullscreen, Windowed, Mute, NoHints, Language, Data };
 
 struct OptionSpec {
     OptionId id;
@@ -18,11 +18,13 @@ struct OptionSpec {
     std::string_view help;
 };
 
-constexpr std::array<OptionSpec, 7> Options{{
+constexpr std::array<OptionSpec, 8> Options{{
     {OptionId::Fullscreen, "--fullscreen", "", "", "start in fullscreen"},
     {OptionId::Windowed, "--windowed", "", "", "start in a window"},
     {OptionId::Mute, "--mute", "", "", "start with all sound muted"},
     {OptionId::NoHints, "--no-hints", "", "", "play without Pomurin's hint sign"},
+    {OptionId::Language, "--language", "", "LANG",
+     "show the texts in English (en) or Japanese (ja); the voice stays Japanese"},
     {OptionId::Data, "--data", "", "DIR", "read the pictures and sounds (img/, sound/) from DIR"},
     {OptionId::Help, "--help", "-h", "", "print this help and exit"},
     {OptionId::Version, "--version", "", "", "print the version and exit"},
@@ -64,6 +66,9 @@ void apply(CommandLine& line, OptionId id, std::string_view value) {
             break;
         case OptionId::NoHints:
             line.noHints = true;
+            break;
+        case OptionId::Language:
+            line.language = languageNamed(value);
             break;
         case OptionId::Data:
             line.dataFolder = value;
@@ -112,6 +117,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
                               std::string(option->argument) + ")");
             }
             if (value.empty()) return misuse("option " + quoted(name) + " needs a value");
+            if (option->id == OptionId::Language && !languageNamed(value))
+                return misuse("option " + quoted(name) + " takes en or ja, not " + quoted(value));
         } else if (inlineValue) {
             return misuse("option " + quoted(name) + " takes no value");
         }
@@ -144,7 +151,10 @@ std::string usageText(const std::string& program) {
         "$XDG_CONFIG_HOME/" +
         settings + " (by default ~/.config/" + settings +
         ").\n"
-        "--fullscreen, --windowed, --mute and --no-hints apply to this start only;\n"
-        "a line \"hints = off\" in the settings file turns the hint sign off for good.\n";
+        "--fullscreen, --windowed, --mute, --no-hints and --language apply to this start\n"
+        "only; a line \"hints = off\" in the settings file turns the hint sign off for good,\n"
+        "and a line \"language = en\" (or ja) chooses the language for good. Without\n"
+        "either, the language is the locale's (LC_ALL, LC_MESSAGES, LANG): Japanese for\n"
+        "ja, C, POSIX or none, English for any other.\n";
     return text;
 }

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "room/language.h"
+
 enum class CommandAction {
     Play,     // start the game
     Help,     // print the usage on stdout, exit 0
@@ -14,11 +16,12 @@ enum class CommandAction {
 
 struct CommandLine {
     CommandAction action = CommandAction::Play;
-    std::optional<bool> fullscreen;  // --fullscreen / --windowed, the last one given wins
-    bool mute = false;               // --mute
-    bool noHints = false;            // --no-hints
-    std::string dataFolder;          // --data DIR (or --data=DIR); empty if not given
-    std::string error;               // why the command line was refused (Misuse)
+    std::optional<bool> fullscreen;    // --fullscreen / --windowed, the last one given wins
+    bool mute = false;                 // --mute
+    bool noHints = false;              // --no-hints
+    std::string dataFolder;            // --data DIR (or --data=DIR); empty if not given
+    std::optional<Language> language;  // --language en|ja, the last one given wins
+    std::string error;                 // why the command line was refused (Misuse)
 };
 
 // Reads argv[1..argc-1]. The game takes no operands: anything that is not an

@@ -214,7 +214,7 @@ void drawEndingScene() {
     // The count is unsigned: printed as such, a count past 2^31 stays positive.
     for (const TextCopy& c : outlinedTextCopies)
         drawFormattedText(layout::ClickCountLine.x + c.dx, layout::ClickCountLine.y + c.dy,
-                          c.colour, screen_text::ClickCount, game.clickCount);
+                          c.colour, screen_text::ClickCount.shown().data(), game.clickCount);
     drawFadeOverlays();
     flipScreen();
 }

@@ -82,6 +82,15 @@ constexpr std::array settingKeys{
                    return true;
                },
                [](const Settings& s) { return std::string(s.hints ? "on" : "off"); }, true},
+    // Written only when chosen: without it the system's language counts.
+    SettingKey{
+        "language",
+        [](Settings& s, std::string_view v) {
+            s.language = languageNamed(v);
+            return s.language.has_value();
+        },
+        [](const Settings& s) { return std::string(s.language ? languageName(*s.language) : ""); },
+        true},
 };
 
 const SettingKey* findKey(std::string_view key) {
@@ -134,8 +143,9 @@ SettingsRead parseSettings(std::string_view text) {
         }
         Settings tried = read.settings;
         if (!row->read(tried, trimmed(line.substr(equals + 1)))) {
+            const std::string kept = row->write(read.settings);
             badLines.add(at + " is not understood: " + quoted(line) + "; " + std::string(key) +
-                         " stays " + row->write(read.settings));
+                         " stays " + (kept.empty() ? "unset" : kept));
             continue;
         }
         read.settings = tried;

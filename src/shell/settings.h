@@ -5,12 +5,16 @@
 //   mute = no
 //   window = 800x600
 //   hints = off          (only written when off; on is the default)
+//   language = en        (en or ja; only written when chosen)
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "room/language.h"
 
 struct Settings {
     bool fullscreen = false;
@@ -18,6 +22,8 @@ struct Settings {
     int windowWidth = 800;  // the window's size when not fullscreen
     int windowHeight = 600;
     bool hints = true;  // Pomurin's hint sign for a stuck player
+    // The shown language; none: the system's (shell/language_choice.h)
+    std::optional<Language> language;
     bool operator==(const Settings&) const = default;
 };
 

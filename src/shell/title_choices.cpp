@@ -24,7 +24,7 @@ void prepareTitleChoices() {
 void drawTitleChoices(bool promptVisible) {
     if (anotherGameHoldsTheSave())
         drawTextWithFont(layout::SecondGameLine.x, layout::SecondGameLine.y, Grey, startOverFont,
-                         screen_text::SecondGame);
+                         "%s", screen_text::SecondGame.shown().data());
     if (!continueOffered()) {
         if (promptVisible)
             drawText(layout::TitlePrompt.x, layout::TitlePrompt.y, screen_text::Start, White, 0);
@@ -34,7 +34,8 @@ void drawTitleChoices(bool promptVisible) {
     if (promptVisible)
         drawText(ContinuePrompt.x, ContinuePrompt.y, screen_text::Continue, White, 0);
     drawRect(StartOverBox.x1, StartOverBox.y1, StartOverBox.x2, StartOverBox.y2, Grey, 0);
-    drawTextWithFont(StartOverText.x, StartOverText.y, Grey, startOverFont, screen_text::StartOver);
+    drawTextWithFont(StartOverText.x, StartOverText.y, Grey, startOverFont, "%s",
+                     screen_text::StartOver.shown().data());
 }
 
 void chooseOnTitle(int x, int y) {

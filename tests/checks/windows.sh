@@ -120,7 +120,9 @@ game_window() {
 # window that lasts.
 start_windows_game() {
     local seen=""
-    env -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER "$wine" "$1" >"$work/game.log" 2>&1 &
+    # Japanese whatever display language Wine makes of this machine's locale:
+    # the title is compared with the Linux game's.
+    env -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER "$wine" "$1" --language ja >"$work/game.log" 2>&1 &
     game_pid=$!
     wid=""
     for _ in $(seq 300); do

@@ -2,6 +2,7 @@
 // recorded voice lines say what the message line reads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -9,8 +10,11 @@
 #include <string_view>
 
 #include "interactions/remarks.h"
+#include "interactions/remarks_english.h"
 #include "platform/headless.h"
+#include "platform/utf8.h"
 #include "room/lock_combinations.h"
+#include "shell/screen_texts.h"
 
 namespace {
 
@@ -28,9 +32,42 @@ TEST(Texts, EveryRemarkHasItsGlyphsInTheMessageFont) {
 }
 
 TEST(Texts, TheFixedTextsHaveTheirGlyphsInTheDefaultFont) {
-    for (const char* text : {"NowLoading...", "Click to Start!", "Click to Continue!", "はじめから",
-                             "クリック回数 : 0123456789回", "脱出ゲーム ぽむりんと共に"})
-        EXPECT_TRUE(fontHasGlyphs(DefaultFont, text)) << text;
+    for (std::string_view text : screen_text::DefaultFontTexts)
+        EXPECT_TRUE(fontHasGlyphs(DefaultFont, std::string(text).c_str())) << text;
+    EXPECT_TRUE(fontHasGlyphs(DefaultFont, "0123456789"));
+}
+
+// An English line is English: written, not the Japanese line left in place.
+// Its only Japanese is what the player must match on a picture: the lock's
+// kana and the red memo's 逆, each said in English beside it.
+bool readsAsEnglish(std::string_view text) {
+    if (text.empty()) return false;
+    for (std::size_t at = 0; at < text.size();) {
+        const utf8::Char c = utf8::decode(text, at);
+        if (!c.valid) return false;
+        const std::string_view ch = text.substr(at, c.length);
+        const bool kana =
+            std::find(kanaSymbols.begin(), kanaSymbols.end(), ch) != kanaSymbols.end();
+        if (c.point >= 0x80 && !kana && ch != "逆") return false;
+        at += c.length;
+    }
+    return true;
+}
+
+TEST(Texts, EveryRemarkHintAndScreenTextHasItsEnglishLine) {
+    std::string all;
+    for (const RemarkLine& line : remarkLinesEnglish) {
+        EXPECT_TRUE(readsAsEnglish(line.text)) << "remark " << line.number << " " << line.text;
+        all += line.text;
+    }
+    // The kana and 逆 still draw, in the Japanese face beside the Latin.
+    EXPECT_TRUE(fontHasGlyphs(MessageFont, all.c_str()));
+    for (const Bilingual& text : screen_text::BilingualTexts) {
+        EXPECT_TRUE(readsAsEnglish(text.english)) << text.japanese;
+        EXPECT_NE(text.english, text.japanese);
+    }
+    // The click count is a printf format of one number in both.
+    EXPECT_NE(screen_text::ClickCount.english.find("%u"), std::string_view::npos);
 }
 
 TEST(Texts, TheDialsHaveTheirGlyphsInTheDialFont) {

@@ -167,6 +167,44 @@ async function freshPage(prepare) {
   return { context, page };
 }
 
+// A reader whose browser prefers English: the game starts in English. The
+// page opens with navigator.language(s) saying en-US, plays to the red memo
+// and finds its remark on the message line nearer the English frame of
+// escape-replay --language en than the Japanese one (the browser places
+// Latin letters a pixel apart from the desktop's, so not equal to it).
+async function englishStart(errors) {
+  const english = await freshPage((page) => page.evaluateOnNewDocument(() => {
+    Object.defineProperty(navigator, 'language', { get: () => 'en-US', configurable: true });
+    Object.defineProperty(navigator, 'languages', { get: () => ['en-US', 'en'], configurable: true });
+  }));
+  english.page.on('pageerror', (error) => errors.push(`page (English): ${error.message}`));
+  await english.page.goto(url, { waitUntil: 'load', timeout: Waiting });
+  await waitForPicture(english.page, 'title', 0, 500, 1);
+  await english.page.mouse.click(Width / 2, Height / 2);
+  await waitForPicture(english.page, 'wall0', 0, 400, 1);
+  for (const [x, y, name] of [[140, 330, 'english_chest'], [300, 300, 'english_drawer']]) {
+    await english.page.mouse.click(x, y);
+    await waitForPicture(english.page, name, 0, 400, 1);
+  }
+  await english.page.mouse.click(400, 300);
+  // The message line's rows, where the English and the Japanese differ.
+  const inEnglish = reference('english_remark');
+  const inJapanese = reference(path.join('ja', 'english_remark'));
+  let fromEnglish = Infinity;
+  let fromJapanese = 0;
+  const until = Date.now() + Waiting;
+  while (Date.now() < until) {
+    fromEnglish = await difference(english.page, inEnglish, 310, 370);
+    fromJapanese = await difference(english.page, inJapanese, 310, 370);
+    if (fromEnglish < 0.75 * fromJapanese) break;
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  check(fromEnglish < 0.75 * fromJapanese,
+    `with an English navigator.language the red memo's remark is in English (mean difference ${fromEnglish.toFixed(2)} from the English frame, ${fromJapanese.toFixed(2)} from the Japanese one)`);
+  await screenshot(english.page, 'english_remark');
+  await english.context.close();
+}
+
 // Answers the page's requests for `file` with `answer(the bytes as served)`.
 function answering(file, answer) {
   return async (page) => {
@@ -600,6 +638,8 @@ try {
   const storageWarnings = warnings.filter((w) => w.includes('pomurin-escape'));
   check(storageWarnings.length === 1, `without IndexedDB the page warns once: ${storageWarnings.join(' | ')}`);
   await bare.context.close();
+
+  await englishStart(errors);
 
   const site = process.env.POMURIN_SITE;
   for (const [what, prepare, address, kind, english] of [

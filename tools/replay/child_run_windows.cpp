@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "child_run.h"
+#include "room/language.h"
 
 namespace {
 
@@ -53,10 +54,13 @@ bool runInChildProcess(Replay& replay, const std::string& scriptPath) {
     std::vector<wchar_t> self(32768);
     GetModuleFileNameW(nullptr, self.data(), static_cast<DWORD>(self.size()));
     const std::wstring shots = replay.shotsFolder.wstring();
-    std::wstring line = quoted(self.data()) + L" --shots " + quoted(shots) + L" " + ChildRunOption +
-                        L" " + std::to_wstring(replay.next) + L" " +
-                        std::to_wstring(replay.passed) + L" " + std::to_wstring(replay.failed) +
-                        L" " + std::to_wstring(reinterpret_cast<std::uintptr_t>(writeEnd)) + L" " +
+    // The child shows the same language as this run.
+    const std::wstring language = shownLanguage == Language::English ? L"en" : L"ja";
+    std::wstring line = quoted(self.data()) + L" --shots " + quoted(shots) + L" --language " +
+                        language + L" " + ChildRunOption + L" " + std::to_wstring(replay.next) +
+                        L" " + std::to_wstring(replay.passed) + L" " +
+                        std::to_wstring(replay.failed) + L" " +
+                        std::to_wstring(reinterpret_cast<std::uintptr_t>(writeEnd)) + L" " +
                         quoted(wide(scriptPath));
 
     STARTUPINFOW startup{};

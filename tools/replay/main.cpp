@@ -1,4 +1,4 @@
-// escape-replay [--assets DIR] [--shots DIR] SCRIPT
+// escape-replay [--assets DIR] [--shots DIR] [--language en|ja] SCRIPT
 // escape-replay --counts
 //
 // Runs the game on the headless host and feeds it the script: one line for
@@ -9,7 +9,9 @@
 // `restart` in the script starts the game anew (see save_commands.h); the
 // counts go on across the runs. --counts prints how many views, pictures,
 // items, voice lines and tracks the game has, one "name number" a line, for
-// the checks of the built files.
+// the checks of the built files. --language shows the texts in English or
+// Japanese (the default, whatever the locale) so that a script can check
+// either.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,6 +23,7 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "child_run.h"
@@ -28,6 +31,7 @@
 #include "platform/headless.h"
 #include "presentation/asset_catalogue.h"
 #include "room/game_state.h"
+#include "room/language.h"
 #include "runner.h"
 #include "save_commands.h"
 #include "script.h"
@@ -43,7 +47,7 @@ constexpr int ExitUnreadable = 2;
 constexpr off_t MaxScriptBytes = 4 << 20;
 
 int usage() {
-    std::cerr << "usage: escape-replay [--assets DIR] [--shots DIR] SCRIPT\n"
+    std::cerr << "usage: escape-replay [--assets DIR] [--shots DIR] [--language en|ja] SCRIPT\n"
                  "       escape-replay --counts\n";
     return ExitUnreadable;
 }
@@ -153,6 +157,10 @@ int main(int argc, char** argv) {
             i += 4;
         } else if ((arg == "--assets" || arg == "--shots") && i + 1 < argc) {
             (arg == "--assets" ? assetsFolder : shotsFolder) = argv[++i];
+        } else if (arg == "--language" && i + 1 < argc) {
+            const std::optional<Language> language = languageNamed(argv[++i]);
+            if (!language) return usage();
+            shownLanguage = *language;
         } else if (arg.starts_with("-") || !scriptPath.empty()) {
             return usage();
         } else {

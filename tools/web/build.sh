@@ -13,7 +13,7 @@ root=$(pwd)
 out=$(mkdir -p "${1:-build-web}" && cd "${1:-build-web}" && pwd)
 desktop=${ESCAPE_DESKTOP_BUILD:-$root/build}
 source tools/web/env.sh
-web_install emscripten python3-fonttools dpkg-dev g++ cmake vorbis-tools
+web_install emscripten python3-fonttools fonts-comic-neue dpkg-dev g++ cmake vorbis-tools
 jobs=$(nproc)
 
 # The pictures and sounds come from the desktop build's generators.

@@ -1,11 +1,13 @@
 // Prints every character that the game draws, per font, for the web build's
-// font subsets: one line per weight (thickness 3, then 6, then 9), each the
-// texts of that font run together. Built and run on the build machine.
+// font subsets: one line per weight of the Japanese face (thickness 3, then
+// 6, then 9), each the texts of that font run together, then a line for the
+// Latin face of the English subtitles. Built and run on the build machine.
 #include <cstdio>
 #include <string>
 #include <string_view>
 
 #include "interactions/remarks.h"
+#include "interactions/remarks_english.h"
 #include "room/lock_combinations.h"
 #include "shell/screen_texts.h"
 
@@ -17,9 +19,14 @@ int main() {
     // the digits of the ending's click count.
     std::string fixed = "0123456789";
     for (std::string_view text : screen_text::DefaultFontTexts) fixed += text;
-    // The message font (thickness 9): every remark.
+    // The message font (thickness 9): every remark, and the English ones for
+    // the characters the Latin face leaves to it (the kana of the lock).
     std::string message;
     for (const RemarkLine& line : remarkLines) message += line.text;
-    std::printf("%s\n%s\n%s\n", dial.c_str(), fixed.c_str(), message.c_str());
+    for (const RemarkLine& line : remarkLinesEnglish) message += line.text;
+    // The Latin face (bold): the English remarks.
+    std::string latin;
+    for (const RemarkLine& line : remarkLinesEnglish) latin += line.text;
+    std::printf("%s\n%s\n%s\n%s\n", dial.c_str(), fixed.c_str(), message.c_str(), latin.c_str());
     return 0;
 }

@@ -1,11 +1,12 @@
-"""Subsets the game's Japanese faces for the web build.
+"""Subsets the game's faces for the web and Windows builds.
 
 The page has no fontconfig: it ships the faces that the desktop build picks on
 Debian 12, cut down to the characters the game draws (font_texts prints them),
 under new names as both licences ask of a modified font. Usage:
   fonts.py TEXTS_FILE OUT_DIR
-TEXTS_FILE holds three lines: the dial font's characters (thickness 3), the
-default font's (6) and the message font's (9).
+TEXTS_FILE holds four lines: the dial font's characters (thickness 3), the
+default font's (6) and the message font's (9), then the Latin face's (the
+English subtitles).
 """
 import shutil
 import sys
@@ -16,15 +17,18 @@ from fontTools.ttLib import TTFont
 IPA_GOTHIC = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf"
 NOTO_CJK_BOLD = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"
 NOTO_MONO_JP_INDEX = 5  # Noto Sans Mono CJK JP Bold inside the collection
+COMIC_NEUE_BOLD = "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf"
 
 # (source, face index, characters from lines, output file, new family name)
 FACES = [
     (IPA_GOTHIC, 0, (0,), "dial.ttf", "Pomurin Dial Gothic"),
     (NOTO_CJK_BOLD, NOTO_MONO_JP_INDEX, (1, 2), "text-bold.otf", "Pomurin Text Gothic Bold"),
+    (COMIC_NEUE_BOLD, 0, (3,), "latin-bold.otf", "Pomurin Latin Bold"),
 ]
 LICENCES = [
     ("/usr/share/doc/fonts-ipafont-gothic/copyright", "dial.ttf.LICENSE.txt"),
     ("/usr/share/doc/fonts-noto-cjk/copyright", "text-bold.otf.LICENSE.txt"),
+    ("/usr/share/doc/fonts-comic-neue/copyright", "latin-bold.otf.LICENSE.txt"),
 ]
 
 
@@ -36,12 +40,17 @@ dial.ttf       "Pomurin Dial Gothic", made from IPAGothic (ipag.ttf, Debian's
 text-bold.otf  "Pomurin Text Gothic Bold", made from Noto Sans Mono CJK JP Bold
                (NotoSansCJK-Bold.ttc, face 5, Debian's fonts-noto-cjk
                1:20220127), SIL Open Font License 1.1: text-bold.otf.LICENSE.txt.
+latin-bold.otf "Pomurin Latin Bold", made from Comic Neue Bold
+               (ComicNeue-Bold.otf, Debian's fonts-comic-neue 2.51), SIL Open
+               Font License 1.1: latin-bold.otf.LICENSE.txt. It draws the
+               English subtitles.
 
-Both are the originals with the other characters removed, the layout tables
+All three are the originals with the other characters removed, the layout tables
 dropped and the names changed (tools/web/fonts.py in the game's sources does
 it with fontTools). To use the original faces instead, put ipag.ttf in place
-of dial.ttf and face 5 of NotoSansCJK-Bold.ttc (saved as a single font) in
-place of text-bold.otf before the data package is made.
+of dial.ttf, face 5 of NotoSansCJK-Bold.ttc (saved as a single font) in
+place of text-bold.otf and ComicNeue-Bold.otf in place of latin-bold.otf
+before the data package is made.
 """
 
 

@@ -16,7 +16,7 @@ out=$(mkdir -p "${1:-build-windows}" && cd "${1:-build-windows}" && pwd)
 desktop=${ESCAPE_DESKTOP_BUILD:-$root/build}
 # shellcheck source=../web/env.sh
 source tools/web/env.sh
-web_install g++-mingw-w64-x86-64-posix nsis python3-fonttools dpkg-dev g++ cmake zip imagemagick
+web_install g++-mingw-w64-x86-64-posix nsis python3-fonttools fonts-comic-neue dpkg-dev g++ cmake zip imagemagick
 jobs=$(nproc)
 cache=${POMURIN_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/pomurin-escape-windows}
 

@@ -2,6 +2,8 @@
 // header: the frame loop, which a page cannot run itself.
 #pragma once
 
+#include <string>
+
 // Calls `pass` from the browser's timers for as long as the page is open (or
 // until it answers -1): a pass runs when 17 ms have passed since the one
 // before, whatever the display's rate; after a hidden tab comes back, or a
@@ -19,3 +21,7 @@ int saveStorageState();
 // Tells the page that something the game needs did not load (`what` names
 // it); the page shows its load-failure message in place of the game.
 void reportLoadFailure(const char* what);
+
+// The language the reader prefers, as a tag ("ja-JP", "en-US"): the first of
+// the browser's languages; empty when it tells none.
+std::string browserLanguage();

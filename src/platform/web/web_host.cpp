@@ -12,6 +12,7 @@
 #include <emscripten/eventloop.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/driver.h"
@@ -31,6 +32,14 @@ EM_JS(void, showFrame, (const void* pixels), {
 
 EM_JS(void, pageLoadFailed, (const char* what), {
     if (Module.loadFailed) Module.loadFailed(UTF8ToString(what));
+});
+
+// The reader's first language: navigator.languages in their order of
+// preference, navigator.language where the list is missing.
+EM_JS(void, firstNavigatorLanguage, (char* out, int size), {
+    var list = navigator.languages && navigator.languages.length ? navigator.languages
+                                                                 : [navigator.language || ""];
+    stringToUTF8(String(list[0] || ""), out, size);
 });
 // clang-format on
 
@@ -104,6 +113,12 @@ void hostPresent() {
 }
 
 void reportLoadFailure(const char* what) { pageLoadFailed(what); }
+
+std::string browserLanguage() {
+    char tag[64] = "";
+    firstNavigatorLanguage(tag, sizeof tag);
+    return tag;
+}
 
 void runInBrowser(int (*pass)()) {
     browserPass = pass;

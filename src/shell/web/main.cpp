@@ -10,6 +10,7 @@
 #include "platform/web/browser.h"
 #include "presentation/asset_catalogue.h"
 #include "shell/autosave.h"
+#include "shell/language_choice.h"
 #include "shell/shell_state.h"
 #include "shell/user_folders.h"
 
@@ -59,6 +60,9 @@ int browserPass() {
 }  // namespace
 
 int main() {
+    // The browser's languages choose: the page has no command line or
+    // settings file.
+    shownLanguage = languageOfLocale(browserLanguage());
     if (startGame() == -1) return -1;
     startSaveStorage(StorageFolder);
     showLoadingLine();

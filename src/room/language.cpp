@@ -1,0 +1,3 @@
+#include "room/language.h"
+
+Language shownLanguage = Language::Japanese;
