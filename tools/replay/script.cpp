@@ -356,8 +356,8 @@ std::optional<std::string> parseCommand(const std::vector<Token>& tokens, Comman
         case CommandKind::Saving:
             if (argc != 1) return usage("saving FOLDER");
             if (tokens[1].quoted || !isPlainFileName(tokens[1].text))
-                return "bad folder name '" + tokens[1].text +
-                       "': letters, digits, '_', '-' and '.', not starting with '.'";
+                return "bad folder name " + quoted(tokens[1].text) +
+                       ": letters, digits, '_', '-' and '.', not starting with '.'";
             cmd.name = tokens[1].text;
             return std::nullopt;
         case CommandKind::SaveFile: {
@@ -370,7 +370,7 @@ std::optional<std::string> parseCommand(const std::vector<Token>& tokens, Comman
             }
             if (what == "cut" && argc == 2) {
                 auto n = parseNumber(tokens[2]);
-                if (!n || *n < 0 || *n > 100000) return "bad size '" + tokens[2].text + "'";
+                if (!n || *n < 0 || *n > 100000) return "bad size " + quoted(tokens[2].text);
                 cmd.x = *n;
                 return std::nullopt;
             }
