@@ -100,6 +100,8 @@ TEST(ReplayScript, ErrorLinesQuoteAFewDozenCharactersWithInvisibleBytesEscaped) 
         {"\xEF\xBB\xBFwait 1", "unknown command '\\xEF\\xBB\\xBFwait'"},
         {"wait\xE2\x80\xAE 1", "unknown command 'wait\\xE2\\x80\\xAE'"},
         {"expect scene \xC2\x85", "bad value '\\xC2\\x85' for scene"},
+        {"saving a\x1b[2Jb", "bad folder name 'a\\x1B[2Jb'"},
+        {"savefile cut \x1b[2J", "bad size '\\x1B[2J'"},
     };
     for (const Case& c : cases) {
         Script s = parseScript("wait 1\n" + c.line + "\n");
