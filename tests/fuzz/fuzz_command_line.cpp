@@ -28,6 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_REQUIRE(fuzz::oneLine(line.error + "\n"), "a misuse is said in one line");
     } else {
         FUZZ_REQUIRE(line.error.empty(), "a command line taken has no error");
+        if (line.action == CommandAction::Help)
+            FUZZ_REQUIRE(usageText(words[0]).starts_with("Usage: " + words[0] + " "),
+                         "--help prints the usage");
         // --data names a folder only when one was given.
         bool dataGiven = false;
         for (const std::string& w : words)

@@ -48,6 +48,7 @@ TEST(ReplayScript, RejectsBadLinesWithTheirLineNumber) {
         {"expect messageText \"x\"y", "followed by a space"},
         {"expect pixel 10 FFFFFF", "bad point"},
         {"expect pixel 10 20 FFFFF", "bad value 'FFFFF'"},
+        {"expect pixel 10 20 -FFFFF", "bad value '-FFFFF'"},
         {"expect pixel 10 20 FFFFFF 256", "tolerance"},
         {"set pixel 10 20 FFFFFF", "cannot be set"},
         {"set voiceStarted 3", "cannot be set"},

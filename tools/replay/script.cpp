@@ -163,7 +163,8 @@ std::optional<std::int64_t> parseNumber(const Token& t) {
 
 std::optional<std::int64_t> parseColour(const Token& t) {
     if (t.quoted || t.text.size() != 6) return std::nullopt;
-    std::int64_t n = 0;
+    // Unsigned, so that six hex digits are all it takes: no "-6DAD6".
+    std::uint32_t n = 0;
     auto [end, ec] = std::from_chars(t.text.data(), t.text.data() + 6, n, 16);
     if (ec != std::errc{} || end != t.text.data() + 6) return std::nullopt;
     return n;
