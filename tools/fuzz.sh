@@ -47,9 +47,13 @@ for target in "${targets[@]}"; do
         '$fuzz/corpus/$target' '$fuzz/findings/$target' '$log' '$fuzz/seeds/$target'" || true
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
     edges=$(grep -oE "cov: [0-9]+" "$log" | tail -1 | cut -d' ' -f2)
-    found=$(find "$fuzz/findings/$target" -type f | wc -l)
+    # Crashes, leaks, timeouts and memory blow-ups; not the slow units
+    # libFuzzer notes on the side.
+    found=$(find "$fuzz/findings/$target" -type f \( -name 'crash-*' -o -name 'leak-*' \
+        -o -name 'timeout-*' -o -name 'oom-*' \) | wc -l)
     total=$((total + ${runs:-0}))
     printf "%-13s %12s %8s %10s %9s\n" "$target" "${runs:-0}" "${edges:-?}" \
         "$(line_coverage "$target")" "$found"
+    grep -h "^play ran" "$log" || true
 done
 echo "executions in all: $total"

@@ -68,6 +68,12 @@ struct Watch {
     long long passes = 0;
 } watch;
 
+// What the run played in all, said as it ends.
+long long presses = 0, passesInAll = 0;
+void sayTotals() {
+    std::fprintf(stderr, "play ran %lld clicks in %lld passes\n", presses, passesInAll);
+}
+
 void requireKeptRules() {
     const std::string text = formatSave(game);
     const SaveReading reading = parseSave(text);
@@ -108,6 +114,7 @@ void pass() {
     FUZZ_REQUIRE(runGamePass() == 0, "the window stays open");
     sleepUntilNextPass(PassMs);
     ++watch.passes;
+    ++passesInAll;
     checkPass();
 }
 
@@ -182,6 +189,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     FUZZ_REQUIRE(startGame() == 0, "the headless game starts");
     // The fonts and the rest are released as the game's close releases them.
     std::atexit(shutdownPlatform);
+    std::atexit(sayTotals);
     loadGame();
     quiet.end();
     FUZZ_REQUIRE(chdir(here.c_str()) == 0, "the working folder can be entered again");
@@ -205,7 +213,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 if (!in.take16(x) || !in.take16(y)) return 0;
                 mouseX = play::pointX(x);
                 mouseY = play::pointY(y);
-                if (op % 8 != static_cast<int>(play::Op::Move)) buttons = 1;
+                if (op % 8 != static_cast<int>(play::Op::Move)) {
+                    presses += buttons == 0;
+                    buttons = 1;
+                }
                 setHeadlessMouse(mouseX, mouseY, buttons);
                 pass();
                 if (op % 8 == static_cast<int>(play::Op::Click)) {
