@@ -62,3 +62,7 @@ endif()
 if(TEST check.windows)
   set_tests_properties(check.windows PROPERTIES TIMEOUT 4800)
 endif()
+# The fuzz check builds the fuzz targets with clang on its first run.
+if(TEST check.fuzz)
+  set_tests_properties(check.fuzz PROPERTIES TIMEOUT 2400)
+endif()

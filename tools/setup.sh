@@ -3,15 +3,16 @@
 # fetches Pomurin's voice (tools/sound/fetch_voice.sh), configures and builds
 # everything into build/: the game, escape-replay, the tests, and the
 # pictures, voices and music under build/img and build/sound.
-# The last package line is for the checks of the installed game and its
-# Debian package (validators, dpkg-shlibdeps, lintian, man), and a small
+# clang, its libFuzzer runtime and llvm (llvm-cov) build and measure the
+# fuzz targets (tests/fuzz). The last package line is for the checks of the
+# installed game and its Debian package (validators, dpkg-shlibdeps, lintian, man), and a small
 # window manager for the fullscreen check. The Windows build installs its own
 # tools (tools/windows/build.sh, tests/checks/windows.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(
-  build-essential cmake pkg-config clang-format
+  build-essential cmake pkg-config clang-format clang libclang-rt-14-dev llvm
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libfontconfig-dev
   fonts-ipafont-gothic fonts-noto-cjk fonts-comic-neue
   libgtest-dev

@@ -48,6 +48,7 @@ TEST(ReplayScript, RejectsBadLinesWithTheirLineNumber) {
         {"expect messageText \"x\"y", "followed by a space"},
         {"expect pixel 10 FFFFFF", "bad point"},
         {"expect pixel 10 20 FFFFF", "bad value 'FFFFF'"},
+        {"expect pixel 10 20 -FFFFF", "bad value '-FFFFF'"},
         {"expect pixel 10 20 FFFFFF 256", "tolerance"},
         {"set pixel 10 20 FFFFFF", "cannot be set"},
         {"set voiceStarted 3", "cannot be set"},
@@ -100,6 +101,8 @@ TEST(ReplayScript, ErrorLinesQuoteAFewDozenCharactersWithInvisibleBytesEscaped) 
         {"\xEF\xBB\xBFwait 1", "unknown command '\\xEF\\xBB\\xBFwait'"},
         {"wait\xE2\x80\xAE 1", "unknown command 'wait\\xE2\\x80\\xAE'"},
         {"expect scene \xC2\x85", "bad value '\\xC2\\x85' for scene"},
+        {"saving a\x1b[2Jb", "bad folder name 'a\\x1B[2Jb'"},
+        {"savefile cut \x1b[2J", "bad size '\\x1B[2J'"},
     };
     for (const Case& c : cases) {
         Script s = parseScript("wait 1\n" + c.line + "\n");

@@ -163,7 +163,8 @@ std::optional<std::int64_t> parseNumber(const Token& t) {
 
 std::optional<std::int64_t> parseColour(const Token& t) {
     if (t.quoted || t.text.size() != 6) return std::nullopt;
-    std::int64_t n = 0;
+    // Unsigned, so that six hex digits are all it takes: no "-6DAD6".
+    std::uint32_t n = 0;
     auto [end, ec] = std::from_chars(t.text.data(), t.text.data() + 6, n, 16);
     if (ec != std::errc{} || end != t.text.data() + 6) return std::nullopt;
     return n;
@@ -356,8 +357,8 @@ std::optional<std::string> parseCommand(const std::vector<Token>& tokens, Comman
         case CommandKind::Saving:
             if (argc != 1) return usage("saving FOLDER");
             if (tokens[1].quoted || !isPlainFileName(tokens[1].text))
-                return "bad folder name '" + tokens[1].text +
-                       "': letters, digits, '_', '-' and '.', not starting with '.'";
+                return "bad folder name " + quoted(tokens[1].text) +
+                       ": letters, digits, '_', '-' and '.', not starting with '.'";
             cmd.name = tokens[1].text;
             return std::nullopt;
         case CommandKind::SaveFile: {
@@ -370,7 +371,7 @@ std::optional<std::string> parseCommand(const std::vector<Token>& tokens, Comman
             }
             if (what == "cut" && argc == 2) {
                 auto n = parseNumber(tokens[2]);
-                if (!n || *n < 0 || *n > 100000) return "bad size '" + tokens[2].text + "'";
+                if (!n || *n < 0 || *n > 100000) return "bad size " + quoted(tokens[2].text);
                 cmd.x = *n;
                 return std::nullopt;
             }
