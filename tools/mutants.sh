@@ -1,0 +1,186 @@
+#!/usr/bin/env bash
+# The mutation audit: makes each fault of a list (tools/mutants.txt) alone in
+# a copy of the game, rebuilds, runs every unit test and scenario, and says
+# whether the tests caught it (killed) or not (survived). A maintainer's tool,
+# not part of the test suite: it takes a long while (a rebuild and a test run
+# per fault).
+#
+#   bash tools/mutants.sh [--list FILE] [--work DIR] [--check] [NAME...]
+#
+# --list   the faults (default tools/mutants.txt of this tree)
+# --work   where the copy and its build live between runs (default
+#          ${TMPDIR:-/tmp}/escape-mutants); a second run reuses both
+# --check  only checks that every fault still applies (its text occurs once)
+# NAME     only these faults
+#
+# The copy is a clone of this repository's committed HEAD: commit the tests
+# to be audited first. The user's tree is never touched. The unit tests run
+# as one process (`escape_tests`, the same tests that ctest runs one by one),
+# then the scenarios through ctest; both stop at the first failure. The
+# report goes to stdout and WORK/report.txt.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")/.." && pwd)
+list="$here/tools/mutants.txt"
+work="${TMPDIR:-/tmp}/escape-mutants"
+check_only=0
+only=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --list) list=$(realpath "$2"); shift 2 ;;
+    --work) work="$2"; shift 2 ;;
+    --check) check_only=1; shift ;;
+    -h|--help) sed -n '2,21p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -*) echo "mutants: unknown option $1" >&2; exit 2 ;;
+    *) only+=("$1"); shift ;;
+  esac
+done
+
+# Applies one fault to the tree at $1: exit 0 applied, 3 stale (its text is
+# not in the file exactly once), 4 no such fault. With --dry, only checks.
+apply() {
+  python3 - "$list" "$@" <<'EOF'
+import re, sys
+listfile, root, name = sys.argv[1], sys.argv[2], sys.argv[3]
+dry = len(sys.argv) > 4
+def unescape(s):
+    return re.sub(r'\\(.)', lambda m: '\n' if m.group(1) == 'n' else m.group(1), s)
+for block in re.split(r'\n\s*\n', open(listfile, encoding='utf-8').read()):
+    fields = {}
+    for line in block.splitlines():
+        if line.startswith('#') or not line.strip():
+            continue
+        key, _, value = line.partition(' ')
+        fields[key] = value.lstrip(' ')
+    if fields.get('fault') != name:
+        continue
+    path = root + '/' + fields['file']
+    try:
+        text = open(path, encoding='utf-8').read()
+    except OSError:
+        print('no file ' + fields['file']); sys.exit(3)
+    old, new = unescape(fields['from']), unescape(fields.get('to', ''))
+    count = text.count(old)
+    if count != 1:
+        print('its text occurs %d times in %s' % (count, fields['file'])); sys.exit(3)
+    if not dry:
+        open(path, 'w', encoding='utf-8').write(text.replace(old, new))
+    print(fields['file'])
+    sys.exit(0)
+print('no fault named ' + name); sys.exit(4)
+EOF
+}
+
+names=()
+while read -r n; do names+=("$n"); done < <(sed -n 's/^fault  *\([^ ]*\).*/\1/p' "$list")
+if [ ${#only[@]} -gt 0 ]; then names=("${only[@]}"); fi
+dupes=$(sed -n 's/^fault  *\([^ ]*\).*/\1/p' "$list" | sort | uniq -d)
+if [ -n "$dupes" ]; then echo "mutants: names used twice: $dupes" >&2; exit 2; fi
+
+if [ $check_only = 1 ]; then
+  bad=0
+  for n in "${names[@]}"; do
+    if ! why=$(apply "$here" "$n" --dry); then echo "stale  $n: $why"; bad=1; fi
+  done
+  [ $bad = 0 ] && echo "all ${#names[@]} faults apply"
+  exit $bad
+fi
+
+# --- The copy and its build --------------------------------------------------
+
+src="$work/src"
+build="$src/build"
+mkdir -p "$work"
+head=$(git -C "$here" rev-parse HEAD)
+if [ ! -d "$src/.git" ]; then
+  git clone --quiet --no-local "$here" "$src"
+fi
+git -C "$src" fetch --quiet "$here" "$head"
+git -C "$src" checkout --quiet --force --detach "$head"
+git -C "$src" clean --quiet -fd -e build
+
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  export CCACHE_BASEDIR="$src" CCACHE_NOHASHDIR=1
+fi
+export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
+
+build_all() { nice -n 10 cmake --build "$build" -j2 >"$work/build.log" 2>&1; }
+
+# Every unit test in one process, then every scenario; the first failure
+# ends the run. Prints what failed first; exit 1 when something failed.
+run_tests() {
+  local limit=$1 out
+  out=$(cd "$build" && timeout "$limit" nice -n 10 ./escape_tests --gtest_fail_fast \
+        --gtest_brief=1 2>&1) || {
+    local failed
+    failed=$(grep -m1 -o '^\[  FAILED  \] [^ ,(]*' <<<"$out" | sed 's/^\[  FAILED  \] //')
+    echo "unit ${failed:-(crash or timeout)}"
+    return 1
+  }
+  out=$(timeout "$limit" nice -n 10 ctest --test-dir "$build" -R '^scenario\.' \
+        --stop-on-failure --timeout "$limit" 2>&1) || {
+    local failed
+    failed=$(sed -n '/The following tests FAILED/,$p' <<<"$out" | grep -m1 -o 'scenario\.[^ ]*')
+    echo "scenario ${failed:-(unknown)}"
+    return 1
+  }
+  return 0
+}
+
+echo "mutants: building the copy in $src (commit ${head:0:10})"
+cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" \
+  >"$work/configure.log" 2>&1
+build_all || { echo "mutants: the unchanged copy does not build ($work/build.log)" >&2; exit 1; }
+start=$(date +%s)
+if ! why=$(run_tests 1800); then
+  echo "mutants: the unchanged copy fails its tests ($why); fix that first" >&2
+  exit 1
+fi
+base=$(( $(date +%s) - start ))
+limit=$(( base * 3 + 60 ))
+echo "mutants: the unchanged copy passes in ${base}s; a fault's run stops after ${limit}s"
+
+# --- One fault at a time ---------------------------------------------------------
+
+report="$work/report.txt"
+: >"$report"
+killed=0 survived=0 stale=0
+survivors=()
+for n in "${names[@]}"; do
+  if ! file=$(apply "$src" "$n"); then
+    line="stale     $n: $file"
+    stale=$((stale + 1))
+  elif ! build_all; then
+    line="killed    $n (the build)"
+    killed=$((killed + 1))
+  elif why=$(run_tests "$limit"); then
+    line="SURVIVED  $n"
+    survived=$((survived + 1))
+    survivors+=("$n")
+  else
+    line="killed    $n ($why)"
+    killed=$((killed + 1))
+  fi
+  echo "$line" | tee -a "$report"
+  git -C "$src" checkout --quiet -- .
+done
+
+total=$((killed + survived))
+{
+  echo
+  if [ $total -gt 0 ]; then
+    echo "killed $killed of $total ($(( (killed * 1000 / total + 5) / 10 )) %)"
+  fi
+  [ $stale -gt 0 ] && echo "stale: $stale (rewrite them against the code as it is now)"
+  if [ ${#survivors[@]} -gt 0 ]; then
+    echo "survivors:"
+    for n in "${survivors[@]}"; do
+      echo "  $n: $(awk -v n="$n" '$1 == "fault" && $2 == n {f = 1; next}
+                                   f && $1 == "what" {sub(/^what +/, ""); print; exit}' "$list")"
+    done
+  fi
+} | tee -a "$report"
+# The copy and its build stay for the next run, which rebuilds what the last
+# fault touched.
