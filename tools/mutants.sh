@@ -5,11 +5,15 @@
 # not part of the test suite: it takes a long while (a rebuild and a test run
 # per fault).
 #
-#   bash tools/mutants.sh [--list FILE] [--work DIR] [--check] [NAME...]
+#   bash tools/mutants.sh [--list FILE] [--work DIR] [--sounds-from BUILD] [--check] [NAME...]
 #
 # --list   the faults (default tools/mutants.txt of this tree)
 # --work   where the copy and its build live between runs (default
 #          ${TMPDIR:-/tmp}/escape-mutants); a second run reuses both
+# --sounds-from  a build of the same voice texts and tunes (build/ of this
+#          tree) whose sound/ and voice-readings/ seed the copy's first build:
+#          Open JTalk speaks the 166 lines slowly. A fault in the sounds'
+#          sources needs a copy built without it.
 # --check  only checks that every fault still applies (its text occurs once)
 # NAME     only these faults
 #
@@ -23,14 +27,16 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 list="$here/tools/mutants.txt"
 work="${TMPDIR:-/tmp}/escape-mutants"
+sounds_from=""
 check_only=0
 only=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --list) list=$(realpath "$2"); shift 2 ;;
     --work) work="$2"; shift 2 ;;
+    --sounds-from) sounds_from=$(realpath "$2"); shift 2 ;;
     --check) check_only=1; shift ;;
-    -h|--help) sed -n '2,21p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '2,25p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     -*) echo "mutants: unknown option $1" >&2; exit 2 ;;
     *) only+=("$1"); shift ;;
   esac
@@ -132,6 +138,15 @@ run_tests() {
 echo "mutants: building the copy in $src (commit ${head:0:10})"
 cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" \
   >"$work/configure.log" 2>&1
+if [ -n "$sounds_from" ]; then
+  # Newer than the copy's sources, so that the build takes them as made.
+  for d in sound voice-readings; do
+    [ -d "$sounds_from/$d" ] || continue
+    mkdir -p "$build/$d"
+    cp -rn "$sounds_from/$d/." "$build/$d/"
+    find "$build/$d" -type f -exec touch {} +
+  done
+fi
 build_all || { echo "mutants: the unchanged copy does not build ($work/build.log)" >&2; exit 1; }
 start=$(date +%s)
 if ! why=$(run_tests 1800); then
