@@ -5,11 +5,14 @@
 # not part of the test suite: it takes a long while (a rebuild and a test run
 # per fault).
 #
-#   bash tools/mutants.sh [--list FILE] [--work DIR] [--sounds-from BUILD] [--check] [NAME...]
+#   bash tools/mutants.sh [--list FILE] [--work DIR] [--commit REV] [--sounds-from BUILD]
+#                         [--check] [NAME...]
 #
 # --list   the faults (default tools/mutants.txt of this tree)
 # --work   where the copy and its build live between runs (default
 #          ${TMPDIR:-/tmp}/escape-mutants); a second run reuses both
+# --commit the commit whose tests are audited (default HEAD), e.g. the one
+#          before new tests, for the figure they started from
 # --sounds-from  a build of the same voice texts and tunes (build/ of this
 #          tree) whose sound/ and voice-readings/ seed the copy's first build:
 #          Open JTalk speaks the 166 lines slowly. A fault in the sounds'
@@ -28,15 +31,17 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 list="$here/tools/mutants.txt"
 work="${TMPDIR:-/tmp}/escape-mutants"
 sounds_from=""
+commit=HEAD
 check_only=0
 only=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --list) list=$(realpath "$2"); shift 2 ;;
     --work) work="$2"; shift 2 ;;
+    --commit) commit="$2"; shift 2 ;;
     --sounds-from) sounds_from=$(realpath "$2"); shift 2 ;;
     --check) check_only=1; shift ;;
-    -h|--help) sed -n '2,25p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '2,27p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     -*) echo "mutants: unknown option $1" >&2; exit 2 ;;
     *) only+=("$1"); shift ;;
   esac
@@ -97,7 +102,7 @@ fi
 src="$work/src"
 build="$src/build"
 mkdir -p "$work"
-head=$(git -C "$here" rev-parse HEAD)
+head=$(git -C "$here" rev-parse "$commit^{commit}")
 if [ ! -d "$src/.git" ]; then
   git clone --quiet --no-local "$here" "$src"
 fi
@@ -112,7 +117,14 @@ if command -v ccache >/dev/null; then
 fi
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
 
+# The first build makes everything; a fault's rebuild only what the tests
+# run: the unit tests, the replay tool, and the pictures and sounds (made
+# again only when the fault is in what they are made from).
 build_all() { nice -n 10 cmake --build "$build" -j2 >"$work/build.log" 2>&1; }
+build_tested() {
+  nice -n 10 cmake --build "$build" -j2 --target escape_tests escape-replay assets \
+    >"$work/build.log" 2>&1
+}
 
 # Every unit test in one process, then every scenario; the first failure
 # ends the run. Prints what failed first; exit 1 when something failed.
@@ -167,7 +179,7 @@ for n in "${names[@]}"; do
   if ! file=$(apply "$src" "$n"); then
     line="stale     $n: $file"
     stale=$((stale + 1))
-  elif ! build_all; then
+  elif ! build_tested; then
     line="killed    $n (the build)"
     killed=$((killed + 1))
   elif why=$(run_tests "$limit"); then
