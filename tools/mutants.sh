@@ -23,7 +23,8 @@
 # The copy is a clone of this repository's committed HEAD: commit the tests
 # to be audited first. The user's tree is never touched. The unit tests run
 # as one process (`escape_tests`, the same tests that ctest runs one by one),
-# then the scenarios through ctest; both stop at the first failure. The
+# then the scenarios through ctest; both stop at the first failure. The tests
+# of the fault's own file run once before the rest, to catch it sooner. The
 # report goes to stdout and WORK/report.txt.
 set -euo pipefail
 
@@ -126,10 +127,37 @@ build_tested() {
     >"$work/build.log" 2>&1
 }
 
+# The test suites of the unit test files named after the fault's file or
+# including it, as a filter for escape_tests; empty when there are none.
+# They run first, so that a caught fault is known in seconds.
+near_tests() {
+  local file=$1 base header suites=()
+  base=$(basename "$file"); base=${base%.*}
+  header=${file#src/}; header=${header%.*}.h
+  for t in "$src"/tests/unit/*_test.cpp; do
+    local name; name=$(basename "$t" _test.cpp)
+    if [[ $name == "$base" ]] || grep -q "#include \"$header\"" "$t"; then
+      while read -r suite; do suites+=("*$suite.*"); done \
+        < <(sed -n 's/^TEST\(_F\|_P\)\?(\([A-Za-z0-9_]*\),.*/\2/p' "$t" | sort -u)
+    fi
+  done
+  local IFS=:
+  echo "${suites[*]}"
+}
+
 # Every unit test in one process, then every scenario; the first failure
 # ends the run. Prints what failed first; exit 1 when something failed.
 run_tests() {
-  local limit=$1 out
+  local limit=$1 near=${2:-} out
+  if [ -n "$near" ]; then
+    out=$(cd "$build" && timeout "$limit" nice -n 10 ./escape_tests --gtest_fail_fast \
+          --gtest_brief=1 --gtest_filter="$near" 2>&1) || {
+      local failed
+      failed=$(grep -m1 -o '^\[  FAILED  \] [^ ,(]*' <<<"$out" | sed 's/^\[  FAILED  \] //')
+      echo "unit ${failed:-(crash or timeout)}"
+      return 1
+    }
+  fi
   out=$(cd "$build" && timeout "$limit" nice -n 10 ./escape_tests --gtest_fail_fast \
         --gtest_brief=1 2>&1) || {
     local failed
@@ -182,7 +210,7 @@ for n in "${names[@]}"; do
   elif ! build_tested; then
     line="killed    $n (the build)"
     killed=$((killed + 1))
-  elif why=$(run_tests "$limit"); then
+  elif why=$(run_tests "$limit" "$(near_tests "$file")"); then
     line="SURVIVED  $n"
     survived=$((survived + 1))
     survivors+=("$n")
