@@ -281,6 +281,20 @@ TEST(SaveText, RefusesFieldsThatContradictEachOther) {
              s.stringCut = 0;
              s.itemState[Scissors] = Held;
          }},
+        // Early in room one, where no other rule holds the field.
+        {"the Key used up in room one, the inner door locked",
+         [](GameState& s) {
+             s = GameState{};
+             s.selectedItem = s.closeUpItem = NoItem;
+             s.digitLockSolved = 1;
+             s.itemState[Key] = UsedUp;
+         }},
+        {"on room two's first wall, the inner door locked",
+         [](GameState& s) {
+             s = GameState{};
+             s.selectedItem = s.closeUpItem = NoItem;
+             s.currentView = View::KitchenWall;
+         }},
     };
     ASSERT_TRUE(parseSave(formatSave(midGame())).state) << parseSave(formatSave(midGame())).problem;
     for (const auto& c : contradictions) {
@@ -545,9 +559,10 @@ TEST_F(SaveFolder, EachKindOfSaveFileAtStartUp) {
              EXPECT_TRUE(fs::is_symlink(d / "save"));
              EXPECT_EQ(std::distance(fs::directory_iterator(d / ".." / "elsewhere"), {}), 1);
          }},
-        {"a second game plays without saving",
+        {"a second game plays without saving, and leaves the first one's writes alone",
          [&](const fs::path& d) {
              std::ofstream(d / "save") << good;
+             std::ofstream(d / "save.Ab12Cd") << "x";  // the first game writing now
              heldLock = open((d / "lock").c_str(), O_RDWR | O_CREAT, 0600);
              ASSERT_EQ(flock(heldLock, LOCK_EX | LOCK_NB), 0);
          },
@@ -555,6 +570,7 @@ TEST_F(SaveFolder, EachKindOfSaveFileAtStartUp) {
          [&](const fs::path& d) {
              EXPECT_EQ(readFile(d / "save"), good);
              EXPECT_TRUE(anotherGameHoldsTheSave());
+             EXPECT_TRUE(fs::exists(d / "save.Ab12Cd"));
              close(heldLock);
          }},
     };
