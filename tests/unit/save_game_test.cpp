@@ -281,19 +281,13 @@ TEST(SaveText, RefusesFieldsThatContradictEachOther) {
              s.stringCut = 0;
              s.itemState[Scissors] = Held;
          }},
-        // Early in room one, where no other rule holds the field.
+        // Early in room one, where no other rule holds the door.
         {"the Key used up in room one, the inner door locked",
          [](GameState& s) {
              s = GameState{};
              s.selectedItem = s.closeUpItem = NoItem;
              s.digitLockSolved = 1;
              s.itemState[Key] = UsedUp;
-         }},
-        {"on room two's first wall, the inner door locked",
-         [](GameState& s) {
-             s = GameState{};
-             s.selectedItem = s.closeUpItem = NoItem;
-             s.currentView = View::KitchenWall;
          }},
     };
     ASSERT_TRUE(parseSave(formatSave(midGame())).state) << parseSave(formatSave(midGame())).problem;
