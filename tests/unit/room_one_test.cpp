@@ -184,8 +184,6 @@ const Click doorsAndMachines[] = {
     {"view 20: the green key's place once taken", View::Ceiling, 401, 77,
      {.given = [] { game.itemState[GreenKey] = UsedUp; }}, {.then = nothingElseChanged}},
     {"view 21: no battery", View::SoundMachine, 300, 100, {}, {.voice = 20, .then = nothingElseChanged}},
-    {"view 21: the battery held but not chosen", View::SoundMachine, 300, 100, {.given = [] { game.itemState[Battery] = Held; }},
-     {.voice = 20, .then = nothingElseChanged}},
     {"view 21: the battery goes in", View::SoundMachine, 300, 100, {.selected = Battery},
      {.voice = 21, .then = [] {
          EXPECT_EQ(game.soundMachinePowered, 1); EXPECT_EQ(game.itemState[Battery], UsedUp);

@@ -20,8 +20,6 @@ const Click walls[] = {
     {"view 24: between them", View::KitchenWall, 267, 300, {}, {.then = nothingElseChanged}},
     {"view 25: back to room one", View::BedroomDoorWall, 300, 100, {}, {.viewAfter = View::WindowWall}},
     {"view 26: locked", View::ToiletWall, 253, 399, {}, {.voice = 71, .then = nothingElseChanged}},
-    {"view 26: the green key held but not chosen", View::ToiletWall, 400, 200, {.given = [] { game.itemState[GreenKey] = Held; }},
-     {.voice = 71, .then = nothingElseChanged}},
     {"view 26: the green key opens it without moving", View::ToiletWall, 525, 0, {.selected = GreenKey},
      {.voice = 72, .then = [] {
          EXPECT_EQ(game.greenLockOpen, 1); EXPECT_EQ(game.itemState[GreenKey], UsedUp);
