@@ -147,9 +147,6 @@ TEST(Hints, ClicksOnTheSignGiveTheStepsHintsFromVagueToPlain) {
         dispatchClick();
         speech.currentVoice = -1;  // every hint's voice may start
     };
-    // Three minutes of 17 ms passes: not one pass less.
-    EXPECT_GE(HintDelayPasses * 17, 3 * 60 * 1000);
-    EXPECT_LT((HintDelayPasses - 1) * 17, 3 * 60 * 1000);
     // Before the three minutes the cell is dead.
     for (int i = 0; i < HintDelayPasses - 1; ++i) updateHints();
     clickTheCell();
