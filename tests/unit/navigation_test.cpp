@@ -65,6 +65,24 @@ TEST(NavigationTable, EveryViewCanBeReachedFromTheFirstWall) {
         EXPECT_TRUE(reached[static_cast<std::size_t>(v)]) << "view " << v;
 }
 
+// A close view's back strip leads to a view the player can enter it from:
+// that view has a rule that goes into it.
+TEST(NavigationTable, EveryBackStripLeadsWhereItsViewIsEntered) {
+    const auto goTo = []<std::size_t... V>(std::index_sequence<V...>) {
+        return std::array<Effect, ViewCount>{GoTo<static_cast<View>(V)>...};
+    }
+    (std::make_index_sequence<ViewCount>{});
+    for (int v = 0; v < ViewCount; ++v) {
+        const View back = navigationTable[static_cast<std::size_t>(v)].down;
+        if (back == NoStrip) continue;
+        bool entered = false;
+        for (const Rule& rule : viewRules[indexOf(back)])
+            entered = entered || rule.effect == goTo[static_cast<std::size_t>(v)];
+        EXPECT_TRUE(entered) << "view " << v << " leads back to view " << indexOf(back)
+                             << ", which has no rule that goes into it";
+    }
+}
+
 namespace {
 
 // One click of the play scene: press at (x, y) after a pass with the button up.

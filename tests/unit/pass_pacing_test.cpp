@@ -49,4 +49,13 @@ TEST(PassPacing, AFrameLateByLessThanAPassKeepsTheSchedule) {
     EXPECT_TRUE(passDue(pacing, 51));
 }
 
+TEST(PassPacing, AFrameLateByAPassOrMoreStartsTheScheduleAfresh) {
+    PassPacing pacing;
+    EXPECT_TRUE(passDue(pacing, 0));
+    EXPECT_TRUE(passDue(pacing, 57));   // due at 17, 40 ms late: the next is due at 74
+    EXPECT_FALSE(passDue(pacing, 60));  // no pass to make up for the late one
+    EXPECT_FALSE(passDue(pacing, 73));
+    EXPECT_TRUE(passDue(pacing, 74));
+}
+
 }  // namespace

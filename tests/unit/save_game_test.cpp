@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -129,6 +130,104 @@ TEST(SaveText, ReadsTheVersionBeforeWithItsNewFieldsAsInANewGame) {
     text.resize(text.rfind("zoom34 "));
     std::snprintf(sum, sizeof sum, "%08x", static_cast<unsigned>(saveChecksum(text)));
     EXPECT_FALSE(parseSave(text + "check " + sum + "\n").state);
+}
+
+// The bytes of a save are what the next release must read: a game that
+// writes or checks them any other way (another checksum, another spelling)
+// refuses every save on the players' disks. When the version is raised, this
+// text is the new version's.
+TEST(SaveText, AFixedGameIsThisExactText) {
+    const std::string text =
+        "pomurin-escape save 2\n"
+        "clickCount 4294967295\n"
+        "currentView 40\n"
+        "itemState -1 -1 -1 0 0 -1 -1 0 3 -1 2 0 0 2 1\n"
+        "selectedItem 14\n"
+        "closeUpItem 8\n"
+        "digitDial 9 0 3 7\n"
+        "kanaDial 0 9 9 1\n"
+        "innerDoorUnlocked 1\n"
+        "waterRunning 0\n"
+        "stringCut 1\n"
+        "soundMachinePowered 0\n"
+        "greenLockOpen 0\n"
+        "digitLockSolved 1\n"
+        "kanaLockSolved 1\n"
+        "exitUnlocked 0\n"
+        "zoom4 0\n"
+        "zoom10 0\n"
+        "zoom16 0\n"
+        "zoom17 1\n"
+        "zoom31 0\n"
+        "zoom32 0\n"
+        "zoom34 1\n"
+        "cameFrom -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 "
+        "-1 -1 -1 -1 -1 -1 -1 -1 -1 -1 27 37 -1 -1\n"
+        "combineTaught 1\n"
+        "check 778de235\n";
+    const SaveReading reading = parseSave(text);
+    ASSERT_TRUE(reading.state) << reading.problem;
+    EXPECT_EQ(formatSave(*reading.state), text);
+    const GameState& s = *reading.state;
+    EXPECT_EQ(s.clickCount, 4294967295u);
+    EXPECT_EQ(s.currentView, View::CabinetTop);
+    EXPECT_EQ(s.itemState[ItemId::Cup], stage::CupRedWater);
+    EXPECT_EQ(s.itemState[ItemId::Wire], stage::WireBent);
+    EXPECT_EQ(s.selectedItem, ItemId::Picture);
+    EXPECT_EQ(s.closeUpItem, ItemId::Cup);
+    EXPECT_EQ(s.digitDial, (std::array<std::int8_t, 4>{9, 0, 3, 7}));
+    EXPECT_EQ(s.zoom34, 1);
+    EXPECT_EQ(s.cameFrom[indexOf(View::ShoeCabinet)], View::ExitDoor);
+    EXPECT_EQ(s.cameFrom[indexOf(View::ExitDoor)], View::EntranceWall);
+    EXPECT_EQ(s.combineTaught, 1);
+    // The same game as version 1 wrote it, before the way back and combining
+    // were kept, still reads: every way back the table's, combining untold.
+    const std::string versionOne =
+        "pomurin-escape save 1\n"
+        "clickCount 4294967295\n"
+        "currentView 40\n"
+        "itemState -1 -1 -1 0 0 -1 -1 0 3 -1 2 0 0 2 1\n"
+        "selectedItem 14\n"
+        "closeUpItem 8\n"
+        "digitDial 9 0 3 7\n"
+        "kanaDial 0 9 9 1\n"
+        "innerDoorUnlocked 1\n"
+        "waterRunning 0\n"
+        "stringCut 1\n"
+        "soundMachinePowered 0\n"
+        "greenLockOpen 0\n"
+        "digitLockSolved 1\n"
+        "kanaLockSolved 1\n"
+        "exitUnlocked 0\n"
+        "zoom4 0\n"
+        "zoom10 0\n"
+        "zoom16 0\n"
+        "zoom17 1\n"
+        "zoom31 0\n"
+        "zoom32 0\n"
+        "zoom34 1\n"
+        "check 8c1c2416\n";
+    const SaveReading older = parseSave(versionOne);
+    ASSERT_TRUE(older.state) << older.problem;
+    GameState expected = s;
+    expected.cameFrom.fill(NoStrip);
+    expected.combineTaught = 0;
+    EXPECT_EQ(formatSave(*older.state), formatSave(expected));
+}
+
+// An older save lacks the lines of what came since: it is refused as older,
+// even with its check made to fit, never read as if it were current.
+TEST(SaveText, RefusesAnOlderVersionWithItsReason) {
+    const std::string older = "0";  // older than any version this game still reads
+    std::string text = formatSave(midGame());
+    text.replace(0, text.find('\n'), "pomurin-escape save " + older);
+    text.resize(text.rfind("check "));
+    char sum[16];
+    std::snprintf(sum, sizeof sum, "%08x", static_cast<unsigned>(saveChecksum(text)));
+    const SaveReading reading = parseSave(text + "check " + sum + "\n");
+    EXPECT_FALSE(reading.state);
+    EXPECT_EQ(reading.problem, "the save is of another version (" + older + "; this game reads " +
+                                   std::to_string(SaveFormatVersion) + ")");
 }
 
 TEST(SaveText, RefusesAnotherVersionAndForeignFiles) {
@@ -260,6 +359,14 @@ TEST(SaveText, RefusesFieldsThatContradictEachOther) {
              s.currentView = View::MoneyTin;
              s.stringCut = 0;
              s.itemState[Scissors] = Held;
+         }},
+        // Early in room one, where no other rule holds the door.
+        {"the Key used up in room one, the inner door locked",
+         [](GameState& s) {
+             s = GameState{};
+             s.selectedItem = s.closeUpItem = NoItem;
+             s.digitLockSolved = 1;
+             s.itemState[Key] = UsedUp;
          }},
     };
     ASSERT_TRUE(parseSave(formatSave(midGame())).state) << parseSave(formatSave(midGame())).problem;
@@ -525,9 +632,10 @@ TEST_F(SaveFolder, EachKindOfSaveFileAtStartUp) {
              EXPECT_TRUE(fs::is_symlink(d / "save"));
              EXPECT_EQ(std::distance(fs::directory_iterator(d / ".." / "elsewhere"), {}), 1);
          }},
-        {"a second game plays without saving",
+        {"a second game plays without saving, and leaves the first one's writes alone",
          [&](const fs::path& d) {
              std::ofstream(d / "save") << good;
+             std::ofstream(d / "save.Ab12Cd") << "x";  // the first game writing now
              heldLock = open((d / "lock").c_str(), O_RDWR | O_CREAT, 0600);
              ASSERT_EQ(flock(heldLock, LOCK_EX | LOCK_NB), 0);
          },
@@ -535,6 +643,7 @@ TEST_F(SaveFolder, EachKindOfSaveFileAtStartUp) {
          [&](const fs::path& d) {
              EXPECT_EQ(readFile(d / "save"), good);
              EXPECT_TRUE(anotherGameHoldsTheSave());
+             EXPECT_TRUE(fs::exists(d / "save.Ab12Cd"));
              close(heldLock);
          }},
     };
