@@ -365,6 +365,7 @@ TEST(SaveText, RefusesFieldsThatContradictEachOther) {
          [](GameState& s) {
              s = GameState{};
              s.selectedItem = s.closeUpItem = NoItem;
+             s.cameFrom.fill(NoStrip);
              s.digitLockSolved = 1;
              s.itemState[Key] = UsedUp;
          }},
