@@ -129,7 +129,7 @@ constexpr auto kAims = std::to_array<Aim>({
     {StoveCupboard, {0, 203, 140, 400}, pic::StoveCupboardOpen, {obj::CupboardOpen}},
     {DishCabinet, {210, 578, 49, 356}, pic::DishCabinet, {obj::DishCabinet}},
     {DishCabinet, {0, 241, 105, 400}, pic::DishCabinetOpen, {obj::CupboardOpen}},
-    {DishCabinet, {239, 289, 206, 336}, pic::DishCabinetOpen, {obj::Teapot}},
+    {DishCabinet, {239, 362, 206, 336}, pic::DishCabinetOpen, {obj::Teapot}},
     {DishCabinet, {289, 742, 144, 350}, pic::DishCabinetOpen, {obj::Dishes}},
     {ToiletShelf, {0, 87, 0, 314}, pic::ToiletShelfOpen, {obj::CupboardOpen}},
     {ToiletShelf, {68, 717, 36, 315}, pic::ToiletShelf, {obj::ToiletShelf}},
