@@ -79,9 +79,11 @@ inline constexpr std::array chestTop{
 };
 
 inline constexpr std::array desk{
-    Rule{Always, hotspot::PenStand, penStand}, Rule{NotTaken<Wire>, hotspot::Wire, Pick<Wire, 3>},
+    Rule{Always, hotspot::PenStand, penStand},
+    Rule{NotTaken<Wire>, hotspot::Wire, Pick<Wire, 3>},
     Rule{Always, {112, 370, 95, 280}, GoTo<View::LockBox>},
-    Rule{Always, {10, 104, 0, 150}, Say<185>},  // the desk lamp
+    // The desk lamp: its foot, and its arm slanting up out of the picture.
+    Rule{Always, {14, 102, 113, 148}, {50, 104, 0, 113}, Say<185>},
 };
 
 // The row y = 191 between the lock and the pattern belongs to neither.

@@ -84,7 +84,8 @@ inline constexpr std::array stoveCupboard{
 inline constexpr std::array dishCabinet{
     Rule{Clear<&G::zoom32>, {210, 578, 49, 356}, Raise<&G::zoom32>},
     Rule{Set<&G::zoom32>, {0, 241, 105, 400}, Lower<&G::zoom32>},
-    Rule{Set<&G::zoom32>, {239, 289, 206, 336}, Say<180>},  // the green teapot
+    // The green teapot, its spout too, in front of the dishes.
+    Rule{Set<&G::zoom32>, {239, 362, 206, 336}, {360, 398, 228, 272}, Say<180>},
     Rule{Set<&G::zoom32>, {289, 742, 144, 350}, Say<181>},  // the dishes and cups
 };
 

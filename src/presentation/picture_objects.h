@@ -35,6 +35,18 @@ enum Object : int {
     KanaBox,
     KanaDials,
     MoneyTin,
+    SunPicture,        // the framed print of the sun above the desk
+    DeskDrawers,       // the desk's drawer fronts under its top
+    Clock,             // a wall clock (wall 1, and the wall with the bedroom door)
+    Calendar,          // on wall 2, between the bed and the cupboard
+    LightSwitch,       // beside the door to room two
+    ChestUpperDrawer,  // the chest's thin upper drawer
+    Photo,             // the framed photo on the chest
+    Dish,              // the dish for small things on the chest
+    DeskLamp,
+    PaperScrap,  // the crumpled paper under the bed
+    Curtains,    // the tall window's curtains, up close
+    Bundles,     // the banded bundles of notes in the money tin
     // Room two.
     Stove,
     RangeHood,
@@ -54,6 +66,16 @@ enum Object : int {
     ShoeCabinet,
     ShoeDrawer,
     CabinetTop,
+    Towel,          // a towel on its rail
+    PottedPlant,    // the one beside the toilet door
+    UmbrellaStand,  // beside the exit door
+    HoodButtons,    // the range hood's fan buttons
+    HoodFilters,    // its grease filters
+    Teapot,         // the green teapot in the dish cabinet
+    Dishes,         // the plates and cups in the dish cabinet
+    CabinetDrawer,  // the shoe cabinet's upper drawer, shut
+    CabinetDoor,    // its narrow side door
+    ShoeCare,       // the brush, polish and cloths in the shoe drawer
     // The items where they lie (from here on: the ID pass keeps an item
     // its own thing even inside a whole piece of furniture).
     Capsule,

@@ -72,6 +72,8 @@ const Click kitchen[] = {
     {"view 32: the detail opens", View::DishCabinet, 210, 49, {}, {.then = [] { EXPECT_EQ(game.zoom32, 1); }}},
     {"view 32 detail: the dishes", View::DishCabinet, 300, 200, {.given = [] { game.zoom32 = 1; }}, {.voice = 181, .then = nothingElseChanged}},
     {"view 32 detail: the green teapot", View::DishCabinet, 260, 280, {.given = [] { game.zoom32 = 1; }}, {.voice = 180}},
+    {"view 32 detail: the teapot's middle, in front of the dishes", View::DishCabinet, 330, 270, {.given = [] { game.zoom32 = 1; }}, {.voice = 180}},
+    {"view 32 detail: its spout", View::DishCabinet, 385, 240, {.given = [] { game.zoom32 = 1; }}, {.voice = 180}},
     {"view 32 detail: above the dishes", View::DishCabinet, 400, 120, {.given = [] { game.zoom32 = 1; }}, {.then = nothingElseChanged}},
     {"view 32 detail: the left band closes it", View::DishCabinet, 240, 105, {.given = [] { game.zoom32 = 1; }},
      {.then = [] { EXPECT_EQ(game.zoom32, 0); }}},

@@ -64,6 +64,38 @@ void splitThing(cairo_t* cr, int y, obj::Object above, obj::Object below, Draw d
     }
 }
 
+// Draws a surface of which one rectangle, x0..x1 by y0..y1 in pixels, is a
+// thing of its own (a drawer's front on the body of a chest): the rest of it
+// stays with the thing it is drawn in. Outside the ID pass it is drawn once;
+// inside, once clipped around the rectangle and once clipped to it as
+// `object`, which leaves every pixel as it was.
+template <typename Draw>
+void areaThing(cairo_t* cr, int x0, int y0, int x1, int y1, obj::Object object, Draw draw) {
+    if (!idPassRunning()) {
+        draw();
+        return;
+    }
+    for (int part = 0; part < 2; ++part) {
+        cairo_save(cr);
+        cairo_identity_matrix(cr);
+        if (part == 0) cairo_rectangle(cr, -10000, -10000, 20000, 20000);
+        cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+        cairo_restore(cr);
+        cairo_save(cr);
+        const cairo_fill_rule_t rule = cairo_get_fill_rule(cr);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_clip(cr);
+        cairo_set_fill_rule(cr, rule);
+        if (part == 0) {
+            draw();
+        } else {
+            ObjectScope thing(cr, object);
+            draw();
+        }
+        cairo_restore(cr);
+    }
+}
+
 // Starts recording on a canvas of width x height; the painter then paints
 // into `picture` (an RGB24 image surface of that size) as usual.
 void beginIdPass(cairo_surface_t* picture);

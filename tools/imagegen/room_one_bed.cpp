@@ -288,7 +288,7 @@ void paintUnderBed(cairo_t* cr, const Switches&) {
     fillGradient(cr, 0, 110, 800, 290, rgb(0x3A2A1D), rgb(0x5E4430));
     fillGradient(cr, 0, 0, 800, 100, shade(BedWood, -0.55), shade(BedWood, -0.4));
     for (int i = 0; i < 6; ++i) fillRect(cr, 20 + i * 135, 0, 60, 100, shade(BedWood, -0.3));
-    // Storage boxes, a stack of comics, a ball and a lost sock.
+    // Storage boxes, a stack of comics, a ball and a crumpled scrap of paper.
     ObjectScope stuff(cr, obj::UnderBed);
     softBox(cr, 60, 150, 210, 126, 4, rgb(0xB08A5A));
     fillRect(cr, 60, 196, 210, 12, rgb(0xC9A877));
@@ -300,6 +300,7 @@ void paintUnderBed(cairo_t* cr, const Switches&) {
                              : rgb(0xF0C23A));
     fillEllipse(cr, 700, 250, 32, 32, rgb(0xE86E3A));
     strokeLine(cr, 672, 246, 728, 246, rgb(0xFFF1D6), 3);
+    ObjectScope scrap(cr, obj::PaperScrap);
     fillPolygon(cr, rgb(0xD8D8E8), {380, 300, 430, 296, 440, 322, 420, 330, 410, 312, 384, 314});
 }
 

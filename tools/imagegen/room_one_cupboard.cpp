@@ -198,11 +198,14 @@ void paintTinInside(cairo_t* cr, const Switches& s) {
     setColour(cr, rgb(0xD9DEE4));
     cairo_fill(cr);
     // Bundles of notes at the sides, loose notes in the middle.
-    for (double bx : {196.0, 516.0})
-        for (int i = 0; i < 4; ++i) {
-            flatBox(cr, bx + i * 2, 90 + i * 60, 88, 50, 2, NoteGreen);
-            fillRect(cr, bx + i * 2 + 36, 90 + i * 60, 14, 50, rgb(0xF4F1E4));
-        }
+    {
+        ObjectScope bundles(cr, obj::Bundles);
+        for (double bx : {196.0, 516.0})
+            for (int i = 0; i < 4; ++i) {
+                flatBox(cr, bx + i * 2, 90 + i * 60, 88, 50, 2, NoteGreen);
+                fillRect(cr, bx + i * 2 + 36, 90 + i * 60, 14, 50, rgb(0xF4F1E4));
+            }
+    }
     if (!s.taken) banknote(cr, 420, 206, 0.06);
 }
 

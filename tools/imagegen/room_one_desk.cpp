@@ -54,13 +54,18 @@ void paintChest(cairo_t* cr, const Switches& s) {
     cairo_restore(cr);
     top.reset();
     fillRect(cr, 244, 232, 287, 14, shade(ChestWood, -0.05));
-    softBox(cr, 248, 246, 279, 114, 3, ChestWood);
+    // The body; the front of its thin upper drawer is the drawer's.
+    areaThing(cr, 258, 251, 517, 271, obj::ChestUpperDrawer,
+              [&] { softBox(cr, 248, 246, 279, 114, 3, ChestWood); });
     for (double lx : {252.0, 514.0}) fillRect(cr, lx, 358, 10, 10, shade(ChestWood, -0.4));
-    roundedRect(cr, 258, 251, 259, 20, 2);  // the thin upper drawer
-    setColour(cr, shade(ChestWood, -0.35));
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
-    fillEllipse(cr, 387, 261, 8, 2.5, Brass);
+    {
+        ObjectScope upper(cr, obj::ChestUpperDrawer);
+        roundedRect(cr, 258, 251, 259, 20, 2);
+        setColour(cr, shade(ChestWood, -0.35));
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+        fillEllipse(cr, 387, 261, 8, 2.5, Brass);
+    }
     // On top: a little framed photo and a round dish.
     top.emplace(cr, obj::ChestTop);
     flatBox(cr, 440, 96, 48, 58, 3, rgb(0xF8F1E0));
@@ -125,12 +130,18 @@ void paintChestTop(cairo_t* cr, const Switches& s) {
     // The dish (left) and the photo frame (right) at the back of the top, as
     // the chest's close view shows them.
     floorShadow(cr, 625, 134, 60, 8, 0.3);
-    flatBox(cr, 570, 34, 110, 100, 4, rgb(0xF8F1E0));
-    fillRect(cr, 582, 46, 86, 76, rgb(0xA9C9E6));
-    fillEllipse(cr, 625, 80, 16, 16, rgb(0xF2D2B0));
-    fillRect(cr, 600, 98, 50, 24, rgb(0xE06A5A));
-    fillEllipse(cr, 190, 150, 78, 22, shade(rgb(0xD9E3EA), -0.12));
-    fillEllipse(cr, 190, 146, 70, 18, rgb(0xEAF0F4));
+    {
+        ObjectScope photo(cr, obj::Photo);
+        flatBox(cr, 570, 34, 110, 100, 4, rgb(0xF8F1E0));
+        fillRect(cr, 582, 46, 86, 76, rgb(0xA9C9E6));
+        fillEllipse(cr, 625, 80, 16, 16, rgb(0xF2D2B0));
+        fillRect(cr, 600, 98, 50, 24, rgb(0xE06A5A));
+    }
+    {
+        ObjectScope dish(cr, obj::Dish);
+        fillEllipse(cr, 190, 150, 78, 22, shade(rgb(0xD9E3EA), -0.12));
+        fillEllipse(cr, 190, 146, 70, 18, rgb(0xEAF0F4));
+    }
     if (s.taken) return;
     ObjectScope memo(cr, obj::NumberMemo);
     cairo_save(cr);
@@ -272,8 +283,11 @@ void paintDesk(cairo_t* cr, const Switches& s) {
     fillRect(cr, 0, 100, 800, 3, shade(DeskWood, -0.4));
     fillGradient(cr, 0, 368, 800, 32, shade(DeskWood, -0.1), shade(DeskWood, -0.35));
     // The lamp's foot at the far left, the box with the digit lock.
-    fillEllipse(cr, 58, 132, 40, 11, rgb(0x3F6E8C));
-    strokeLine(cr, 58, 128, 92, 0, rgb(0x3F6E8C), 9);
+    {
+        ObjectScope lamp(cr, obj::DeskLamp);
+        fillEllipse(cr, 58, 132, 40, 11, rgb(0x3F6E8C));
+        strokeLine(cr, 58, 128, 92, 0, rgb(0x3F6E8C), 9);
+    }
     lockBox(cr, 124, 112, 226, 160, s.open);
     if (!s.standTaken) penStand(cr, !s.pencilTaken);
     if (!s.wireTaken) wireCoil(cr);

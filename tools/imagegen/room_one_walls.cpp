@@ -44,9 +44,13 @@ void desk(cairo_t* cr, bool penStand, bool boxOpen) {
     }
     for (double lx : {256.0, 514.0}) softBox(cr, lx, 290, 16, 94, 3, DeskWood);
     top.emplace(cr, obj::DeskTop);
+    std::optional<ObjectScope> drawers(std::in_place, cr, obj::DeskDrawers);
     softBox(cr, 253, 262, 280, 34, 3, DeskWood);
+    drawers.reset();
     fillRect(cr, 250, 252, 286, 11, shade(DeskWood, 0.25));
+    drawers.emplace(cr, obj::DeskDrawers);
     for (double kx : {320.0, 466.0}) fillEllipse(cr, kx, 279, 9, 2.5, shade(DeskWood, -0.45));
+    drawers.reset();
 
     // Lamp at the left end.
     floorShadow(cr, 276, 251, 16, 3, 0.35);
@@ -91,10 +95,13 @@ void desk(cairo_t* cr, bool penStand, bool boxOpen) {
 void paintWallZero(cairo_t* cr, const Switches& s) {
     wallAndFloor(cr, 350);
     ceilingLight(cr, 500, 650, !s.greenKeyTaken);
-    // A small framed print above the desk.
-    flatBox(cr, 352, 64, 82, 60, 2, rgb(0xF8F1E0));
-    fillRect(cr, 360, 72, 66, 44, rgb(0xBFD9C2));
-    fillEllipse(cr, 392, 94, 14, 10, rgb(0xE9A25B));
+    // A small framed print of the sun above the desk.
+    {
+        ObjectScope print(cr, obj::SunPicture);
+        flatBox(cr, 352, 64, 82, 60, 2, rgb(0xF8F1E0));
+        fillRect(cr, 360, 72, 66, 44, rgb(0xBFD9C2));
+        fillEllipse(cr, 392, 94, 14, 10, rgb(0xE9A25B));
+    }
     smallChest(cr, 104, 292, 77, 80);
     desk(cr, !s.standTaken, s.open);
     // The tall window near the corner with wall 1, seen at a slant.
@@ -168,10 +175,13 @@ void paintWallOne(cairo_t* cr, const Switches& s) {
     window.reset();
     mouseHoleSmall(cr, 86, 349, 14);
     // A round clock over the middle of the wall.
-    fillEllipse(cr, 420, 92, 26, 26, rgb(0x6B4E37));
-    fillEllipse(cr, 420, 92, 21, 21, rgb(0xFFFBF0));
-    strokeLine(cr, 420, 92, 420, 77, Ink, 2);
-    strokeLine(cr, 420, 92, 431, 97, Ink, 2);
+    {
+        ObjectScope clock(cr, obj::Clock);
+        fillEllipse(cr, 420, 92, 26, 26, rgb(0x6B4E37));
+        fillEllipse(cr, 420, 92, 21, 21, rgb(0xFFFBF0));
+        strokeLine(cr, 420, 92, 420, 77, Ink, 2);
+        strokeLine(cr, 420, 92, 431, 97, Ink, 2);
+    }
     ObjectScope bed(cr, obj::Bed, ObjectScope::Whole);
     cairo_save(cr);
     constexpr double k = 300.0 / 472;
@@ -184,10 +194,14 @@ void paintWallOne(cairo_t* cr, const Switches& s) {
 void paintWallTwo(cairo_t* cr, const Switches& s) {
     wallAndFloor(cr, 345);
     // A calendar between the bed and the cupboard.
-    flatBox(cr, 556, 96, 62, 78, 2, rgb(0xFFFDF7));
-    fillRect(cr, 556, 96, 62, 16, rgb(0xD6604D));
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 5; ++c) fillRect(cr, 562 + c * 11, 120 + r * 12, 7, 6, rgb(0xB8B2A6));
+    {
+        ObjectScope calendar(cr, obj::Calendar);
+        flatBox(cr, 556, 96, 62, 78, 2, rgb(0xFFFDF7));
+        fillRect(cr, 556, 96, 62, 16, rgb(0xD6604D));
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 5; ++c)
+                fillRect(cr, 562 + c * 11, 120 + r * 12, 7, 6, rgb(0xB8B2A6));
+    }
     {
         // The bed along this wall, its head at the left against wall 1: its
         // close view's drawing, smaller.
@@ -245,7 +259,10 @@ void paintWallThree(cairo_t* cr, const Switches& s) {
     }
     door.reset();
     // Light switch beside the door.
-    flatBox(cr, 534, 204, 16, 24, 2, rgb(0xFBF9F4));
+    {
+        ObjectScope lightSwitch(cr, obj::LightSwitch);
+        flatBox(cr, 534, 204, 16, 24, 2, rgb(0xFBF9F4));
+    }
     smallChest(cr, 604, 298, 92, 86);
 }
 

@@ -19,6 +19,7 @@ void paintWindow(cairo_t* cr, const Switches&) {
     windowLandscape(cr, 208, 34, 314, 230);
     strokeLine(cr, 365, 34, 365, 264, rgb(0xF7F4EE), 7);
     for (double cx : {144.0, 534.0}) {
+        ObjectScope curtain(cr, obj::Curtains);
         fillGradient(cr, cx, 14, 56, 256, rgb(0xE9B6A0), rgb(0xD99A82));
         for (int i = 1; i < 5; ++i)
             strokeLine(cr, cx + i * 11, 16, cx + i * 11, 268, rgb(0xC98370), 1.5, 0.6);
@@ -71,9 +72,12 @@ void paintCeiling(cairo_t* cr, const Switches& s) {
     fillRect(cr, 0, 324, 800, 12, shade(Wall, 0.3));  // crown moulding
     strokeLine(cr, 0, 336.5, 800, 336.5, shade(Wall, -0.2), 1);
     // The round ceiling light.
-    fillEllipse(cr, 270, 186, 96, 44, shade(Ceiling, -0.15));
-    fillEllipse(cr, 270, 180, 90, 40, rgb(0xFFFFFF));
-    fillEllipse(cr, 270, 180, 60, 24, rgb(0xFFF9DF));
+    {
+        ObjectScope light(cr, obj::CeilingLight);
+        fillEllipse(cr, 270, 186, 96, 44, shade(Ceiling, -0.15));
+        fillEllipse(cr, 270, 180, 90, 40, rgb(0xFFFFFF));
+        fillEllipse(cr, 270, 180, 60, 24, rgb(0xFFF9DF));
+    }
     if (s.greenKeyTaken) return;
     ObjectScope key(cr, obj::GreenKey);
     cairo_save(cr);

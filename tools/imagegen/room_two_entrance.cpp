@@ -83,6 +83,7 @@ void exitDoorFace(cairo_t* cr, double x, double y, double w, double h, ExitLock 
 // The umbrella stand beside the exit door, its base centred on cx at baseY.
 void umbrellaStand(cairo_t* cr, double cx, double baseY, double k) {
     floorShadow(cr, cx, baseY + 2 * k, 44 * k, 8 * k, 0.3);
+    ObjectScope stand(cr, obj::UmbrellaStand);
     softBox(cr, cx - 30 * k, baseY - 80 * k, 60 * k, 80 * k, 6 * k, rgb(0x6F8FA8));
     cairo_move_to(cr, cx - 12 * k, baseY - 78 * k);
     cairo_line_to(cr, cx - 24 * k, baseY - 180 * k);
@@ -146,8 +147,14 @@ void shoeCabinet(cairo_t* cr, Drawer drawer) {
     }
     fillGradient(cr, 200, 62, 450, 304, shade(kCabinet, 0.05), shade(kCabinet, -0.15));
     // an upper drawer shut, and a narrow door at the right
-    cupboardDoor(cr, 208, 72, 434, 84, kCabinet, 425, 114);
-    cupboardDoor(cr, 584, 166, 58, 192, kCabinet, 596, 260);
+    {
+        ObjectScope upper(cr, obj::CabinetDrawer);
+        cupboardDoor(cr, 208, 72, 434, 84, kCabinet, 425, 114);
+    }
+    {
+        ObjectScope side(cr, obj::CabinetDoor);
+        cupboardDoor(cr, 584, 166, 58, 192, kCabinet, 596, 260);
+    }
     // the lower drawer pulled out: its inside seen from above, then its front
     ObjectScope open(cr, obj::ShoeDrawer);
     cairo_move_to(cr, 212, 168);
@@ -218,10 +225,13 @@ void paintEntranceWall(cairo_t* cr, const Switches& s) {
     // around the corner on the right: the kitchen counter
     strokeLine(cr, 510, 14, 510, 300, shade(kWall, -0.2), 2);
     kitchenCounter(cr, 530, 800, false);
-    chromeRect(cr, 600, 150, 60, 10, 4);  // a towel rail on the kitchen side
-    roundedRect(cr, 610, 158, 40, 44, 4);
-    setColour(cr, rgb(0xF4C87A));
-    cairo_fill(cr);
+    {
+        ObjectScope towel(cr, obj::Towel);
+        chromeRect(cr, 600, 150, 60, 10, 4);  // a towel rail on the kitchen side
+        roundedRect(cr, 610, 158, 40, 44, 4);
+        setColour(cr, rgb(0xF4C87A));
+        cairo_fill(cr);
+    }
     // the passage to the toilet on the left, seen in perspective: the toilet
     // door takes most of its wall, as the toilet wall shows it
     fillPolygon(cr, shade(kWall, -0.1), {0, 0, 140, 24, 140, 300, 0, 380});
@@ -281,13 +291,16 @@ void paintShoeDrawer(cairo_t* cr, const Switches& s) {
     roundedRect(cr, 90, 60, 620, 320, 10);
     fillPathGradient(cr, 60, 60 + 320, shade(kCabinet, 0.1), shade(kCabinet, -0.1));
     outline(cr, 90, 60, 620, 320, 10, kLine, 2, 0.5);
-    brush(cr, 140, 110, 130, 50);
-    polishTin(cr, 620, 140, 40);
-    roundedRect(cr, 560, 270, 110, 70, 8);
-    fillPathGradient(cr, 270, 270 + 70, rgb(0xF2EEE4), rgb(0xD8D2C4));
-    roundedRect(cr, 130, 300, 120, 40, 6);
-    setColour(cr, rgb(0xD84E4E));
-    cairo_fill(cr);
+    {
+        ObjectScope care(cr, obj::ShoeCare);
+        brush(cr, 140, 110, 130, 50);
+        polishTin(cr, 620, 140, 40);
+        roundedRect(cr, 560, 270, 110, 70, 8);
+        fillPathGradient(cr, 270, 270 + 70, rgb(0xF2EEE4), rgb(0xD8D2C4));
+        roundedRect(cr, 130, 300, 120, 40, 6);
+        setColour(cr, rgb(0xD84E4E));
+        cairo_fill(cr);
+    }
     if (!s.taken) {
         floorShadow(cr, 400, 276, 80, 10, 0.35);
         ObjectScope hammer(cr, obj::Hammer);

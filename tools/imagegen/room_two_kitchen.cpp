@@ -303,6 +303,7 @@ void paintKitchenWall(cairo_t* cr, const Switches& s) {
     chromeRect(cr, 676, 176, 12, 124, 4);
     sink.reset();
     // a towel on a rail under the basin
+    ObjectScope towel(cr, obj::Towel);
     chromeRect(cr, 560, 190, 60, 6, 3);
     roundedRect(cr, 568, 192, 44, 64, 4);
     fillPathGradient(cr, 192, 192 + 64, rgb(0xF4C87A), rgb(0xE3A94E));
@@ -339,6 +340,7 @@ void paintStove(cairo_t* cr, const Switches&) {
 void paintRangeHood(cairo_t* cr, const Switches&) {
     // looking up under the hood: steel frame, grease filters and a lamp
     fillGradient(cr, 0, 0, 800, 400, rgb(0xD5D9DD), rgb(0x9EA4AB));
+    std::optional<ObjectScope> filters(std::in_place, cr, obj::HoodFilters);
     for (int i = 0; i < 2; ++i) {
         double x = 110 + i * 300;
         roundedRect(cr, x, 70, 270, 220, 8);
@@ -358,10 +360,12 @@ void paintRangeHood(cairo_t* cr, const Switches&) {
         cairo_restore(cr);
         chromeRect(cr, x + 120, 275, 30, 12, 4);
     }
+    filters.reset();
     roundedRect(cr, 690, 120, 60, 120, 10);
     fillPathGradient(cr, 120, 120 + 120, rgb(0xFFF8DC), rgb(0xF3E3A8));
     outline(cr, 690, 120, 60, 120, 10, kLine, 1.5, 0.5);
     fillRect(cr, 0, 320, 800, 80, rgb(0xC4C9CE));
+    ObjectScope buttons(cr, obj::HoodButtons);
     for (int i = 0; i < 3; ++i) {
         roundedRect(cr, 300 + i * 70, 333, 50, 22, 6);
         setColour(cr, i == 0 ? rgb(0x3D6FB5) : rgb(0xEDEFF2));
@@ -483,10 +487,16 @@ void paintDishCabinet(cairo_t* cr, const Switches& s) {
     // up close behind the left glass door: plates, cups and a teapot
     fillGradient(cr, 0, 0, 800, 400, rgb(0xE4EEF0), rgb(0xC6D4D8));
     fillGradient(cr, 0, 330, 800, 70, shade(kWood, 0.1), shade(kWood, -0.2));
-    dishStack(cr, 420, 318, 130, 8);
-    teacup(cr, 590, 328, 40, rgb(0xE9D8A6));
-    teacup(cr, 680, 328, 40, rgb(0xF2F2F2));
-    teapot(cr, 300, 325, 60);
+    {
+        ObjectScope dishes(cr, obj::Dishes);
+        dishStack(cr, 420, 318, 130, 8);
+        teacup(cr, 590, 328, 40, rgb(0xE9D8A6));
+        teacup(cr, 680, 328, 40, rgb(0xF2F2F2));
+    }
+    {
+        ObjectScope pot(cr, obj::Teapot);
+        teapot(cr, 300, 325, 60);
+    }
     // the glass door standing open on the left, and the cabinet's side
     ObjectScope door(cr, obj::CupboardOpen);
     fillGradient(cr, 30, 0, 200, 400, shade(kWood, 0.05), shade(kWood, -0.15));

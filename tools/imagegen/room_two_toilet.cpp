@@ -118,7 +118,8 @@ void paintBedroomDoorWall(cairo_t* cr, const Switches&) {
     door.reset();
     floorShadow(cr, 366, 352, 100, 18, 0.25);
     fillPolygon(cr, rgb(0x8C6D9E), {292, 326, 440, 326, 456, 378, 276, 378});
-    // a wall clock and a coat hook, for company
+    // a wall clock and a towel on its rail, for company
+    std::optional<ObjectScope> thing(std::in_place, cr, obj::Clock);
     cairo_arc(cr, 640, 110, 42, 0, 2 * M_PI);
     setColour(cr, rgb(0xFFFFFF));
     cairo_fill_preserve(cr);
@@ -131,6 +132,7 @@ void paintBedroomDoorWall(cairo_t* cr, const Switches&) {
     cairo_line_to(cr, 662, 118);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
+    thing.emplace(cr, obj::Towel);
     chromeRect(cr, 120, 90, 60, 10, 4);
     roundedRect(cr, 126, 98, 48, 120, 10);
     fillPathGradient(cr, 98, 98 + 120, rgb(0x7A9CC6), rgb(0x55779F));
@@ -175,6 +177,7 @@ void paintToiletWall(cairo_t* cr, const Switches& s) {
     cairo_fill(cr);
     // a potted plant at the right
     floorShadow(cr, 640, 336, 50, 10, 0.3);
+    ObjectScope plant(cr, obj::PottedPlant);
     softBox(cr, 612, 270, 56, 64, 8, rgb(0xE0E0DA));
     for (int i = -2; i <= 2; ++i) {
         ellipsePath(cr, 640 + i * 14, 236 + std::abs(i) * 8, 12, 36);
@@ -245,6 +248,7 @@ void paintCisternLid(cairo_t* cr, const Switches& s) {
     // looking down at the cistern lid with its little hand basin at the back
     fillGradient(cr, 0, 0, 800, 400, rgb(0xD8DEE3), rgb(0xB9C1C8));
     wallTiles(cr, 0, 0, 800, 120, 50, kToiletTile);
+    ObjectScope lid(cr, obj::CisternLid);
     roundedRect(cr, 90, 100, 620, 330, 40);
     fillPathGradient(cr, 100, 100 + 330, rgb(0xFFFFFF), rgb(0xE0E2E4));
     outline(cr, 90, 100, 620, 330, 40, kLine, 1.5, 0.35);
