@@ -172,7 +172,7 @@ inline constexpr std::array soundMachine{
 
 inline constexpr std::array kanaBox{
     Rule{Always, {281, 506, 78, 198}, GoTo<View::KanaLock>},
-    Rule{Always, {215, 575, 198, 340}, Say<188>},  // the flower on the box
+    Rule{Clear<&G::kanaLockSolved>, {215, 575, 198, 340}, Say<188>},  // the flower on the box
 };
 
 }  // namespace room_one

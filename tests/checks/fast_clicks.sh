@@ -37,6 +37,7 @@ cell="100x160+140+120" # the leftmost dial's cell, in game pixels
     echo "shot turned0"
     for n in $(seq 9); do
         echo "click $dial"
+        echo "wait 20" # the ring of the click has faded, as in the window's shot
         echo "shot turned$n"
     done
 } >"$work/dial.txt"

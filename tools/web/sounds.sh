@@ -7,7 +7,7 @@
 # hint sign's lines double their number), the voice lines are re-encoded at
 # a lower quality and at 22.05 kHz, still clear for speech (the voice is
 # low-passed at 7 kHz when it is made, so the lower rate loses nothing), and
-# the music tried again.
+# the music tried again; then once more at 16 kHz.
 #   sounds.sh DESKTOP_SOUND_DIR OUT_SOUND_DIR OTHER_BYTES
 # OTHER_BYTES: what the rest of the download takes (pictures, fonts, and an
 # allowance for escape.wasm and escape.js).
@@ -67,11 +67,16 @@ fit_music() {
   return 1
 }
 fit_music && exit 0
-for line in "$from"/voice/*.ogg; do
-  cp "$(encode "$line" "-q 0 --resample 22050" voice)" "$to/voice/$(basename "$line")"
+# The voice lines smaller, in two steps: 22.05 kHz, then 16 kHz at the lowest
+# quality (the voice is low-passed at 7 kHz when it is made, so even 16 kHz
+# keeps all of it).
+for setting in "-q 0 --resample 22050" "-q -1 --resample 16000"; do
+  for line in "$from"/voice/*.ogg; do
+    cp "$(encode "$line" "$setting" voice)" "$to/voice/$(basename "$line")"
+  done
+  voices=$(du -sb "$to/voice" | cut -f1)
+  echo "voice lines re-encoded ($setting): $voices bytes" >&2
+  fit_music && exit 0
 done
-voices=$(du -sb "$to/voice" | cut -f1)
-echo "voice lines re-encoded (-q 0, 22.05 kHz): $voices bytes" >&2
-fit_music && exit 0
 echo "the music does not fit the download budget even in mono at quality -1" >&2
 exit 1
