@@ -1,7 +1,7 @@
 // Where each edge strip shows its arrow: inside the strip near the screen's
 // edge, clear of every object that a rule of the view acts on (its rule's
 // rectangles, whatever the state), as near the strip's middle as that allows. Worked out from the
-// rule tables when the game is compiled, so a new rule moves an arrow aside by itself. The frame
+// rule tables when the game starts, so a new rule moves an arrow aside by itself. The frame
 // loop hands the current view's spots to the drawing.
 #pragma once
 
@@ -72,7 +72,9 @@ constexpr WayArrows spotsOf(View view) {
 }  // namespace way_arrows
 
 // Indexed by view: the arrow spots of its up, down, left and right strips.
-inline constexpr auto wayArrowSpots = [] {
+// (Worked out when the game starts rather than by the compiler: a sanitizer
+// build cannot compare the rules' function pointers in a constant.)
+inline const auto wayArrowSpots = [] {
     std::array<WayArrows, ViewCount> spots{};
     for (int v = 0; v < ViewCount; ++v)
         spots[static_cast<std::size_t>(v)] = way_arrows::spotsOf(static_cast<View>(v));
