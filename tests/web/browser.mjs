@@ -193,10 +193,18 @@ async function englishStart(errors) {
   let fromEnglish = Infinity;
   let fromJapanese = 0;
   const until = Date.now() + Waiting;
+  let clickedAt = Date.now();
   while (Date.now() < until) {
     fromEnglish = await difference(english.page, inEnglish, 310, 370);
     fromJapanese = await difference(english.page, inJapanese, 310, 370);
     if (fromEnglish < 0.75 * fromJapanese) break;
+    // On a busy machine the memo's click can land before the game takes
+    // clicks in the opened drawer: once taken, a click there does nothing, so
+    // clicking again is safe.
+    if (Date.now() - clickedAt > 3000) {
+      await english.page.mouse.click(400, 300);
+      clickedAt = Date.now();
+    }
     await new Promise((r) => setTimeout(r, 100));
   }
   check(fromEnglish < 0.75 * fromJapanese,
@@ -384,6 +392,9 @@ async function playToVoice(prepare) {
 // and the output's latency on top ({} if no line started).
 async function voiceAfterClick(page) {
   await page.waitForFunction(() => pageSound.voicesNow() === 0, { timeout: Waiting, polling: 50 });
+  // The game learns that the line ended at its next pass: a click before it
+  // would find the line still playing, and its remark would start no voice.
+  await new Promise((resolve) => setTimeout(resolve, 150));
   await page.evaluate(() => { pageSound.starts.length = 0; });
   await page.mouse.click(400, 200);
   return page.waitForFunction(() => pageSound.starts.find((start) => !start.streamed),
