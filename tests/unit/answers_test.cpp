@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "dispatch_click.h"
 #include "interactions/dispatch.h"
 #include "interactions/entrances.h"
 #include "interactions/way_arrows.h"
@@ -23,14 +24,6 @@
 namespace {
 
 using enum ItemId;
-
-void clickAt(int x, int y) {
-    input.prevButtons = 0;
-    input.curButtons = 1;
-    input.mouseX = x;
-    input.mouseY = y;
-    dispatchClick();
-}
 
 // The middle of the back strip.
 constexpr Point Back{400, 390};

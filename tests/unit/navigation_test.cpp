@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "dispatch_click.h"
 #include "interactions/dispatch.h"
 #include "interactions/rule_tables.h"
 #include "presentation/speech.h"
@@ -84,15 +85,6 @@ TEST(NavigationTable, EveryBackStripLeadsWhereItsViewIsEntered) {
 }
 
 namespace {
-
-// One click of the play scene: press at (x, y) after a pass with the button up.
-void clickAt(int x, int y) {
-    input.prevButtons = 0;
-    input.curButtons = 1;
-    input.mouseX = x;
-    input.mouseY = y;
-    dispatchClick();
-}
 
 void hold(ItemId item, ItemState state = ItemState::Held) { game.itemState[item] = state; }
 
