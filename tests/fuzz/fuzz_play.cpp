@@ -44,15 +44,6 @@ namespace {
 constexpr long long MaxPassesPerInput = 12000;
 constexpr int PassMs = 17;
 
-bool sameRecord(const GameState& a, const GameState& b) {
-    bool same = true;
-    forEachGameField([&](const auto& field) {
-        for (std::size_t i = 0; i < valueCount(field); ++i)
-            same = same && fieldValue(a, field, i) == fieldValue(b, field, i);
-    });
-    return same;
-}
-
 // The flags that only a door, a lock or a used-up item sets, which play
 // never clears.
 constexpr std::array lasting{
@@ -79,7 +70,7 @@ void requireKeptRules() {
     const SaveReading reading = parseSave(text);
     if (!reading.state) std::fprintf(stderr, "the save refuses it: %s\n", reading.problem.c_str());
     FUZZ_REQUIRE(reading.state, "the record passes the save's own checks");
-    FUZZ_REQUIRE(sameRecord(*reading.state, game), "a save and a load give the same record");
+    FUZZ_REQUIRE(fuzz::sameRecord(*reading.state, game), "a save and a load give the same record");
 }
 
 void requireProgressKept(const GameState& before) {
@@ -103,7 +94,7 @@ void checkPass() {
     // A new play-through begins when the title hands over to play.
     if (scenes.scene == Scene::Play && watch.scene != Scene::Play) watch.started = false;
     watch.scene = scenes.scene;
-    if (watch.started && sameRecord(watch.last, game)) return;
+    if (watch.started && fuzz::sameRecord(watch.last, game)) return;
     requireKeptRules();
     if (watch.started) requireProgressKept(watch.last);
     watch.last = game;

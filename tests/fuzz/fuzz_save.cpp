@@ -12,15 +12,6 @@
 
 namespace {
 
-bool sameRecord(const GameState& a, const GameState& b) {
-    bool same = true;
-    forEachGameField([&](const auto& field) {
-        for (std::size_t i = 0; i < valueCount(field); ++i)
-            same = same && fieldValue(a, field, i) == fieldValue(b, field, i);
-    });
-    return same;
-}
-
 // Either refused with one line of reason, or a record that comes back
 // unchanged through a write and a read.
 void checkReading(std::string_view text) {
@@ -38,7 +29,8 @@ void checkReading(std::string_view text) {
         FUZZ_REQUIRE(written == text, "an accepted save of this version is written back as it was");
     const SaveReading again = parseSave(written);
     FUZZ_REQUIRE(again.state, "the game reads what it wrote");
-    FUZZ_REQUIRE(sameRecord(*again.state, *reading.state), "a write and a read keep the record");
+    FUZZ_REQUIRE(fuzz::sameRecord(*again.state, *reading.state),
+                 "a write and a read keep the record");
 }
 
 }  // namespace

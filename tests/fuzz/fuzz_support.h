@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "room/game_fields.h"
+
 // Ends the run with the promise that broke; libFuzzer saves the input.
 #define FUZZ_REQUIRE(condition, promise)                                                       \
     do {                                                                                       \
@@ -23,6 +25,16 @@
     } while (0)
 
 namespace fuzz {
+
+// Two game records alike in every field of the save (padding aside).
+inline bool sameRecord(const GameState& a, const GameState& b) {
+    bool same = true;
+    forEachGameField([&](const auto& field) {
+        for (std::size_t i = 0; i < valueCount(field); ++i)
+            same = same && fieldValue(a, field, i) == fieldValue(b, field, i);
+    });
+    return same;
+}
 
 inline std::string_view text(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
