@@ -26,6 +26,10 @@
 
 #include <cstdint>
 
+// platform.h
+enum class PlayerKey : std::int32_t;
+enum class PointerShape : std::int32_t;
+
 // --- The host ---------------------------------------------------------------
 
 // Called once by initPlatform, after the game set the surface size and title
@@ -80,6 +84,21 @@ void hostShowError(const char* title, const char* text);
 // Called by flipScreen with every new frame (platform.presented), and once by
 // initPlatform to show the first, black frame. Shows it.
 void hostPresent();
+
+// --- The player's keys and pointer (common: platform/player_keys.cpp) -------
+
+// Called by a host for each key or button the player pressed (the window's
+// keyboard and gamepads, the page's keys, buttons and gamepads, the replay
+// script): queued for nextPlayerKey. A full queue drops the oldest.
+void queuePlayerKey(PlayerKey key);
+// Forgets every queued key (hostClose, a new start).
+void clearPlayerKeys();
+// Called by setPointerShape when the shape changes; the host shows it.
+void hostPointerShapeChanged(PointerShape shape);
+// Called by pressTolerance: the host's tolerance for the press now shown.
+int hostPressTolerance();
+// Called by showWays when the mask changes.
+void hostWaysChanged(int mask);
 
 // --- The mixer --------------------------------------------------------------
 

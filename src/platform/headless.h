@@ -28,6 +28,14 @@ void selectHeadlessHost(BetweenPasses betweenPasses);
 // The scripted mouse, read by the next pass's mouseButtons / mousePosition.
 void setHeadlessMouse(int x, int y, int buttons);
 
+// The scripted keys: queued for the game's next passes (nextPlayerKey).
+void pressHeadlessKey(PlayerKey key);
+// The scripted press is a touch that may miss a strip by `tolerance`
+// logical pixels (0: the mouse).
+void setHeadlessTouch(int tolerance);
+// The ways the game last told (showWays), for the tests.
+int headlessWays();
+
 // 0xRRGGBB of the last presented frame (the frame shown by the latest
 // flipScreen) at (x, y); 0 outside the surface or before any frame.
 std::uint32_t presentedPixel(int x, int y);

@@ -69,6 +69,71 @@ int mouseButtons();
 // where it was made.
 void mousePosition(int* x, int* y);
 
+// --- The player's keys, gamepad and touch (besides the mouse) --------------
+
+// What a host reports of the keyboard, a gamepad, the page's buttons beside
+// the picture and touch gestures: one value per press, named after the key
+// or button. The game decides what each means where (game keys: focus,
+// act, turn, back, the locks' dials, the reveal); the hosts only translate.
+enum class PlayerKey : std::int32_t {
+    NoKey = 0,
+    Tab,
+    ShiftTab,
+    Enter,
+    Left,
+    Right,
+    Up,
+    Down,
+    Backspace,
+    Escape,     // only while not fullscreen: in fullscreen it leaves fullscreen
+    SpaceDown,  // the reveal shows while Space is held...
+    SpaceUp,    // ...and goes when it is let go
+    Digit0,
+    Digit1,
+    Digit2,
+    Digit3,
+    Digit4,
+    Digit5,
+    Digit6,
+    Digit7,
+    Digit8,
+    Digit9,
+    PadUp,  // the d-pad, or the left stick pushed that way (once per push)
+    PadDown,
+    PadLeft,
+    PadRight,
+    PadA,
+    PadB,
+    PadY,
+    PadLeftShoulder,
+    PadRightShoulder,
+    LongPress,  // a touch held 0.5 s: never a click
+    Count
+};
+// The next key the player pressed since the last call, oldest first, one
+// per call; NoKey when there is none. Called by the frame loop once a pass.
+PlayerKey nextPlayerKey();
+
+// The pointer's shape over the picture: the normal arrow, a hand over
+// something that answers a click, an arrow pointing the way over an edge
+// strip that leads somewhere. Hosts without a pointer (touch, headless)
+// only keep it. Cheap when unchanged: the frame loop sets it every pass.
+enum class PointerShape : std::int32_t { Arrow = 0, Hand, WayLeft, WayRight, WayUp, WayDown };
+void setPointerShape(PointerShape shape);
+// The shape set last (Arrow before any).
+PointerShape pointerShape();
+
+// How many logical pixels the press now shown by mouseButtons may miss an
+// edge strip by and still count as it: a finger's tolerance (12 CSS pixels)
+// when it came from a touch screen, 0 for the mouse.
+int pressTolerance();
+
+// Which edge strips lead somewhere now, for hosts that show buttons beside
+// the picture (the page, where it has room): bit 0 left, bit 1 right, bit 2
+// back (the bottom strip). Called by the frame loop every pass; cheap when
+// unchanged.
+void showWays(int mask);
+
 // --- Drawing (into the back buffer) -----------------------------------------
 
 // The whole back buffer becomes black.

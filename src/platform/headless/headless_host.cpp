@@ -15,17 +15,18 @@ std::int64_t virtualMs = 0;
 int scriptedX = 0;
 int scriptedY = 0;
 int scriptedButtons = 0;
+int scriptedTolerance = 0;
+int shownWays = 0;
 
 }  // namespace
 
 bool hostOpen() {
     virtualMs = 0;
+    clearPlayerKeys();
     return true;
 }
 
-void hostClose() {
-    // Nothing was opened.
-}
+void hostClose() { clearPlayerKeys(); }
 
 void hostWhileLoading() {
     // Nothing shows meanwhile.
@@ -62,6 +63,14 @@ void hostShowError(const char*, const char*) {
     // No display: the tool's own output says what went wrong.
 }
 
+void hostPointerShapeChanged(PointerShape) {
+    // No pointer: pointerShape() answers what the game set.
+}
+
+int hostPressTolerance() { return scriptedTolerance; }
+
+void hostWaysChanged(int mask) { shownWays = mask; }
+
 const Mixer& hostOpenMixer() { return virtualMixer; }
 
 void selectHeadlessHost(BetweenPasses step) { betweenPasses = std::move(step); }
@@ -71,5 +80,11 @@ void setHeadlessMouse(int x, int y, int buttons) {
     scriptedY = y;
     scriptedButtons = buttons;
 }
+
+void setHeadlessTouch(int tolerance) { scriptedTolerance = tolerance; }
+
+void pressHeadlessKey(PlayerKey key) { queuePlayerKey(key); }
+
+int headlessWays() { return shownWays; }
 
 std::int64_t headlessClockMs() { return virtualMs; }

@@ -135,3 +135,13 @@ void hostMousePosition(int* x, int* y) {
     *x = logical.x;
     *y = logical.y;
 }
+
+void hostPointerShapeChanged(PointerShape) {
+    // The page's arrow stays (shapes to come).
+}
+
+int hostPressTolerance() { return 0; }
+
+void hostWaysChanged(int) {
+    // The page's side buttons come later.
+}

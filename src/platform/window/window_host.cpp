@@ -423,3 +423,13 @@ void hostPresent() {
     SDL_RenderPresent(renderer);
     logPresent();
 }
+
+void hostPointerShapeChanged(PointerShape) {
+    // The system's arrow stays (shapes to come).
+}
+
+int hostPressTolerance() { return 0; }
+
+void hostWaysChanged(int) {
+    // No buttons beside the picture on the desktop.
+}
