@@ -10,5 +10,6 @@
 void clickDigitLock();
 void clickKanaLock();
 
-inline constexpr std::array digitLock{Rule{Always, Anywhere, clickDigitLock}};
-inline constexpr std::array kanaLock{Rule{Always, Anywhere, clickKanaLock}};
+inline constexpr std::array digitLock{
+    Rule{Always, Anywhere, clickDigitLock, {"ダイヤル", "Dials"}}};
+inline constexpr std::array kanaLock{Rule{Always, Anywhere, clickKanaLock, {"ダイヤル", "Dials"}}};
