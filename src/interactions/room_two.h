@@ -21,7 +21,7 @@ Outcome openExitDoor();
 
 inline constexpr std::array kitchenWall{
     Rule{Always, {60, 258, 62, 202}, GoTo<View::Stove>},
-    Rule{Always, {524, 799, 7, 134}, GoTo<View::Tap>},
+    Rule{Always, {524, 799, 7, 134}, {624, 799, 134, 215}, GoTo<View::Tap>},  // tap and sink
     Rule{Always, {21, 266, 222, 372}, GoTo<View::StoveCupboard>},
     Rule{Always, {272, 529, 159, 372}, GoTo<View::DishCabinet>},
     Rule{Always, {562, 618, 186, 263}, Say<173>},  // the towel

@@ -180,6 +180,9 @@ enum ViewPicture : int {
     WallTwoCupboardOpenKanaOpenKeyOnPillow = 153,
     WallTwoCupboardOpenKanaOpenPillowUp = 154,
     WallTwoCupboardOpenKanaOpenPillowUpBatteryTaken = 155,
+    // The entrance wall once the exit door's lock is open (its lamp green).
+    EntranceWallExitUnlocked = 156,
+    EntranceWallToiletOpenExitUnlocked = 157,
     Count  // not a picture: how many there are
 };
 }  // namespace pic

@@ -222,8 +222,13 @@ inline constexpr auto pictureRules = std::to_array<PictureRule>({
     {show(Set<&G::waterRunning>, pic::KitchenWallWaterRunning), otherwise(pic::KitchenWall)},
     /* 25 */ {otherwise(pic::BedroomDoorWall)},
     /* 26 */ {show(Set<&G::greenLockOpen>, pic::ToiletWallOpen), otherwise(pic::ToiletWall)},
+    // The exit door's lock lamp, red while shut and green once unlocked,
+    // shows from across the hall too.
     /* 27 */
-    {show(Set<&G::greenLockOpen>, pic::EntranceWallToiletOpen), otherwise(pic::EntranceWall)},
+    {show(All<Set<&G::greenLockOpen>, Set<&G::exitUnlocked>>,
+          pic::EntranceWallToiletOpenExitUnlocked),
+     show(Set<&G::exitUnlocked>, pic::EntranceWallExitUnlocked),
+     show(Set<&G::greenLockOpen>, pic::EntranceWallToiletOpen), otherwise(pic::EntranceWall)},
     /* 28 */ {otherwise(pic::Stove)},
     /* 29 */ {otherwise(pic::RangeHood)},
     /* 30 */ {show(Set<&G::waterRunning>, pic::TapRunning), otherwise(pic::Tap)},

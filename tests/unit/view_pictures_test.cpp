@@ -594,9 +594,13 @@ std::vector<Shown> shows(View view, int picture) {
         case ToiletWallOpen:
             return {yes(ToiletIsOpen)};
         case EntranceWall:
-            return {no(ToiletIsOpen)};
+            return {no(ToiletIsOpen), no(ExitIsUnlocked)};
         case EntranceWallToiletOpen:
-            return {yes(ToiletIsOpen)};
+            return {yes(ToiletIsOpen), no(ExitIsUnlocked)};
+        case EntranceWallExitUnlocked:
+            return {no(ToiletIsOpen), yes(ExitIsUnlocked)};
+        case EntranceWallToiletOpenExitUnlocked:
+            return {yes(ToiletIsOpen), yes(ExitIsUnlocked)};
         case Tap:
             return {no(WaterRuns)};
         case TapRunning:
