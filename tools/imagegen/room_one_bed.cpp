@@ -111,8 +111,11 @@ void soundMachine(cairo_t* cr, double x, double y, double w, double h, Bay bay) 
 
 // ---- The small box with the kana lock. ----
 
-// The four kana wheels of the lock on the shut box's front: they show only
-// their ribs (they stand wherever the player left them).
+// The four kana wheels of the lock on the shut box's front, as the lock's
+// own view draws them: a white face between shaded, ribbed ends. They stand
+// wherever the player left them, which one picture cannot follow, so the
+// glare on the brass plate hides which kana each shows (a figure is there,
+// too faint to read), as on the digit lock.
 void kanaWheels(cairo_t* cr, double x, double y, double w, double h) {
     ObjectScope dials(cr, obj::KanaDials);
     flatBox(cr, x, y, w, h, h * 0.08, Brass);
@@ -122,10 +125,25 @@ void kanaWheels(cairo_t* cr, double x, double y, double w, double h) {
         fillGradient(cr, wx, wy, ww, wh * 0.3, rgb(0x9A9A9A), rgb(0xF2F2F2));
         fillRect(cr, wx, wy + wh * 0.3, ww, wh * 0.4, rgb(0xFAFAFA));
         fillGradient(cr, wx, wy + wh * 0.7, ww, wh * 0.3, rgb(0xF2F2F2), rgb(0x9A9A9A));
-        for (int r = 1; r < 8; ++r)
-            strokeLine(cr, wx + 1, wy + r * wh / 8, wx + ww - 1, wy + r * wh / 8, rgb(0x8A8A8A),
-                       std::max(0.6, wh * 0.025));
+        for (int r : {1, 2, 6, 7})
+            strokeLine(cr, wx + ww * 0.1, wy + r * wh / 8, wx + ww * 0.9, wy + r * wh / 8,
+                       rgb(0x7A7A7A), std::max(0.6, wh * 0.02));
+        roundedRect(cr, wx + ww * 0.3, wy + wh * 0.33, ww * 0.4, wh * 0.34, ww * 0.12);
+        setColour(cr, Ink, 0.16);
+        cairo_fill(cr);
     }
+    cairo_save(cr);
+    roundedRect(cr, x, y, w, h, h * 0.08);
+    cairo_clip(cr);
+    polygon(cr, {x + w * 0.05, y + h, x + w * 0.3, y, x + w, y, x + w * 0.75, y + h});
+    cairo_pattern_t* glare = cairo_pattern_create_linear(x, 0, x + w, 0);
+    cairo_pattern_add_color_stop_rgba(glare, 0, 1, 1, 1, 0);
+    cairo_pattern_add_color_stop_rgba(glare, 0.5, 1, 1, 1, 0.55);
+    cairo_pattern_add_color_stop_rgba(glare, 1, 1, 1, 1, 0);
+    cairo_set_source(cr, glare);
+    cairo_fill(cr);
+    cairo_pattern_destroy(glare);
+    cairo_restore(cr);
 }
 
 // The box opened, as its close view shows it (drawn there at this size,
