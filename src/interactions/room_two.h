@@ -22,7 +22,8 @@ Outcome openExitDoor();
 
 inline constexpr std::array kitchenWall{
     Rule{Always, {60, 258, 62, 202}, GoTo<View::Stove>, names::Stove},
-    Rule{Always, {524, 799, 7, 134}, GoTo<View::Tap>, names::Tap},
+    // The tap, and the sink below it in the worktop.
+    Rule{Always, {524, 799, 7, 134}, {624, 799, 134, 215}, GoTo<View::Tap>, names::Tap},
     Rule{Always, {21, 266, 222, 372}, GoTo<View::StoveCupboard>, names::StoveCupboard},
     Rule{Always, {272, 529, 159, 372}, GoTo<View::DishCabinet>, names::DishCabinet},
     Rule{Always, {562, 618, 186, 263}, Say<173>, names::Towel},  // the towel
