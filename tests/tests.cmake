@@ -66,3 +66,22 @@ endif()
 if(TEST check.fuzz)
   set_tests_properties(check.fuzz PROPERTIES TIMEOUT 2400)
 endif()
+
+# The window host itself (escape's), on SDL's dummy video driver: keys and
+# fingers pushed as SDL's events, SDL's virtual game controllers for the
+# pads, the game's frame loop fed by them.
+file(GLOB WINDOW_HOST_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/window_host/*.cpp)
+add_executable(escape_window_host_tests ${WINDOW_HOST_TEST_SOURCES})
+target_link_libraries(escape_window_host_tests PRIVATE ${ESCAPE_GAME_LIBS} escape_platform_window
+  PkgConfig::SDL GTest::gtest)
+target_compile_definitions(escape_window_host_tests PRIVATE ESCAPE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+gtest_discover_tests(escape_window_host_tests
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+  DISCOVERY_TIMEOUT 60
+  TEST_PREFIX window_host.
+  PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
+
+# The pointer's shapes shown one by one in a real window, for
+# check.pointer_shapes to read back from the X server.
+add_executable(escape_pointer_shapes ${CMAKE_CURRENT_LIST_DIR}/window/pointer_shapes.cpp)
+target_link_libraries(escape_pointer_shapes PRIVATE ${ESCAPE_GAME_LIBS} escape_platform_window)
