@@ -50,7 +50,7 @@ foreach(check ${CHECKS})
 endforeach()
 # The real-window checks draw with software OpenGL: one at a time.
 set_tests_properties(check.window_smoke check.save_window check.fullscreen check.install
-  check.fast_clicks check.windows
+  check.fast_clicks check.windows check.pointer_shapes
   PROPERTIES RESOURCE_LOCK real_window)
 # The web check builds the browser build: its first run also builds the SDL
 # libraries into the cache folder, which takes long on a busy machine.

@@ -2,7 +2,7 @@
 // reads them back from the X server (tests/checks/pointer_shapes.sh): opens
 // the game's window, then for each line on its input ("arrow", "hand",
 // "left", "right", "up", "down") sets that shape and says "shown NAME" on
-// its output. Ends at the end of its input.
+// its output. Ends at "quit" or at the end of its input.
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -30,7 +30,7 @@ int main() {
     clearScreen();
     flipScreen();
     std::string line;
-    while (std::getline(std::cin, line)) {
+    while (std::getline(std::cin, line) && line != "quit") {
         if (pumpMessages() == -1) break;
         bool known = false;
         for (const Named& named : Shapes) {

@@ -450,6 +450,9 @@ void makeCursors() {
         cursors[static_cast<int>(way)] = SDL_CreateColorCursor(surface, drawn.hotX, drawn.hotY);
         SDL_FreeSurface(surface);
     }
+    // The arrow from the start, as the game's shape is before it sets one
+    // (the window would otherwise show whatever the desktop behind it has).
+    if (cursors[0]) SDL_SetCursor(cursors[0]);
 }
 
 void freeCursors() {
