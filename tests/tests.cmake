@@ -74,7 +74,8 @@ file(GLOB WINDOW_HOST_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/w
 add_executable(escape_window_host_tests ${WINDOW_HOST_TEST_SOURCES})
 target_link_libraries(escape_window_host_tests PRIVATE ${ESCAPE_GAME_LIBS} escape_platform_window
   PkgConfig::SDL GTest::gtest)
-target_compile_definitions(escape_window_host_tests PRIVATE ESCAPE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+target_compile_definitions(escape_window_host_tests PRIVATE ESCAPE_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+  ESCAPE_BINARY_DIR="${CMAKE_BINARY_DIR}")
 gtest_discover_tests(escape_window_host_tests
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
   DISCOVERY_TIMEOUT 60
