@@ -81,6 +81,19 @@ gtest_discover_tests(escape_window_host_tests
   DISCOVERY_TIMEOUT 60
   TEST_PREFIX window_host.
   PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
+# Every script of the player's keys in tests/scenarios is also played
+# through the window host: a virtual pad, SDL's key events, the real frame
+# loop at its own pace (about a minute for the whole game).
+file(GLOB KEY_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/scenarios/gamepad_*.txt
+  ${CMAKE_CURRENT_LIST_DIR}/scenarios/keyboard_*.txt)
+foreach(script ${KEY_SCRIPTS})
+  get_filename_component(name ${script} NAME_WE)
+  add_test(NAME window_host.keys.${name}
+    COMMAND escape_window_host_tests --gtest_filter=KeyScript.* ${script}
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+  set_tests_properties(window_host.keys.${name} PROPERTIES
+    ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
+endforeach()
 
 # The pointer's shapes shown one by one in a real window, for
 # check.pointer_shapes to read back from the X server.

@@ -1,6 +1,5 @@
-// Whole games played through the window host as a player plays them: each
-// script of the player's keys in tests/scenarios (gamepad_*.txt,
-// keyboard_*.txt) has its pad buttons pressed on SDL's virtual game
+// Whole games played through the window host as a player plays them: a
+// script of the player's keys (key_scripts.h) has its pad buttons pressed on SDL's virtual game
 // controller and its keyboard keys pushed as SDL's events, between the real
 // frame loop's passes (runGamePass, at the loop's own pace), and every
 // `expect` of the script on the game record and the scenes must hold there
@@ -19,8 +18,10 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "key_scripts.h"
 #include "platform/platform.h"
 #include "room/game_fields.h"
 #include "room/game_state.h"
@@ -35,7 +36,6 @@ namespace fs = std::filesystem;
 
 constexpr int PassMs = 17;
 
-const fs::path Scenarios = fs::path(ESCAPE_SOURCE_DIR) / "tests" / "scenarios";
 const fs::path Build = ESCAPE_BINARY_DIR;
 
 // The pad's buttons by the names the scripts give them.
@@ -214,21 +214,9 @@ void playScript(const fs::path& script, SDL_Joystick* pad, Played& played) {
     }
 }
 
-std::vector<std::string> keyScripts() {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(Scenarios)) {
-        const std::string name = entry.path().filename().string();
-        if (entry.path().extension() != ".txt") continue;
-        if (name.starts_with("gamepad_") || name.starts_with("keyboard_")) names.push_back(name);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-class KeyPlay : public ::testing::TestWithParam<std::string> {};
-
-TEST_P(KeyPlay, PlaysThroughTheWindowHostAsOnTheHeadlessHost) {
-    const fs::path script = Scenarios / GetParam();
+// The script played through the window host; its checks on the game record
+// and the scenes must hold.
+void playThroughTheWindowHost(const fs::path& script) {
     std::string folder = (fs::temp_directory_path() / "escape-keys-XXXXXX").string();
     ASSERT_NE(mkdtemp(folder.data()), nullptr);
     // The game in its window, reading img/ and sound/ from the build, saving
@@ -255,16 +243,23 @@ TEST_P(KeyPlay, PlaysThroughTheWindowHostAsOnTheHeadlessHost) {
     shutdownPlatform();
     fs::current_path(before);
     fs::remove_all(folder);
-    std::printf("%s: %d keys pressed, %d of its checks held through the window host\n",
-                GetParam().c_str(), played.keys, played.expectsChecked);
+    std::printf("%s: %d keys pressed, %d of its checks made through the window host\n",
+                script.filename().string().c_str(), played.keys, played.expectsChecked);
     EXPECT_GT(played.keys, 0) << "the script pressed no key";
     EXPECT_GT(played.expectsChecked, 0) << "the script checked nothing of the game record";
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, KeyPlay, ::testing::ValuesIn(keyScripts()),
-                         [](const ::testing::TestParamInfo<std::string>& info) {
-                             return info.param.substr(0, info.param.size() - 4);
-                         });
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(KeyPlay);
-
 }  // namespace
+
+void registerKeyScript(const std::string& path) {
+    const std::string name = fs::path(path).stem().string();
+    ::testing::RegisterTest("KeyScript", name.c_str(), nullptr, path.c_str(), __FILE__, __LINE__,
+                            [path]() -> ::testing::Test* {
+                                struct Play : ::testing::Test {
+                                    std::string script;
+                                    explicit Play(std::string s) : script(std::move(s)) {}
+                                    void TestBody() override { playThroughTheWindowHost(script); }
+                                };
+                                return new Play(path);
+                            });
+}

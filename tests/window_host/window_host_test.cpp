@@ -361,13 +361,3 @@ TEST_F(WindowHost, AFingerHeldStillIsALongPressAndNoClick) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    // Nothing shows and nothing sounds; the pads are heard though no window
-    // has the keyboard's focus.
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1);
-    return RUN_ALL_TESTS();
-}
