@@ -50,7 +50,7 @@ foreach(check ${CHECKS})
 endforeach()
 # The real-window checks draw with software OpenGL: one at a time.
 set_tests_properties(check.window_smoke check.save_window check.fullscreen check.install
-  check.fast_clicks check.windows
+  check.fast_clicks check.windows check.pointer_shapes
   PROPERTIES RESOURCE_LOCK real_window)
 # The web check builds the browser build: its first run also builds the SDL
 # libraries into the cache folder, which takes long on a busy machine.
@@ -66,3 +66,36 @@ endif()
 if(TEST check.fuzz)
   set_tests_properties(check.fuzz PROPERTIES TIMEOUT 2400)
 endif()
+
+# The window host itself (escape's), on SDL's dummy video driver: keys and
+# fingers pushed as SDL's events, SDL's virtual game controllers for the
+# pads, the game's frame loop fed by them.
+file(GLOB WINDOW_HOST_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/window_host/*.cpp)
+add_executable(escape_window_host_tests ${WINDOW_HOST_TEST_SOURCES})
+target_link_libraries(escape_window_host_tests PRIVATE ${ESCAPE_GAME_LIBS} escape_platform_window
+  PkgConfig::SDL GTest::gtest)
+target_compile_definitions(escape_window_host_tests PRIVATE ESCAPE_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+  ESCAPE_BINARY_DIR="${CMAKE_BINARY_DIR}")
+gtest_discover_tests(escape_window_host_tests
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+  DISCOVERY_TIMEOUT 60
+  TEST_PREFIX window_host.
+  PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
+# Every script of the player's keys in tests/scenarios is also played
+# through the window host: a virtual pad, SDL's key events, the real frame
+# loop at its own pace (about a minute for the whole game).
+file(GLOB KEY_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/scenarios/gamepad_*.txt
+  ${CMAKE_CURRENT_LIST_DIR}/scenarios/keyboard_*.txt)
+foreach(script ${KEY_SCRIPTS})
+  get_filename_component(name ${script} NAME_WE)
+  add_test(NAME window_host.keys.${name}
+    COMMAND escape_window_host_tests --gtest_filter=KeyScript.* ${script}
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+  set_tests_properties(window_host.keys.${name} PROPERTIES
+    ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
+endforeach()
+
+# The pointer's shapes shown one by one in a real window, for
+# check.pointer_shapes to read back from the X server.
+add_executable(escape_pointer_shapes ${CMAKE_CURRENT_LIST_DIR}/window/pointer_shapes.cpp)
+target_link_libraries(escape_pointer_shapes PRIVATE ${ESCAPE_GAME_LIBS} escape_platform_window)

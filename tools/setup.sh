@@ -18,7 +18,7 @@ packages=(
   libgtest-dev
   libcairo2-dev libpango1.0-dev libjpeg62-turbo-dev libpng-dev libvorbis-dev
   open-jtalk open-jtalk-mecab-naist-jdic vorbis-tools sox libsox-fmt-all abcmidi fluidsynth fluid-soundfont-gm
-  xvfb xauth xdotool x11-utils libx11-dev imagemagick bc time
+  xvfb xauth xdotool x11-utils libx11-dev libxfixes-dev imagemagick bc time
   desktop-file-utils appstream lintian dpkg-dev file man-db jwm
 )
 

@@ -8,11 +8,11 @@ constexpr std::size_t MaxPending = 64;
 
 }  // namespace
 
-void recordButton(ButtonQueue& queue, int button, bool pressed, PixelPoint where) {
+void recordButton(ButtonQueue& queue, int button, bool pressed, PixelPoint where, bool touch) {
     const int held = pressed ? queue.held | button : queue.held & ~button;
     if (held == queue.held) return;  // a repeated report changes nothing
     queue.held = held;
-    if (queue.pending.size() < MaxPending) queue.pending.push_back({held, true, where});
+    if (queue.pending.size() < MaxPending) queue.pending.push_back({held, true, where, touch});
 }
 
 ButtonSample takeButtonSample(ButtonQueue& queue) {
@@ -24,5 +24,5 @@ ButtonSample takeButtonSample(ButtonQueue& queue) {
         return next;
     }
     queue.shown = queue.held;
-    return {queue.held, false, {0, 0}};
+    return {queue.held, false, {0, 0}, false};
 }

@@ -14,6 +14,7 @@ struct ButtonSample {
     int buttons;       // held as the game sees them: bit 0 left, bit 1 right, bit 2 middle
     bool fromEvent;    // the sample replays a reported press or release...
     PixelPoint where;  // ...made here (window coordinates); else the pointer is live
+    bool touch;        // the reported press or release was a finger's tap
 };
 
 struct ButtonQueue {
@@ -22,8 +23,10 @@ struct ButtonQueue {
     int shown = 0;                     // the buttons the last sample showed
 };
 
-// A press (`pressed`) or release of `button` (a game bit) at `where`.
-void recordButton(ButtonQueue& queue, int button, bool pressed, PixelPoint where);
+// A press (`pressed`) or release of `button` (a game bit) at `where`, made
+// by a finger's tap when `touch`.
+void recordButton(ButtonQueue& queue, int button, bool pressed, PixelPoint where,
+                  bool touch = false);
 
 // What the game sees in this pass: the oldest change not yet shown that
 // differs from what it saw last, or, once all were shown, the buttons held.

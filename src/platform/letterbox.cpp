@@ -29,3 +29,13 @@ PixelPoint windowToLogical(PixelSize window, PixelSize drawable, PixelSize logic
     return {static_cast<int>(std::floor((px - shown.x) * logical.w / shown.w)),
             static_cast<int>(std::floor((py - shown.y) * logical.h / shown.h))};
 }
+
+int windowPixelsToLogical(PixelSize window, PixelSize drawable, PixelSize logical, int pixels) {
+    if (pixels <= 0) return 0;
+    const PixelRect shown = letterboxRect(drawable, logical);
+    if (window.w <= 0 || shown.w <= 0) return pixels;
+    // Window pixels to drawable pixels, then drawable pixels to the picture's.
+    const double scaled = static_cast<double>(pixels) * drawable.w / window.w * logical.w / shown.w;
+    const int rounded = static_cast<int>(std::lround(scaled));
+    return rounded < 1 ? 1 : rounded;
+}

@@ -30,3 +30,8 @@ PixelRect letterboxRect(PixelSize drawable, PixelSize logical);
 // left the window.
 PixelPoint windowToLogical(PixelSize window, PixelSize drawable, PixelSize logical,
                            PixelPoint point);
+
+// A distance of `pixels` window pixels in logical pixels, rounded, at least
+// 1 when `pixels` is: how far a finger may miss by, whatever the window's
+// size or the screen's density.
+int windowPixelsToLogical(PixelSize window, PixelSize drawable, PixelSize logical, int pixels);

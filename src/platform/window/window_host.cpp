@@ -1,5 +1,6 @@
 // The window host: an SDL window showing the 800 x 600 frame letterboxed at
-// any window size, SDL's clock, the real mouse. Its mixer is in
+// any window size, SDL's clock, the real mouse, the keyboard, every game
+// controller SDL knows, and fingers on a touch screen. Its mixer is in
 // sdl_mixer.cpp.
 #include <SDL.h>
 #include <SDL_image.h>
@@ -9,16 +10,22 @@
 #include <time.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "platform/button_queue.h"
 #include "platform/driver.h"
 #include "platform/letterbox.h"
+#include "platform/platform.h"
 #include "platform/platform_state.h"
+#include "platform/stick_push.h"
+#include "platform/touch_press.h"
+#include "platform/way_cursor.h"
 #include "platform/window/legacy_title.h"
 #include "platform/window_fit.h"
 
@@ -29,6 +36,8 @@ SDL_Renderer* renderer = nullptr;
 SDL_Texture* texture = nullptr;  // each new frame is uploaded to it
 ButtonQueue buttonQueue;         // the button reports not yet shown to the game
 ButtonSample lastSample{};       // what mouseButtons answered last
+TouchPress touch;                // the finger on a touch screen, if one is down
+bool spaceHeld = false;          // Space went down as the player's key; its release is told
 
 // Whether SDL was told to draw nowhere (tests, tools), where no message box
 // should wait for a player.
@@ -219,19 +228,237 @@ int gameButtons(Uint32 sdlMask) {
     return buttons;
 }
 
-// The player's keys: F11 or Alt+Enter toggles fullscreen, Escape leaves
-// it, M mutes and unmutes. Held keys repeat nothing.
-void handleKey(const SDL_KeyboardEvent& key) {
-    if (key.repeat) return;
-    const bool alt = key.keysym.mod & KMOD_ALT;
-    const bool otherModifier = key.keysym.mod & (KMOD_CTRL | KMOD_SHIFT | KMOD_GUI);
+// The game's key for a key of the keyboard (NoKey for the others): the
+// digits of the top row and of the keypad, Tab (with Shift: ShiftTab),
+// Enter, the arrows, Backspace, Escape and Space.
+PlayerKey playerKeyOf(SDL_Keycode sym, bool shift) {
+    const auto digit = [](int n) {
+        return static_cast<PlayerKey>(static_cast<int>(PlayerKey::Digit0) + n);
+    };
+    if (sym >= SDLK_0 && sym <= SDLK_9) return digit(sym - SDLK_0);
+    // The keypad has its 0 after its 9.
+    if (sym >= SDLK_KP_1 && sym <= SDLK_KP_9) return digit(1 + (sym - SDLK_KP_1));
+    switch (sym) {
+        case SDLK_KP_0:
+            return PlayerKey::Digit0;
+        case SDLK_TAB:
+            return shift ? PlayerKey::ShiftTab : PlayerKey::Tab;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return PlayerKey::Enter;
+        case SDLK_LEFT:
+            return PlayerKey::Left;
+        case SDLK_RIGHT:
+            return PlayerKey::Right;
+        case SDLK_UP:
+            return PlayerKey::Up;
+        case SDLK_DOWN:
+            return PlayerKey::Down;
+        case SDLK_BACKSPACE:
+            return PlayerKey::Backspace;
+        case SDLK_ESCAPE:
+            return PlayerKey::Escape;
+        case SDLK_SPACE:
+            return PlayerKey::SpaceDown;
+        default:
+            return PlayerKey::NoKey;
+    }
+}
+
+// The keyboard: F11 or Alt+Enter toggles fullscreen, Escape leaves it, M
+// mutes and unmutes; the game's keys (playerKeyOf) are queued for it, never
+// with Ctrl, Alt or the system key held (those belong to the desktop). A
+// held key repeats only Tab, which walks the focus on through the things;
+// a held arrow turns or steps back once, as a held button would.
+void handleKey(const SDL_KeyboardEvent& key, bool pressed) {
     const SDL_Keycode sym = key.keysym.sym;
+    if (!pressed) {
+        // Space's release ends the reveal whatever is held by then.
+        if (sym == SDLK_SPACE && spaceHeld) {
+            spaceHeld = false;
+            queuePlayerKey(PlayerKey::SpaceUp);
+        }
+        return;
+    }
+    const bool alt = key.keysym.mod & KMOD_ALT;
+    const bool shift = key.keysym.mod & KMOD_SHIFT;
+    const bool desktopModifier = key.keysym.mod & (KMOD_CTRL | KMOD_GUI);
+    if (key.repeat) {
+        if (sym == SDLK_TAB && !alt && !desktopModifier) queuePlayerKey(playerKeyOf(sym, shift));
+        return;
+    }
     if (sym == SDLK_F11 || (alt && (sym == SDLK_RETURN || sym == SDLK_KP_ENTER))) {
         setFullscreen(!platform.fullscreen);
     } else if (sym == SDLK_ESCAPE && platform.fullscreen) {
         setFullscreen(false);
-    } else if (sym == SDLK_m && !alt && !otherModifier) {
-        setMuted(!platform.muted);
+    } else if (alt || desktopModifier) {
+        // The desktop's shortcut, not the game's.
+    } else if (sym == SDLK_m) {
+        if (!shift) setMuted(!platform.muted);
+    } else if (const PlayerKey game = playerKeyOf(sym, shift); game != PlayerKey::NoKey) {
+        if (game == PlayerKey::SpaceDown) spaceHeld = true;
+        queuePlayerKey(game);
+    }
+}
+
+// --- Game controllers ---------------------------------------------------------
+
+// Every game controller plugged in (SDL's game controller API: the pads it
+// has a mapping for), with its left stick's state.
+struct Pad {
+    SDL_JoystickID id;
+    SDL_GameController* controller;
+    StickAxis across;  // the left stick, left and right
+    StickAxis along;   // up and down
+};
+std::vector<Pad> pads;
+
+Pad* padOf(SDL_JoystickID id) {
+    for (Pad& pad : pads) {
+        if (pad.id == id) return &pad;
+    }
+    return nullptr;
+}
+
+// Opens the controller at `deviceIndex` unless it is open already (SDL
+// tells of the pads present at the start too).
+void openPad(int deviceIndex) {
+    if (!SDL_IsGameController(deviceIndex)) return;
+    if (padOf(SDL_JoystickGetDeviceInstanceID(deviceIndex))) return;
+    SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+    if (!controller) return;
+    SDL_Joystick* joystick = SDL_GameControllerGetJoystick(controller);
+    pads.push_back({SDL_JoystickInstanceID(joystick), controller, {}, {}});
+}
+
+void closePad(SDL_JoystickID id) {
+    for (auto it = pads.begin(); it != pads.end(); ++it) {
+        if (it->id != id) continue;
+        SDL_GameControllerClose(it->controller);
+        pads.erase(it);
+        return;
+    }
+}
+
+// The controllers, when SDL can have them: a machine without any, or where
+// they cannot be read, plays with the mouse and keyboard alone.
+void openPads() {
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return;
+    for (int index = 0; index < SDL_NumJoysticks(); ++index) openPad(index);
+}
+
+void closePads() {
+    for (Pad& pad : pads) SDL_GameControllerClose(pad.controller);
+    pads.clear();
+}
+
+// The game's key for a controller's button (NoKey for the others).
+PlayerKey padKeyOf(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return PlayerKey::PadUp;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return PlayerKey::PadDown;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return PlayerKey::PadLeft;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return PlayerKey::PadRight;
+        case SDL_CONTROLLER_BUTTON_A:
+            return PlayerKey::PadA;
+        case SDL_CONTROLLER_BUTTON_B:
+            return PlayerKey::PadB;
+        case SDL_CONTROLLER_BUTTON_Y:
+            return PlayerKey::PadY;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            return PlayerKey::PadLeftShoulder;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            return PlayerKey::PadRightShoulder;
+        case SDL_CONTROLLER_BUTTON_START:
+            return PlayerKey::Enter;
+        default:
+            return PlayerKey::NoKey;
+    }
+}
+
+// The left stick pushed one way is the d-pad's button that way, once per
+// push (stick_push.h).
+void handleStick(const SDL_ControllerAxisEvent& motion) {
+    Pad* pad = padOf(motion.which);
+    if (!pad) return;
+    if (motion.axis == SDL_CONTROLLER_AXIS_LEFTX) {
+        const int way = moveStickAxis(pad->across, motion.value);
+        if (way) queuePlayerKey(way < 0 ? PlayerKey::PadLeft : PlayerKey::PadRight);
+    } else if (motion.axis == SDL_CONTROLLER_AXIS_LEFTY) {
+        const int way = moveStickAxis(pad->along, motion.value);  // up is negative
+        if (way) queuePlayerKey(way < 0 ? PlayerKey::PadUp : PlayerKey::PadDown);
+    }
+}
+
+// --- Fingers on a touch screen ----------------------------------------------
+
+// Where a finger is, in window coordinates (SDL gives it as a fraction of
+// the window).
+PixelPoint fingerPoint(const SDL_TouchFingerEvent& finger) {
+    int w = 0;
+    int h = 0;
+    if (window) SDL_GetWindowSize(window, &w, &h);
+    return {static_cast<int>(std::lround(finger.x * (w > 0 ? w - 1 : 0))),
+            static_cast<int>(std::lround(finger.y * (h > 0 ? h - 1 : 0)))};
+}
+
+// A tap is a click of the left button where the finger went down; a long
+// press is the game's LongPress and no click (touch_press.h). SDL's own
+// mouse events made from fingers are left aside (handleEvents).
+void handleFinger(const SDL_TouchFingerEvent& finger, Uint32 type) {
+    const auto id = static_cast<std::int64_t>(finger.fingerId);
+    const std::int64_t ms = finger.timestamp;
+    if (type == SDL_FINGERDOWN) {
+        touchDown(touch, id, ms, fingerPoint(finger));
+    } else if (type == SDL_FINGERMOTION) {
+        touchMove(touch, id, fingerPoint(finger));
+    } else {
+        const PixelPoint at = touch.at;
+        const TouchOutcome outcome = touchUp(touch, id, ms);
+        if (outcome == TouchOutcome::Tap) {
+            recordButton(buttonQueue, 1, true, at, true);
+            recordButton(buttonQueue, 1, false, at, true);
+        } else if (outcome == TouchOutcome::LongPress) {
+            queuePlayerKey(PlayerKey::LongPress);
+        }
+    }
+}
+
+// --- The pointer's shapes ---------------------------------------------------
+
+// One cursor per PointerShape, made when the window opens: the system's
+// arrow and hand, and the ways drawn in way_cursor.cpp. Null where the
+// system has none (no display): the shape then stays as it is.
+constexpr int ShapeCount = static_cast<int>(PointerShape::WayDown) + 1;
+SDL_Cursor* cursors[ShapeCount] = {};
+
+void makeCursors() {
+    cursors[static_cast<int>(PointerShape::Arrow)] =
+        SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    cursors[static_cast<int>(PointerShape::Hand)] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    for (PointerShape way : {PointerShape::WayLeft, PointerShape::WayRight, PointerShape::WayUp,
+                             PointerShape::WayDown}) {
+        WayCursor drawn = drawWayCursor(way);
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+            drawn.pixels.data(), WayCursorSide, WayCursorSide, 32,
+            WayCursorSide * static_cast<int>(sizeof(drawn.pixels[0])), SDL_PIXELFORMAT_ARGB8888);
+        if (!surface) continue;
+        cursors[static_cast<int>(way)] = SDL_CreateColorCursor(surface, drawn.hotX, drawn.hotY);
+        SDL_FreeSurface(surface);
+    }
+    // The arrow from the start, as the game's shape is before it sets one
+    // (the window would otherwise show whatever the desktop behind it has).
+    if (cursors[0]) SDL_SetCursor(cursors[0]);
+}
+
+void freeCursors() {
+    for (SDL_Cursor*& cursor : cursors) {
+        if (cursor) SDL_FreeCursor(cursor);
+        cursor = nullptr;
     }
 }
 
@@ -247,8 +474,8 @@ bool closeRequested = false;  // the player closed the window; told at the next 
 
 // Handles every pending event: a close is remembered, a resized or uncovered
 // window shows the last frame again at once (not only at the next flip), the
-// player's keys act, and the buttons' presses and releases are queued for
-// the game.
+// keys and the controllers' buttons act or are queued for the game, and the
+// buttons' presses and releases and the fingers' taps are queued for it.
 void handleEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -267,10 +494,31 @@ void handleEvents() {
                 }
                 break;
             case SDL_KEYDOWN:
-                handleKey(event.key);
+            case SDL_KEYUP:
+                handleKey(event.key, event.type == SDL_KEYDOWN);
+                break;
+            case SDL_CONTROLLERDEVICEADDED:
+                openPad(event.cdevice.which);
+                break;
+            case SDL_CONTROLLERDEVICEREMOVED:
+                closePad(event.cdevice.which);
+                break;
+            case SDL_CONTROLLERBUTTONDOWN:
+                queuePlayerKey(padKeyOf(event.cbutton.button));
+                break;
+            case SDL_CONTROLLERAXISMOTION:
+                handleStick(event.caxis);
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERUP:
+            case SDL_FINGERMOTION:
+                handleFinger(event.tfinger, event.type);
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
+                // A finger's press comes as a touch (above), not again as
+                // SDL's mouse made from it.
+                if (event.button.which == SDL_TOUCH_MOUSEID) break;
                 recordButton(buttonQueue, gameButtons(SDL_BUTTON(event.button.button)),
                              event.type == SDL_MOUSEBUTTONDOWN, {event.button.x, event.button.y});
                 break;
@@ -284,7 +532,12 @@ void handleEvents() {
 
 bool hostOpen() {
     openPassLog();
-    if (openWindow()) return true;
+    clearPlayerKeys();
+    if (openWindow()) {
+        openPads();
+        makeCursors();
+        return true;
+    }
     std::fprintf(stderr, "escape: the window cannot be opened: %s\n", SDL_GetError());
     hostClose();
     return false;
@@ -297,6 +550,11 @@ void hostClose() {
     closeRequested = false;
     buttonQueue = {};
     lastSample = {};
+    touch = {};
+    spaceHeld = false;
+    clearPlayerKeys();
+    closePads();
+    freeCursors();
     closeWindow();
     SDL_Quit();
 }
@@ -329,6 +587,10 @@ bool hostPump() {
     logPassStart();  // the frame loop pumps once at the start of every pass
     if (passStartNs == 0) passStartNs = clockNs(CLOCK_MONOTONIC);
     handleEvents();
+    // A finger held still long enough is told while it is still down.
+    if (touchHeld(touch, SDL_GetTicks()) == TouchOutcome::LongPress) {
+        queuePlayerKey(PlayerKey::LongPress);
+    }
     passLog.pumped = true;  // what the next flip shows is a pass's frame
     const bool closed = closeRequested;
     closeRequested = false;
@@ -424,11 +686,24 @@ void hostPresent() {
     logPresent();
 }
 
-void hostPointerShapeChanged(PointerShape) {
-    // The system's arrow stays (shapes to come).
+void hostPointerShapeChanged(PointerShape shape) {
+    const int index = static_cast<int>(shape);
+    if (index < 0 || index >= ShapeCount || !cursors[index]) return;
+    SDL_SetCursor(cursors[index]);
 }
 
-int hostPressTolerance() { return 0; }
+// A finger may miss by 12 window pixels, whatever the window's size.
+constexpr int FingerTolerancePixels = 12;
+
+int hostPressTolerance() {
+    if (!lastSample.touch || !window || !renderer) return 0;
+    PixelSize windowSize{};
+    PixelSize drawable{};
+    SDL_GetWindowSize(window, &windowSize.w, &windowSize.h);
+    SDL_GetRendererOutputSize(renderer, &drawable.w, &drawable.h);
+    return windowPixelsToLogical(windowSize, drawable, {platform.width, platform.height},
+                                 FingerTolerancePixels);
+}
 
 void hostWaysChanged(int) {
     // No buttons beside the picture on the desktop.
