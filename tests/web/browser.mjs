@@ -444,6 +444,144 @@ async function fallbackDecoder() {
   await context.close();
 }
 
+const pause = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// The keyboard, touch and a gamepad, in a game of its own. The page only
+// passes the player's keys on; what each does is the game's (the Right arrow
+// turns). A touch held on the right edge strip is a long press, not a click:
+// the view does not turn, and a tap there then does. A gamepad (made up in
+// the page) presses each key once per press, the stick with some slack, and
+// the page asks for no animation frames while no pad is connected. In a
+// phone's window held sideways the buttons beside the picture show, finger
+// sized, and "turn right" turns. The page keeps the game's keys from the
+// browser: Tab leaves the focus where it is, and nothing of them scrolls.
+async function playerInput(errors) {
+  const { context, page } = await freshPage();
+  page.on('pageerror', (error) => errors.push(`page (player's keys): ${error.message}`));
+  await page.goto(url, { waitUntil: 'load', timeout: Waiting });
+  await waitForPicture(page, 'title', 0, 500, 1);
+  await page.mouse.click(Width / 2, Height / 2);
+  await waitForPicture(page, 'wall0', 0, 400, 1);
+
+  await page.keyboard.press('ArrowRight');
+  const right = await waitForPicture(page, 'wall1', 0, 400, 1);
+  await page.keyboard.press('ArrowLeft');
+  const left = await waitForPicture(page, 'wall0', 0, 400, 1);
+  check(right < 1 && left < 1,
+    `the Right arrow key turns to wall 1 and the Left one back to wall 0 (mean differences ${right.toFixed(2)}, ${left.toFixed(2)})`);
+
+  await page.touchscreen.touchStart(785, 200);
+  await pause(800);
+  await page.touchscreen.touchEnd();
+  await pause(1000);
+  const held = await difference(page, reference('wall1'), 0, 400);
+  await page.touchscreen.tap(785, 200);
+  const tapped = await waitForPicture(page, 'wall1', 0, 400, 1);
+  check(held > 12 && tapped < 1,
+    `a touch held on the right strip does not turn, and a tap there then does (mean differences from wall 1 ${held.toFixed(2)} after the long press, ${tapped.toFixed(2)} after the tap)`);
+
+  // A made-up pad with the standard mapping, its keys caught before the
+  // game (which would play them). Each step: buttons held, the stick's x,
+  // and the keys it should press.
+  const framesWithoutPad = await page.evaluate(async () => {
+    let frames = 0;
+    const ask = window.requestAnimationFrame;
+    window.requestAnimationFrame = (f) => { ++frames; return ask.call(window, f); };
+    await new Promise((r) => setTimeout(r, 500));
+    window.requestAnimationFrame = ask;
+    return frames;
+  });
+  await page.evaluate(() => {
+    const buttons = Array.from({ length: 17 }, () => ({ pressed: false, value: 0 }));
+    window.madePad = { index: 0, id: 'made up', mapping: 'standard', connected: true, axes: [0, 0, 0, 0], buttons };
+    window.padsNow = [window.madePad];
+    Object.defineProperty(navigator, 'getGamepads', { value: () => window.padsNow, configurable: true });
+    window.padKeys = [];
+    window.gameKey = Module._pagePlayerKey;
+    Module._pagePlayerKey = (key, gesture) => {
+      const name = Object.keys(Module.playerKeys).find((k) => Module.playerKeys[k] === key);
+      window.padKeys.push(gesture ? name + ' (gesture)' : name);
+    };
+    window.dispatchEvent(new Event('gamepadconnected'));
+  });
+  const padSteps = [
+    [[5], 0, ['PadRightShoulder']],
+    [[5], 0, []],  // still held: no second press
+    [[], 0, []],
+    [[0, 1, 3, 4, 9], 0, ['PadA', 'PadB', 'PadY', 'PadLeftShoulder', 'Enter']],
+    [[], 0, []],
+    [[15], 0.6, ['PadRight']],  // the d-pad and the stick together: one press
+    [[], 0.4, []],  // the stick not yet let go
+    [[], 0.2, []],
+    [[], 0.6, ['PadRight']],
+    [[], 0, []],
+    [[12, 13, 14], 0, ['PadUp', 'PadDown', 'PadLeft']],
+    [[], 0, []],
+  ];
+  const padFaults = [];
+  for (const [buttons, x, want] of padSteps) {
+    const got = await page.evaluate(async (buttons, x) => {
+      window.padKeys.length = 0;
+      window.madePad.buttons.forEach((b, i) => { b.pressed = buttons.includes(i); b.value = b.pressed ? 1 : 0; });
+      window.madePad.axes[0] = x;
+      await new Promise((r) => setTimeout(r, 150));
+      return window.padKeys.slice();
+    }, buttons, x);
+    if (got.join() !== want.join()) padFaults.push(`buttons ${buttons} stick ${x}: ${got.join() || 'none'}, not ${want.join() || 'none'}`);
+  }
+  const framesAfterPad = await page.evaluate(async () => {
+    window.padsNow = [];
+    Module._pagePlayerKey = window.gameKey;
+    await new Promise((r) => setTimeout(r, 200));
+    let frames = 0;
+    const ask = window.requestAnimationFrame;
+    window.requestAnimationFrame = (f) => { ++frames; return ask.call(window, f); };
+    await new Promise((r) => setTimeout(r, 500));
+    window.requestAnimationFrame = ask;
+    return frames;
+  });
+  check(!padFaults.length && framesWithoutPad === 0 && framesAfterPad === 0,
+    `a gamepad presses each key once per press, and no animation frame is asked for without one (${padFaults.join('; ') || 'keys as pressed'}; frames without a pad ${framesWithoutPad}, after it went ${framesAfterPad})`);
+
+  // A phone held sideways: the 800 x 600 picture is 520 x 390 between bars of 162.
+  await page.setViewport({ width: 844, height: 390, deviceScaleFactor: 3, hasTouch: true });
+  await page.waitForFunction(() => document.getElementById('screen').style.width === '520px', { timeout: Waiting });
+  const shownButtons = () => page.evaluate(() => Object.fromEntries(['way-left', 'way-right', 'way-back'].map((id) => {
+    const button = document.getElementById(id);
+    const r = button.getBoundingClientRect();
+    return [id, button.style.display === 'none' || !r.width ? null
+      : { x: r.x, y: r.y, w: r.width, h: r.height, label: button.getAttribute('aria-label') }];
+  })));
+  const phone = await shownButtons();
+  const sideways = phone['way-left'] && phone['way-right'] &&
+    [phone['way-left'], phone['way-right']].every((b) => b.w >= 44 && b.h >= 44) &&
+    phone['way-left'].x + phone['way-left'].w <= 162 && phone['way-right'].x >= 844 - 162;
+  check(sideways, `in a phone's window held sideways the buttons beside the picture show, finger-sized, in the bars (${JSON.stringify(phone)})`);
+  if (sideways) {
+    const r = phone['way-right'];
+    await page.touchscreen.tap(r.x + r.w / 2, r.y + r.h / 2);
+  }
+  const turned = await waitForPicture(page, 'wall2', 0, 400, 1);
+  check(turned < 1, `a tap on "turn right" beside the picture turns to wall 2 (mean difference ${turned.toFixed(2)})`);
+  await page.setViewport({ width: Width, height: Height, deviceScaleFactor: 1, hasTouch: true });
+  const desktop = await shownButtons();
+  check(Object.values(desktop).every((b) => b === null), `without bars no button shows beside the picture (${JSON.stringify(desktop)})`);
+
+  // The keys the game takes stay in the page; a key it does not take is the browser's.
+  await page.evaluate(() => {
+    window.keysSeen = [];
+    window.addEventListener('keydown', (e) => window.keysSeen.push(`${e.key === ' ' ? 'Space' : e.key}${e.defaultPrevented ? '' : ' (browser)'}`));
+  });
+  for (const key of ['Tab', 'Space', 'ArrowDown', 'Backspace', 'Digit7', 'Enter', 'KeyQ']) await page.keyboard.press(key);
+  await page.keyboard.down('Shift');
+  await page.keyboard.press('Tab');
+  await page.keyboard.up('Shift');
+  const kept = await page.evaluate(() => ({ keys: window.keysSeen.join(', '), focus: document.activeElement.tagName }));
+  check(kept.keys === 'Tab, Space, ArrowDown, Backspace, 7, Enter, q (browser), Shift (browser), Tab' &&
+    kept.focus === 'BODY', `the game's keys stay in the page, the focus where it was (${JSON.stringify(kept)})`);
+  await context.close();
+}
+
 try {
   const floor = mode === 'bench' ? await soundFigures() : 0;
   const page = await browser.newPage();
@@ -625,6 +763,7 @@ try {
   // cannot decode Ogg Vorbis, each in a game of its own.
   await voiceLatency();
   if (mode === 'test') await fallbackDecoder();
+  if (mode === 'test') await playerInput(errors);
 
   // Pages in contexts of their own: no IndexedDB; the data package cut to
   // half; no escape.wasm.
