@@ -527,7 +527,7 @@ async function playerInput(errors) {
       await new Promise((r) => setTimeout(r, 150));
       return window.padKeys.slice();
     }, buttons, x);
-    if (got.join() !== want.join()) padFaults.push(`buttons ${buttons} stick ${x}: ${got.join() || 'none'}, not ${want.join() || 'none'}`);
+    if (got.sort().join() !== want.slice().sort().join()) padFaults.push(`buttons ${buttons} stick ${x}: ${got.join() || 'none'}, not ${want.join() || 'none'}`);
   }
   const framesAfterPad = await page.evaluate(async () => {
     window.padsNow = [];
@@ -685,8 +685,15 @@ try {
   await page.touchscreen.tap(100 + 785, 200);
   const wall2 = await waitForPicture(page, 'wall2', 0, 400, 1);
   check(wall2 < 1, `a tap on the strip of a letterboxed double-density window turns to wall 2 (mean difference ${wall2.toFixed(2)})`);
+  fs.writeFileSync(path.join(outDir, 'wall2_letterboxed.png'),
+    Buffer.from(await page.screenshot({ encoding: 'base64' }), 'base64'));
+  // The bars themselves, without the buttons the page puts in them.
+  const wayButtons = (visibility) => page.evaluate((visibility) => {
+    for (const button of document.querySelectorAll('.way')) button.style.visibility = visibility;
+  }, visibility);
+  await wayButtons('hidden');
   const shot = await page.screenshot({ encoding: 'base64' });
-  fs.writeFileSync(path.join(outDir, 'wall2_letterboxed.png'), Buffer.from(shot, 'base64'));
+  await wayButtons('');
   const bars = await page.evaluate(async (png) => {
     const image = new Image();
     image.src = 'data:image/png;base64,' + png;
