@@ -251,7 +251,7 @@
     return Boolean(button && (button.pressed || button.value > 0.5));
   }
   function readPads() {
-    const pads = navigator.getGamepads ? Array.from(navigator.getGamepads()).filter(Boolean) : [];
+    const pads = navigator.getGamepads ? Array.from(navigator.getGamepads()).filter((pad) => pad && pad.connected) : [];
     if (!pads.length) {
       padPolling = false;
       padsHeld.clear();
