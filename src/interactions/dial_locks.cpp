@@ -38,6 +38,22 @@ bool standsAt(const Dials& dials, const std::array<int, 4>& combination) {
     return true;
 }
 
+void testDigitLock() {
+    if (standsAt(game.digitDial, DigitCombination)) {
+        game.digitLockSolved = 1;
+        // View 10 next shows the bed itself, with the key on it.
+        game.zoom10 = 0;
+        say(7);
+    }
+}
+
+void testKanaLock() {
+    if (standsAt(game.kanaDial, KanaCombination)) {
+        game.kanaLockSolved = 1;
+        say(22);
+    }
+}
+
 }  // namespace
 
 // Every click that reaches the dials tests the combination, even one that
@@ -48,12 +64,7 @@ void clickDigitLock() {
         return;
     }
     turnDialUnderPointer(game.digitDial, DigitDials);
-    if (standsAt(game.digitDial, DigitCombination)) {
-        game.digitLockSolved = 1;
-        // View 10 next shows the bed itself, with the key on it.
-        game.zoom10 = 0;
-        say(7);
-    }
+    testDigitLock();
 }
 
 void clickKanaLock() {
@@ -65,8 +76,22 @@ void clickKanaLock() {
         return;
     }
     turnDialUnderPointer(game.kanaDial, KanaDials);
-    if (standsAt(game.kanaDial, KanaCombination)) {
-        game.kanaLockSolved = 1;
-        say(22);
+    testKanaLock();
+}
+
+void setLockDial(View lock, int dial, int value) {
+    if (dial < 0 || dial > 3 || value < 0 || value > 9) return;
+    if (game.clickCount < UINT32_MAX) ++game.clickCount;
+    const auto d = static_cast<std::size_t>(dial);
+    if (lock == View::DigitLock) {
+        if (game.digitLockSolved != 0) {
+            say(6);
+            return;
+        }
+        game.digitDial[d] = static_cast<std::int8_t>(value);
+        testDigitLock();
+    } else if (lock == View::KanaLock && game.kanaLockSolved == 0) {
+        game.kanaDial[d] = static_cast<std::int8_t>(value);
+        testKanaLock();
     }
 }

@@ -9,6 +9,12 @@
 
 void clickDigitLock();
 void clickKanaLock();
+// A key sets dial `dial` (0 to 3) of the lock on `lock` straight to
+// `value` (a digit key, or a step back): counted as a click, and the lock
+// tests its combination as after a click. The opened digit lock answers as
+// to a click; the opened kana lock's dials no longer turn.
+void setLockDial(View lock, int dial, int value);
 
-inline constexpr std::array digitLock{Rule{Always, Anywhere, clickDigitLock}};
-inline constexpr std::array kanaLock{Rule{Always, Anywhere, clickKanaLock}};
+inline constexpr std::array digitLock{
+    Rule{Always, Anywhere, clickDigitLock, {"ダイヤル", "Dials"}}};
+inline constexpr std::array kanaLock{Rule{Always, Anywhere, clickKanaLock, {"ダイヤル", "Dials"}}};

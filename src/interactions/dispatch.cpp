@@ -1,11 +1,13 @@
 // The click dispatch of the play scene: a press goes to one place, or to
 // none, in this order: the edge strips, the dead cell, the close-up window,
-// the inventory bar, the view's rules. The dead cell gives a hint instead
-// while the hint sign shows in it.
+// the inventory bar, the view's rules (interactions/targets.h, `targetAt`,
+// says which). The dead cell gives a hint instead while the hint sign shows
+// in it.
 #include "interactions/dispatch.h"
 
 #include "interactions/hints.h"
 #include "interactions/rule_tables.h"
+#include "interactions/targets.h"
 #include "presentation/click_mark.h"
 #include "presentation/speech.h"
 #include "room/frame_input.h"
@@ -21,18 +23,11 @@ bool closeUpOpen() { return game.closeUpItem != ItemId::NoItem; }
 // How two items are combined: look at one closely, then use the other on it.
 constexpr int TeachCombining = 167;
 
-// Walks through the first strip under the pointer that has a neighbour; the
-// message line of the view left behind goes with it.
-bool walkThroughStrip(int x, int y) {
-    const Neighbours n = neighboursOf(game.currentView);
-    for (const Strip& strip : stripsOf(n)) {
-        if (strip.to != NoStrip && strip.area.contains(x, y)) {
-            game.currentView = strip.to;
-            clearMessage();
-            return true;
-        }
-    }
-    return false;
+// Walks through a strip; the message line of the view left behind goes
+// with it.
+void walkThroughStrip(int side) {
+    game.currentView = stripsOf(neighboursOf(game.currentView))[static_cast<std::size_t>(side)].to;
+    clearMessage();
 }
 
 // First click on an item selects it, the next opens (or replaces) its
@@ -65,23 +60,28 @@ Outcome dispatchClick() {
     const int x = input.mouseX, y = input.mouseY;
     if (ViewArea.contains(x, y))
         markClick(x, y);  // every click on the picture shows where it landed
-    if (!closeUpOpen() && walkThroughStrip(x, y)) return Outcome::Done;
-    if (DeadCell.contains(x, y)) {
-        if (hintSignShown()) giveHint();  // the sign shows only when the player seems stuck
-        return Outcome::Done;
-    }
-    if (closeUpOpen()) {
-        if (CloseBox.contains(x, y)) {
+    const Target target = targetAt(x, y, input.tolerance);
+    switch (target.kind) {
+        case TargetKind::Strip:
+            walkThroughStrip(target.index);
+            return Outcome::Done;
+        case TargetKind::HintSign:
+            giveHint();  // the sign shows only when the player seems stuck
+            return Outcome::Done;
+        case TargetKind::CloseBox:
             game.closeUpItem = ItemId::NoItem;
             return Outcome::Done;
-        }
-        if (CloseUpWindow.contains(x, y))
+        case TargetKind::CloseUp:
             return runRules(itemRules[static_cast<std::size_t>(game.closeUpItem)]);
+        case TargetKind::Item:
+        case TargetKind::EmptyCell:
+            clickInventoryCell(x, y);
+            return Outcome::Done;
+        case TargetKind::Thing:
+        case TargetKind::Dial:
+            return runRules(viewRules[indexOf(game.currentView)]);
+        case TargetKind::Nothing:
+            break;
     }
-    if (InventoryBar.contains(x, y)) {
-        clickInventoryCell(x, y);
-        return Outcome::Done;
-    }
-    if (closeUpOpen()) return Outcome::Done;
-    return runRules(viewRules[indexOf(game.currentView)]);
+    return Outcome::Done;
 }

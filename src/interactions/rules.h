@@ -14,6 +14,7 @@
 #include "room/conditions.h"
 #include "room/frame_input.h"
 #include "room/game_state.h"
+#include "room/language.h"
 #include "room/navigation.h"
 #include "room/rect.h"
 
@@ -38,16 +39,19 @@ struct Rule {
     Rect orArea;  // a second rectangle with the same effect, or Nowhere
     Effect effect;
     CaseEffect cases;
+    // A view's row names what it acts on, shown when the keyboard's or the
+    // gamepad's focus lands there: 「ベッド」, "Bed".
+    Bilingual name;
 
     // An item's row: the condition alone decides.
     constexpr Rule(Condition c, Effect e)
-        : when(c), area(Anywhere), orArea(Nowhere), effect(e), cases(nullptr) {}
-    constexpr Rule(Condition c, Rect a, Effect e)
-        : when(c), area(a), orArea(Nowhere), effect(e), cases(nullptr) {}
-    constexpr Rule(Condition c, Rect a, Rect b, Effect e)
-        : when(c), area(a), orArea(b), effect(e), cases(nullptr) {}
-    constexpr Rule(Condition c, Rect a, CaseEffect e)
-        : when(c), area(a), orArea(Nowhere), effect(nullptr), cases(e) {}
+        : when(c), area(Anywhere), orArea(Nowhere), effect(e), cases(nullptr), name{} {}
+    constexpr Rule(Condition c, Rect a, Effect e, Bilingual n)
+        : when(c), area(a), orArea(Nowhere), effect(e), cases(nullptr), name(n) {}
+    constexpr Rule(Condition c, Rect a, Rect b, Effect e, Bilingual n)
+        : when(c), area(a), orArea(b), effect(e), cases(nullptr), name(n) {}
+    constexpr Rule(Condition c, Rect a, CaseEffect e, Bilingual n)
+        : when(c), area(a), orArea(Nowhere), effect(nullptr), cases(e), name(n) {}
 };
 
 // The rules of one view or one item.

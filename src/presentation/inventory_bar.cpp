@@ -1,5 +1,7 @@
 #include "presentation/inventory_bar.h"
 
+#include <cmath>
+
 #include "platform/platform.h"
 #include "presentation/areas.h"
 #include "presentation/asset_catalogue.h"
@@ -101,6 +103,33 @@ void drawInventoryBar() {
     }
 }
 
+namespace {
+
+// A bar from (x1, y1) to (x2, y2), `half` pixels either side of the line
+// (the diagonals of the close box's cross).
+void drawBar(int x1, int y1, int x2, int y2, double half, std::uint32_t colour) {
+    const double dx = x2 - x1, dy = y2 - y1, length = std::sqrt(dx * dx + dy * dy);
+    const int px = static_cast<int>(std::lround(-dy / length * half));
+    const int py = static_cast<int>(std::lround(dx / length * half));
+    drawTriangle(x1 + px, y1 + py, x1 - px, y1 - py, x2 - px, y2 - py, colour);
+    drawTriangle(x1 + px, y1 + py, x2 - px, y2 - py, x2 + px, y2 + py, colour);
+}
+
+void drawCross(int inset, double half, std::uint32_t colour) {
+    const Rect& b = layout::CloseBox;
+    drawBar(b.x1 + inset, b.y1 + inset, b.x2 - inset, b.y2 - inset, half, colour);
+    drawBar(b.x1 + inset, b.y2 - inset, b.x2 - inset, b.y1 + inset, half, colour);
+}
+
+}  // namespace
+
+// A white cross on the close box, with a dark edge, so that it reads as
+// "close" on any close-up.
+void drawCloseCross() {
+    drawCross(12, 4.5, 0x3A3A3A);
+    drawCross(13, 3.0, 0xFFFFFF);
+}
+
 void drawCloseUpWindow() {
     if (game.closeUpItem == ItemId::NoItem) return;
     const int picture = itemPicture(game.closeUpItem);
@@ -108,5 +137,6 @@ void drawCloseUpWindow() {
         drawImage(layout::CloseUpWindow.x1, layout::CloseUpWindow.y1,
                   assets.itemImage[static_cast<std::size_t>(picture)], 0);
     fillArea(layout::CloseBox, 0x808080);
+    drawCloseCross();
     frameArea(layout::CloseUpWindow, 0x808080);
 }

@@ -44,3 +44,5 @@ int itemPicture(ItemId item);
 void drawEdgeStrips();
 void drawInventoryBar();
 void drawCloseUpWindow();
+// The close box's cross (drawn by drawCloseUpWindow).
+void drawCloseCross();

@@ -10,6 +10,9 @@ struct FrameInput {
     std::int32_t mouseY;
     std::int32_t prevButtons;  // button masks, bit 0 the left button
     std::int32_t curButtons;
+    // How far a press may miss an edge strip and still count as it: a
+    // finger's width on a touch screen, 0 for the mouse and the keys.
+    std::int32_t tolerance;
 };
 
 extern FrameInput input;

@@ -66,6 +66,10 @@ constexpr int BesideCloseUpWidth = CloseUpWindow.x1 - MessageLine.x - 2;
 static_assert(MessageLine.y + MessageLineGap + 20 < BottomStrip.y1,
               "two lines of the message stay above the bottom strip");
 constexpr Point TitlePrompt{330, 520};
+// Round the prompt (either one) when a key chooses it: the focus ring's
+// place on the title.
+constexpr Rect TitlePromptArea{TitlePrompt.x - 24, TitlePrompt.x + 164, TitlePrompt.y - 6,
+                               TitlePrompt.y + 24};
 // With a saved game: "Click to Continue!" on the same line centre, three
 // characters longer, and the framed start-over choice in the bottom right
 // corner with its text inside.

@@ -245,6 +245,8 @@ void saveAfterClick() {
     if (clickEdge() == ClickEdge::Pressed) saveIfChanged();
 }
 
+void saveAfterKey() { saveIfChanged(); }
+
 void deleteSaveAtEnding() {
     progress.offered.reset();
     progress.lastSaved.clear();

@@ -43,6 +43,9 @@ void beginChosenGame();
 // After each pass of the active play scene: saves when the pass's click
 // changed the game record.
 void saveAfterClick();
+// After a key of the play scene that changed the record without a press
+// (a lock's dial set by a digit key): writes it as a click would.
+void saveAfterKey();
 // The ending was reached: the save is deleted.
 void deleteSaveAtEnding();
 // The window closed: saves the record if the play scene was on, then waits

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "interactions/focus.h"
 #include "presentation/click_mark.h"
 #include "presentation/speech.h"
 #include "room/game_fields.h"
@@ -47,10 +48,20 @@ std::string frameKey(Scene drawn) {
         case Scene::Title:
             put(key, titlePromptVisible(shell.frameCounter));
             put(key, continueOffered());  // "Click to Continue!" and the start-over choice
+            put(key, focus.shown);         // the keys' ring round a choice
+            if (focus.shown) put(key, focus.titleChoice);
             break;
         case Scene::Play: {
             putGameState(key);
             put(key, hintSignShown());
+            // The keys' focus ring and the reveal's glow (which follows the
+            // game state already in the key).
+            put(key, focus.shown && focus.kind != 0);
+            if (focus.shown && focus.kind != 0) {
+                put(key, focus.area);
+                put(key, focus.orArea);
+            }
+            put(key, revealShown());
             // The mark of the last click, while it spreads.
             if (clickMarkShown()) put(key, clickMark);
             // The message line: whether it shows, and its text.

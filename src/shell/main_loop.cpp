@@ -4,18 +4,21 @@
 
 #include <cstdint>
 
+#include "interactions/focus.h"
+#include "interactions/targets.h"
 #include "interactions/way_arrows.h"
 #include "platform/platform.h"
 #include "presentation/click_mark.h"
+#include "presentation/focus_marks.h"
 #include "presentation/hint_sign.h"
 #include "presentation/inventory_bar.h"
 #include "presentation/speech.h"
 #include "presentation/view_pictures.h"
-#include "room/frame_input.h"
 #include "room/layout.h"
 #include "shell/assets.h"
 #include "shell/autosave.h"
 #include "shell/frame_key.h"
+#include "shell/player_input.h"
 #include "shell/scenes.h"
 #include "shell/screen_texts.h"
 #include "shell/shell_state.h"
@@ -27,13 +30,26 @@ namespace {
 
 constexpr int PassMs = 17;
 
-void sampleMouse() {
-    input.prevButtons = input.curButtons;
-    input.curButtons = mouseButtons();
-    int x = 0, y = 0;
-    mousePosition(&x, &y);
-    input.mouseX = x;
-    input.mouseY = y;
+// The reveal's glow over everything that answers, and the focus ring,
+// over the play scene's picture, bar and close-up.
+void drawFocusAndReveal() {
+    if (revealShown())
+        for (const Answer& a : answersNow()) {
+            const bool strip = a.target.kind == TargetKind::Strip;
+            drawRevealGlow(a.area, strip);
+            if (a.orArea.x1 < a.orArea.x2) drawRevealGlow(a.orArea, strip);
+        }
+    if (focus.shown && focus.kind != 0) drawFocusRing(focus.area, focus.orArea);
+}
+
+// The title's ring: round the start-over box, or round the prompt.
+void drawTitleFocus(bool startOverOffered) {
+    if (!focus.shown) return;
+    if (focus.titleChoice == 1 && startOverOffered) {
+        drawFocusRing(layout::StartOverBox, Rect::empty());
+    } else {
+        drawFocusRing(layout::TitlePromptArea, Rect::empty());
+    }
 }
 
 void composeTitleFrame() {
@@ -42,6 +58,7 @@ void composeTitleFrame() {
         clearScreen();
         drawImage(0, 0, assets.titleImage, 0);
         drawTitleChoices(titlePromptVisible(shell.frameCounter));  // autosave: start or continue
+        drawTitleFocus(continueOffered());
         drawFadeOverlays();
         flipScreen();
     }
@@ -58,6 +75,7 @@ void composePlayFrame() {
         drawInventoryBar();
         drawHintSign();
         drawCloseUpWindow();
+        drawFocusAndReveal();
         drawClickMark();
         drawMessageLine();
         drawFadeOverlays();
@@ -78,7 +96,7 @@ void composeEndingFrame() {
 void waitForNextPass() { sleepUntilNextPass(PassMs); }
 
 void runPass() {
-    sampleMouse();
+    takePlayerInput();
     updateMusic();
     switch (scenes.scene) {  // read once: a switch made now shows from the next pass
         case Scene::Title:
@@ -91,6 +109,7 @@ void runPass() {
             composeEndingFrame();
             break;
     }
+    showAnswers();
     ++shell.frameCounter;
 }
 
@@ -107,6 +126,7 @@ void showLoadingLine() {
 void loadGame() {
     loadAssets();
     prepareTitleChoices();  // autosave: reads the save for the title
+    resetPlayerInput();
     forgetDrawnFrame();
 }
 

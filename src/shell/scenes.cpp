@@ -208,6 +208,11 @@ void updateScene(Scene scene) {
     }
 }
 
+bool endingWaitsForClick() {
+    return scenes.scene == Scene::Ending && scenes.endingPhase == ScenePhase::Active &&
+           scenes.endingCounter >= EndingLength;
+}
+
 void drawEndingScene() {
     clearScreen();
     drawImage(layout::Screen.x1, layout::Screen.y1, assets.endingImage, 0);

@@ -44,5 +44,7 @@ void startEnding();
 // One pass of the scene's fade or of its active phase.
 void updateScene(Scene scene);
 void drawEndingScene();
+// The ending has played through and a click now leaves it.
+bool endingWaitsForClick();
 // Black overlay, then white overlay, then blending back to none.
 void drawFadeOverlays();

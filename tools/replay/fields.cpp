@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "interactions/hints.h"
+#include "interactions/focus.h"
 #include "platform/headless.h"
 #include "presentation/speech.h"
 #include "room/game_fields.h"
@@ -129,6 +130,10 @@ Value readPixel(const FieldArgs& a) { return numberValue(presentedPixel(a.x, a.y
 Value readContinueOffered(const FieldArgs&) { return numberValue(continueOffered() ? 1 : 0); }
 Value readHintShown(const FieldArgs&) { return numberValue(hintSignShown() ? 1 : 0); }
 
+Value readPointerShape(const FieldArgs&) { return numberValue(static_cast<int>(pointerShape())); }
+Value readReveal(const FieldArgs&) { return numberValue(revealShown() ? 1 : 0); }
+Value readWays(const FieldArgs&) { return numberValue(headlessWays()); }
+
 constexpr std::array otherRows{
     // The scenes: any scene or phase number may be written, the game has an
     // answer for unknown ones.
@@ -167,6 +172,17 @@ constexpr std::array otherRows{
                                     static_cast<int>(Step::WalkOut)),
     member<hints, &HintState::level>("hintLevel", Format::Number, -1, 2),
     FieldRow{"hintShown", Format::Number, FieldParams::None, 0, 1, readHintShown, nullptr},
+    // The keys' focus (its kind: 0 none, 1 strip, 2 thing, 3 dial, 4 close
+    // box, 5 close-up, 6 item, 7 empty cell, 8 hint sign; its index), whether
+    // its ring shows, whether the reveal shows; the pointer's shape (0 arrow,
+    // 1 hand, 2 to 5 the ways left, right, up, back) and the ways told to
+    // buttons beside the picture (1 left, 2 right, 4 back).
+    member<focus, &FocusState::kind>("focusKind", Format::Number, 0, 8),
+    member<focus, &FocusState::index>("focusIndex", Format::Number, -1, 15),
+    member<focus, &FocusState::shown>("focusShown", Format::Number, 0, 1),
+    FieldRow{"revealShown", Format::Number, FieldParams::None, 0, 1, readReveal, nullptr},
+    FieldRow{"pointerShape", Format::Number, FieldParams::None, 0, 5, readPointerShape, nullptr},
+    FieldRow{"ways", Format::Number, FieldParams::None, 0, 7, readWays, nullptr},
 };
 
 // The game record's rows, then the others.

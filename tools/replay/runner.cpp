@@ -48,7 +48,15 @@ bool start(Replay& r, const Command& c) {
             return false;
         case CommandKind::Click:
         case CommandKind::Press:
+            setHeadlessTouch(0);
             setMouse(r, static_cast<int>(c.x), static_cast<int>(c.y), LeftButton);
+            return true;
+        case CommandKind::Tap:
+            setHeadlessTouch(TapTolerance);
+            setMouse(r, static_cast<int>(c.x), static_cast<int>(c.y), LeftButton);
+            return true;
+        case CommandKind::Key:
+            pressHeadlessKey(static_cast<PlayerKey>(c.x));
             return true;
         case CommandKind::Release:
             setMouse(r, r.mouseX, r.mouseY, 0);
@@ -90,7 +98,12 @@ bool afterPass(Replay& r, const Command& c) {
     switch (c.kind) {
         case CommandKind::Wait:
             return r.passesDone >= c.x;
+        case CommandKind::Key:
+            // The key acts in the first pass (a press it makes, down), the
+            // second lets go.
+            return r.passesDone >= 2;
         case CommandKind::Click:
+        case CommandKind::Tap:
             // The first pass saw the button down; the second sees it up.
             if (r.passesDone == 1) {
                 setMouse(r, r.mouseX, r.mouseY, 0);

@@ -300,7 +300,8 @@ constexpr std::array commandNames{
     CommandName{"expect", CommandKind::Expect},     CommandName{"set", CommandKind::Set},
     CommandName{"shot", CommandKind::Shot},         CommandName{"close", CommandKind::Close},
     CommandName{"saving", CommandKind::Saving},     CommandName{"restart", CommandKind::Restart},
-    CommandName{"savefile", CommandKind::SaveFile},
+    CommandName{"savefile", CommandKind::SaveFile}, CommandName{"key", CommandKind::Key},
+    CommandName{"tap", CommandKind::Tap},
 };
 
 std::string badPasses(const Token& t) {
@@ -329,8 +330,18 @@ std::optional<std::string> parseCommand(const std::vector<Token>& tokens, Comman
             cmd.x = *n;
             return std::nullopt;
         }
+        case CommandKind::Key: {
+            if (argc != 1) return usage("key NAME");
+            for (std::size_t i = 0; i < keyNames.size(); ++i)
+                if (!tokens[1].quoted && keyNames[i] == tokens[1].text) {
+                    cmd.x = static_cast<std::int64_t>(i) + 1;
+                    return std::nullopt;
+                }
+            return "unknown key " + quoted(tokens[1].text) + " (Tab, Enter, Left, 0..9, PadA, ...)";
+        }
         case CommandKind::Move:
         case CommandKind::Click:
+        case CommandKind::Tap:
         case CommandKind::Press: {
             if (argc != 2) return usage(word + " X Y");
             auto x = parseNumber(tokens[1]);

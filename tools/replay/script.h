@@ -2,6 +2,7 @@
 // `#` starts a comment, blank lines are ignored.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "fields.h"
+#include "platform/platform.h"
 
 enum class CommandKind : std::uint8_t {
     Wait,     // wait N
@@ -25,7 +27,24 @@ enum class CommandKind : std::uint8_t {
     Saving,    // saving FOLDER
     Restart,   // restart
     SaveFile,  // savefile present | absent | write "TEXT" | cut N
+    // The player's other inputs:
+    Key,  // key NAME: a key, a pad's button or a touch gesture, then two passes
+    Tap,  // tap X Y: a click made with a finger (a finger's tolerance at the strips)
 };
+
+// The names `key` takes, in the order of PlayerKey (platform/platform.h)
+// from Tab on: the keyboard's keys, the gamepad's buttons, a long touch.
+constexpr std::array<std::string_view, 31> keyNames{
+    "Tab",    "ShiftTab", "Enter", "Left",  "Right",   "Up",      "Down",   "Backspace",
+    "Escape", "SpaceDown", "SpaceUp", "0",  "1",       "2",       "3",      "4",
+    "5",      "6",        "7",     "8",     "9",       "PadUp",   "PadDown", "PadLeft",
+    "PadRight", "PadA",   "PadB",  "PadY",  "PadLeftShoulder", "PadRightShoulder", "LongPress"};
+static_assert(keyNames.size() + 1 == static_cast<std::size_t>(PlayerKey::Count),
+              "keyNames: one name per PlayerKey");
+
+// A finger's tolerance at the strips in a script's `tap`: 12 pixels, the
+// picture shown at its own size.
+constexpr int TapTolerance = 12;
 
 constexpr std::int64_t DefaultUntilPasses = 5000;
 // The most passes one wait or until may take: 10 minutes of game time at

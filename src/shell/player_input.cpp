@@ -1,0 +1,111 @@
+// The player's input each pass (player_input.h).
+#include "shell/player_input.h"
+
+#include "interactions/focus.h"
+#include "interactions/targets.h"
+#include "platform/platform.h"
+#include "room/frame_input.h"
+#include "room/navigation.h"
+#include "shell/autosave.h"
+#include "shell/scenes.h"
+
+namespace {
+
+// Where the real pointer was at the last pass: a move hides the focus ring.
+int lastPointerX = -1, lastPointerY = -1;
+
+bool active(ScenePhase phase) { return phase == ScenePhase::Active; }
+
+void takeKey() {
+    if (focus.pressPasses > 0) return;  // the key before still presses
+    const PlayerKey key = nextPlayerKey();
+    if (key == PlayerKey::NoKey || revealKey(key)) return;
+    switch (scenes.scene) {
+        case Scene::Title:
+            if (active(scenes.titlePhase)) titleKey(key, continueOffered());
+            break;
+        case Scene::Play:
+            if (active(scenes.playPhase)) {
+                playKey(key);
+                saveAfterKey();  // autosave: a dial set by a key
+            }
+            break;
+        case Scene::Ending:
+            if (endingWaitsForClick()) endingKey(key);
+            break;
+    }
+}
+
+void sampleMouse() {
+    input.prevButtons = input.curButtons;
+    if (focus.pressPasses > 0) {
+        // A key presses in the mouse's place: down this pass, up the next;
+        // the mouse's own presses wait in the platform meanwhile.
+        input.curButtons = focus.pressPasses == 2 ? 1 : 0;
+        input.mouseX = focus.pressAt.x;
+        input.mouseY = focus.pressAt.y;
+        input.tolerance = 0;
+        return;
+    }
+    input.curButtons = mouseButtons();
+    int x = 0, y = 0;
+    mousePosition(&x, &y);
+    input.mouseX = x;
+    input.mouseY = y;
+    input.tolerance = pressTolerance();
+    if (x != lastPointerX || y != lastPointerY) {
+        if (lastPointerX != -1 || lastPointerY != -1) pointerMoved();
+        lastPointerX = x;
+        lastPointerY = y;
+    }
+}
+
+PointerShape shapeOver(const Target& target) {
+    if (!answers(target)) return PointerShape::Arrow;
+    if (target.kind != TargetKind::Strip) return PointerShape::Hand;
+    switch (target.index) {
+        case StripUp:
+            return PointerShape::WayUp;
+        case StripDown:
+            return PointerShape::WayDown;
+        case StripLeft:
+            return PointerShape::WayLeft;
+        default:
+            return PointerShape::WayRight;
+    }
+}
+
+// The shape over the real pointer, as the scene will answer a press there.
+PointerShape pointerShapeNow() {
+    if (scenes.scene == Scene::Title) return active(scenes.titlePhase) ? PointerShape::Hand : PointerShape::Arrow;
+    if (scenes.scene == Scene::Ending)
+        return endingWaitsForClick() ? PointerShape::Hand : PointerShape::Arrow;
+    if (!active(scenes.playPhase) || lastPointerX < 0 || lastPointerY < 0) return PointerShape::Arrow;
+    return shapeOver(targetAt(lastPointerX, lastPointerY));
+}
+
+int waysNow() {
+    if (scenes.scene != Scene::Play || !active(scenes.playPhase) ||
+        game.closeUpItem != ItemId::NoItem)
+        return 0;
+    const Neighbours n = neighboursOf(game.currentView);
+    return (n.left != NoStrip ? 1 : 0) | (n.right != NoStrip ? 2 : 0) | (n.down != NoStrip ? 4 : 0);
+}
+
+}  // namespace
+
+void takePlayerInput() {
+    takeKey();
+    sampleMouse();
+}
+
+void showAnswers() {
+    setPointerShape(pointerShapeNow());
+    showWays(waysNow());
+    ageFocus(scenes.scene == Scene::Play);
+}
+
+void resetPlayerInput() {
+    resetFocus();
+    lastPointerX = lastPointerY = -1;
+}

@@ -1,0 +1,15 @@
+// The player's input, once a pass, before the scene runs: the mouse as
+// the platform reports it, or a key's press in its place; the keys, the
+// gamepad's buttons and touch gestures (interactions/focus.h says what each
+// does); and what the platform shows of the game's answers: the pointer's
+// shape and the ways for buttons beside the picture.
+#pragma once
+
+// Takes the next key (when no key's press is on its way), then samples the
+// mouse into `input`.
+void takePlayerInput();
+// After the scene ran: the pointer's shape over what it points at, the ways
+// that lead somewhere, the focus's press and reveal moving on.
+void showAnswers();
+// A new start: no key's press, focus or reveal left over.
+void resetPlayerInput();
