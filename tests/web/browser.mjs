@@ -446,15 +446,33 @@ async function fallbackDecoder() {
 
 const pause = (ms) => new Promise((r) => setTimeout(r, ms));
 
-// The keyboard, touch and a gamepad, in a game of its own. The page only
-// passes the player's keys on; what each does is the game's (the Right arrow
-// turns). A touch held on the right edge strip is a long press, not a click:
-// the view does not turn, and a tap there then does. A gamepad (made up in
+// Waits until the canvas shows a frame of tests/web/reference_keys.txt,
+// above the message line (its text is in the browser's language): the
+// picture, and its top rows alone, where a ring round the ceiling would be
+// lost in the whole. Answers the larger difference.
+async function waitForKeysFrame(page, name) {
+  const png = reference(name);
+  const until = Date.now() + Waiting;
+  let last = Infinity;
+  while (Date.now() < until) {
+    last = Math.max(await difference(page, png, 0, 40), await difference(page, png, 0, 300));
+    if (last < 1) return last;
+    await pause(100);
+  }
+  return last;
+}
+
+// The keyboard, touch and a gamepad, in a game of its own, against the
+// frames escape-replay made with the same keys (tests/web/reference_keys.txt):
+// the page only passes the player's keys on, and the game does with them
+// what it does on the desktop. A touch held on the right edge strip shows
+// the reveal and clicks nothing; a mouse click just beside the left strip
+// misses it, a tap there turns (a finger's tolerance). A gamepad (made up in
 // the page) presses each key once per press, the stick with some slack, and
 // the page asks for no animation frames while no pad is connected. In a
-// phone's window held sideways the buttons beside the picture show, finger
-// sized, and "turn right" turns. The page keeps the game's keys from the
-// browser: Tab leaves the focus where it is, and nothing of them scrolls.
+// phone's window held sideways the buttons beside the picture show,
+// finger-sized, and "turn right" turns. The page keeps the game's keys from
+// the browser: Tab leaves the focus where it is, and nothing of them scrolls.
 async function playerInput(errors) {
   const { context, page } = await freshPage();
   page.on('pageerror', (error) => errors.push(`page (player's keys): ${error.message}`));
@@ -463,22 +481,32 @@ async function playerInput(errors) {
   await page.mouse.click(Width / 2, Height / 2);
   await waitForPicture(page, 'wall0', 0, 400, 1);
 
-  await page.keyboard.press('ArrowRight');
-  const right = await waitForPicture(page, 'wall1', 0, 400, 1);
-  await page.keyboard.press('ArrowLeft');
-  const left = await waitForPicture(page, 'wall0', 0, 400, 1);
-  check(right < 1 && left < 1,
-    `the Right arrow key turns to wall 1 and the Left one back to wall 0 (mean differences ${right.toFixed(2)}, ${left.toFixed(2)})`);
+  const keyed = [];
+  for (const [key, name] of [['Tab', 'keys_tab'], ['Enter', 'keys_enter'], ['Backspace', 'keys_back'],
+    ['ArrowRight', 'keys_right'], ['ArrowLeft', 'keys_left']]) {
+    await page.keyboard.press(key);
+    keyed.push(`${key} ${(await waitForKeysFrame(page, name)).toFixed(2)}`);
+  }
+  check(keyed.every((k) => Number(k.split(' ')[1]) < 1),
+    `Tab rings the ceiling, Enter goes up to it, Backspace comes back, the arrows turn, as the desktop's keys do (mean differences: ${keyed.join(', ')})`);
 
   await page.touchscreen.touchStart(785, 200);
-  await pause(800);
+  await pause(700);
+  const reveal = await waitForKeysFrame(page, 'keys_reveal');
   await page.touchscreen.touchEnd();
-  await pause(1000);
-  const held = await difference(page, reference('wall1'), 0, 400);
+  const unturned = await waitForKeysFrame(page, 'keys_unturned');
   await page.touchscreen.tap(785, 200);
-  const tapped = await waitForPicture(page, 'wall1', 0, 400, 1);
-  check(held > 12 && tapped < 1,
-    `a touch held on the right strip does not turn, and a tap there then does (mean differences from wall 1 ${held.toFixed(2)} after the long press, ${tapped.toFixed(2)} after the tap)`);
+  const tapped = await waitForKeysFrame(page, 'keys_tapped');
+  check(reveal < 1 && unturned < 1 && tapped < 1,
+    `a touch held on the right strip shows the reveal and, once it has gone, the same wall (no click); a tap there turns (mean differences ${reveal.toFixed(2)}, ${unturned.toFixed(2)}, ${tapped.toFixed(2)})`);
+
+  await page.mouse.click(38, 200);
+  await pause(1000);
+  const clicked = await waitForKeysFrame(page, 'keys_clicked_beside');
+  await page.touchscreen.tap(38, 200);
+  const tappedBeside = await waitForKeysFrame(page, 'keys_tapped_beside');
+  check(clicked < 1 && tappedBeside < 1,
+    `a click 8 px beside the left strip misses it, a tap there turns (mean differences ${clicked.toFixed(2)}, ${tappedBeside.toFixed(2)})`);
 
   // A made-up pad with the standard mapping, its keys caught before the
   // game (which would play them). Each step: buttons held, the stick's x,
@@ -561,8 +589,8 @@ async function playerInput(errors) {
     const r = phone['way-right'];
     await page.touchscreen.tap(r.x + r.w / 2, r.y + r.h / 2);
   }
-  const turned = await waitForPicture(page, 'wall2', 0, 400, 1);
-  check(turned < 1, `a tap on "turn right" beside the picture turns to wall 2 (mean difference ${turned.toFixed(2)})`);
+  const turned = await waitForKeysFrame(page, 'keys_button');
+  check(turned < 1, `a tap on "turn right" beside the picture turns as the Right key does (mean difference ${turned.toFixed(2)})`);
   await page.setViewport({ width: Width, height: Height, deviceScaleFactor: 1, hasTouch: true });
   const desktop = await shownButtons();
   check(Object.values(desktop).every((b) => b === null), `without bars no button shows beside the picture (${JSON.stringify(desktop)})`);

@@ -69,8 +69,14 @@ void press(int buttons) {
 }
 
 EM_BOOL onMouse(int type, const EmscriptenMouseEvent* event, void*) {
-    pointerX = event->targetX;
-    pointerY = event->targetY;
+    // The release is heard on the whole window (a press may be let go off the
+    // canvas), where its place is not the canvas's: the pointer stays where
+    // the canvas last saw it (a tap on the page's buttons beside the picture
+    // moves nothing).
+    if (type != EMSCRIPTEN_EVENT_MOUSEUP) {
+        pointerX = event->targetX;
+        pointerY = event->targetY;
+    }
     switch (type) {
         case EMSCRIPTEN_EVENT_MOUSEDOWN:
             press(gameButton(event->button));
