@@ -471,7 +471,8 @@ async function waitForKeysFrame(page, name) {
 // the page) presses each key once per press, the stick with some slack, and
 // the page asks for no animation frames while no pad is connected. In a
 // phone's window held sideways the buttons beside the picture show,
-// finger-sized, and "turn right" turns. The page keeps the game's keys from
+// finger-sized, those whose ways lead somewhere: "turn right" turns, "back"
+// comes down from the ceiling. The page keeps the game's keys from
 // the browser: Tab leaves the focus where it is, and nothing of them scrolls.
 async function playerInput(errors) {
   const { context, page } = await freshPage();
@@ -591,6 +592,15 @@ async function playerInput(errors) {
   }
   const turned = await waitForKeysFrame(page, 'keys_button');
   check(turned < 1, `a tap on "turn right" beside the picture turns as the Right key does (mean difference ${turned.toFixed(2)})`);
+  // Up to the ceiling, whose only way is back down.
+  await page.keyboard.press('Enter');
+  const up = await waitForKeysFrame(page, 'keys_up');
+  const ceiling = await shownButtons();
+  const back = ceiling['way-back'];
+  if (back && !ceiling['way-left'] && !ceiling['way-right']) await page.touchscreen.tap(back.x + back.w / 2, back.y + back.h / 2);
+  const down = await waitForKeysFrame(page, 'keys_down');
+  check(up < 1 && down < 1 && back && back.w >= 44 && back.x >= 844 - 162,
+    `on the ceiling only "back" shows, and its tap comes back down (mean differences ${up.toFixed(2)}, ${down.toFixed(2)}; ${JSON.stringify(ceiling)})`);
   await page.setViewport({ width: Width, height: Height, deviceScaleFactor: 1, hasTouch: true });
   const desktop = await shownButtons();
   check(Object.values(desktop).every((b) => b === null), `without bars no button shows beside the picture (${JSON.stringify(desktop)})`);
