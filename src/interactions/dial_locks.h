@@ -6,6 +6,7 @@
 #include <array>
 
 #include "interactions/rules.h"
+#include "interactions/target_names.h"
 
 void clickDigitLock();
 void clickKanaLock();
@@ -15,6 +16,5 @@ void clickKanaLock();
 // to a click; the opened kana lock's dials no longer turn.
 void setLockDial(View lock, int dial, int value);
 
-inline constexpr std::array digitLock{
-    Rule{Always, Anywhere, clickDigitLock, {"ダイヤル", "Dials"}}};
-inline constexpr std::array kanaLock{Rule{Always, Anywhere, clickKanaLock, {"ダイヤル", "Dials"}}};
+inline constexpr std::array digitLock{Rule{Always, Anywhere, clickDigitLock, names::Dials}};
+inline constexpr std::array kanaLock{Rule{Always, Anywhere, clickKanaLock, names::Dials}};

@@ -148,27 +148,29 @@ void focusDial(int d) {
 }
 
 void dialKey(PlayerKey key) {
-    const bool onLock = game.currentView == View::DigitLock || game.currentView == View::KanaLock;
-    if (!onLock) {
+    const bool turns = game.currentView == View::DigitLock ||
+                       (game.currentView == View::KanaLock && game.kanaLockSolved == 0);
+    if (!turns) {
         if (key == PlayerKey::Down) back();
         return;
     }
-    int d = focusedDial();
     const bool digit = key >= PlayerKey::Digit0 && key <= PlayerKey::Digit9;
+    if (digit && game.currentView != View::DigitLock) return;
+    int d = focusedDial();
     if (d < 0) {
-        // The first key on a lock shows where it acts: the first dial.
-        if (key != PlayerKey::Down || game.currentView == View::DigitLock) focusDial(0);
-        if (key == PlayerKey::Down && game.currentView != View::DigitLock) back();
-        return;
+        // The first key on a lock acts on its first dial.
+        focusDial(0);
+        d = 0;
     }
-    const auto dials = game.currentView == View::DigitLock ? game.digitDial : game.kanaDial;
+    const auto& dials = game.currentView == View::DigitLock ? game.digitDial : game.kanaDial;
     const int now = dials[static_cast<std::size_t>(d)];
     if (key == PlayerKey::Up) {
         press(focus.aim);  // a step on, as a click on the dial
     } else if (key == PlayerKey::Down) {
         setLockDial(game.currentView, d, (now + 9) % 10);
-    } else if (digit && game.currentView == View::DigitLock) {
-        setLockDial(View::DigitLock, d, static_cast<int>(key) - static_cast<int>(PlayerKey::Digit0));
+    } else {
+        setLockDial(View::DigitLock, d,
+                    static_cast<int>(key) - static_cast<int>(PlayerKey::Digit0));
         if (game.digitLockSolved == 0) focusDial((d + 1) % 4);
     }
 }

@@ -221,7 +221,7 @@ Bilingual nameOf(const Target& target) {
             return target.index == LockPrize ? names::Dye
                                              : dialNames[static_cast<std::size_t>(target.index)];
         case TargetKind::CloseBox:
-            return names::Close;
+            return names::CloseBox;
         case TargetKind::CloseUp:
             return itemNames[static_cast<std::size_t>(game.closeUpItem)];
         case TargetKind::Item:

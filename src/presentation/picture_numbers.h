@@ -129,6 +129,60 @@ enum ViewPicture : int {
     // The kana box's close view once opened shows it as its lock's view
     // does; this one once the dye is taken from it.
     KanaBoxOpenDyeTaken = 109,
+    // Wall 0 while the pencil stands in the pen stand and the wire lies on
+    // the desk, and once either is taken.
+    WallZeroPencilTaken = 110,
+    WallZeroWireTaken = 111,
+    WallZeroPencilAndWireTaken = 112,
+    WallZeroStandAndWireTaken = 113,
+    WallZeroPencilAndGreenKeyTaken = 114,
+    WallZeroWireAndGreenKeyTaken = 115,
+    WallZeroPencilWireAndGreenKeyTaken = 116,
+    WallZeroStandWireAndGreenKeyTaken = 117,
+    WallZeroPencilTakenBoxOpen = 118,
+    WallZeroWireTakenBoxOpen = 119,
+    WallZeroPencilAndWireTakenBoxOpen = 120,
+    WallZeroStandAndWireTakenBoxOpen = 121,
+    WallZeroPencilAndGreenKeyTakenBoxOpen = 122,
+    WallZeroWireAndGreenKeyTakenBoxOpen = 123,
+    WallZeroPencilWireAndGreenKeyTakenBoxOpen = 124,
+    WallZeroStandWireAndGreenKeyTakenBoxOpen = 125,
+    // Walls 1 and 2 while the key lies on the pillow, and while the pillow
+    // is lifted (with the battery under it or taken), as the bed's close
+    // view shows them.
+    WallOneKeyOnPillow = 126,
+    WallOnePillowUp = 127,
+    WallOnePillowUpBatteryTaken = 128,
+    WallOneGreenKeyTakenKeyOnPillow = 129,
+    WallOneGreenKeyTakenPillowUp = 130,
+    WallOneGreenKeyTakenPillowUpBatteryTaken = 131,
+    WallOneKanaOpenKeyOnPillow = 132,
+    WallOneKanaOpenPillowUp = 133,
+    WallOneKanaOpenPillowUpBatteryTaken = 134,
+    WallOneGreenKeyTakenKanaOpenKeyOnPillow = 135,
+    WallOneGreenKeyTakenKanaOpenPillowUp = 136,
+    WallOneGreenKeyTakenKanaOpenPillowUpBatteryTaken = 137,
+    WallTwoKeyOnPillow = 138,
+    WallTwoPillowUp = 139,
+    WallTwoPillowUpBatteryTaken = 140,
+    WallTwoStringCutKeyOnPillow = 141,
+    WallTwoStringCutPillowUp = 142,
+    WallTwoStringCutPillowUpBatteryTaken = 143,
+    WallTwoKanaOpenKeyOnPillow = 144,
+    WallTwoKanaOpenPillowUp = 145,
+    WallTwoKanaOpenPillowUpBatteryTaken = 146,
+    WallTwoStringCutKanaOpenKeyOnPillow = 147,
+    WallTwoStringCutKanaOpenPillowUp = 148,
+    WallTwoStringCutKanaOpenPillowUpBatteryTaken = 149,
+    WallTwoCupboardOpenKeyOnPillow = 150,
+    WallTwoCupboardOpenPillowUp = 151,
+    WallTwoCupboardOpenPillowUpBatteryTaken = 152,
+    WallTwoCupboardOpenKanaOpenKeyOnPillow = 153,
+    WallTwoCupboardOpenKanaOpenPillowUp = 154,
+    WallTwoCupboardOpenKanaOpenPillowUpBatteryTaken = 155,
+    // The entrance wall once the exit door's lock is open (its lamp green).
+    EntranceWallExitUnlocked = 156,
+    EntranceWallToiletOpenExitUnlocked = 157,
     Count  // not a picture: how many there are
 };
 }  // namespace pic

@@ -21,7 +21,7 @@ struct PictureChoice {
                 // comparing function pointers, which sanitizer builds cannot
                 // do at compile time)
 };
-constexpr int MaxChoices = 12;
+constexpr int MaxChoices = 24;
 using PictureRule = std::array<PictureChoice, MaxChoices>;
 
 // The "picture" of a choice that draws a face.
@@ -46,29 +46,111 @@ namespace view_pictures {
 using enum ItemId;
 inline constexpr auto pictureRules = std::to_array<PictureRule>({
     // The green key shows at the ceiling light's edge until it is taken.
-    // The box of the digit lock on the desk stands open once solved.
+    // The box of the digit lock on the desk stands open once solved. The pen
+    // stand with the pencil in it and the wire on the desk show as the
+    // desk's close view has them (the pencil only while the stand is there).
     /*  0 */
-    {show(All<Set<&G::digitLockSolved>, Taken<Cup>, Taken<GreenKey>>,
+    {show(All<Set<&G::digitLockSolved>, Taken<Cup>, Taken<Wire>, Taken<GreenKey>>,
+          pic::WallZeroStandWireAndGreenKeyTakenBoxOpen),
+     show(All<Set<&G::digitLockSolved>, Taken<Cup>, Taken<GreenKey>>,
           pic::WallZeroStandAndGreenKeyTakenBoxOpen),
+     show(All<Set<&G::digitLockSolved>, Taken<Pencil>, Taken<Wire>, Taken<GreenKey>>,
+          pic::WallZeroPencilWireAndGreenKeyTakenBoxOpen),
+     show(All<Set<&G::digitLockSolved>, Taken<Pencil>, Taken<GreenKey>>,
+          pic::WallZeroPencilAndGreenKeyTakenBoxOpen),
+     show(All<Set<&G::digitLockSolved>, Taken<Wire>, Taken<GreenKey>>,
+          pic::WallZeroWireAndGreenKeyTakenBoxOpen),
      show(All<Set<&G::digitLockSolved>, Taken<GreenKey>>, pic::WallZeroGreenKeyTakenBoxOpen),
+     show(All<Set<&G::digitLockSolved>, Taken<Cup>, Taken<Wire>>,
+          pic::WallZeroStandAndWireTakenBoxOpen),
      show(All<Set<&G::digitLockSolved>, Taken<Cup>>, pic::WallZeroStandTakenBoxOpen),
+     show(All<Set<&G::digitLockSolved>, Taken<Pencil>, Taken<Wire>>,
+          pic::WallZeroPencilAndWireTakenBoxOpen),
+     show(All<Set<&G::digitLockSolved>, Taken<Pencil>>, pic::WallZeroPencilTakenBoxOpen),
+     show(All<Set<&G::digitLockSolved>, Taken<Wire>>, pic::WallZeroWireTakenBoxOpen),
      show(Set<&G::digitLockSolved>, pic::WallZeroBoxOpen),
+     show(All<Taken<Cup>, Taken<Wire>, Taken<GreenKey>>, pic::WallZeroStandWireAndGreenKeyTaken),
      show(All<Taken<Cup>, Taken<GreenKey>>, pic::WallZeroStandAndGreenKeyTaken),
-     show(Taken<GreenKey>, pic::WallZeroGreenKeyTaken), show(Taken<Cup>, pic::WallZeroStandTaken),
+     show(All<Taken<Pencil>, Taken<Wire>, Taken<GreenKey>>,
+          pic::WallZeroPencilWireAndGreenKeyTaken),
+     show(All<Taken<Pencil>, Taken<GreenKey>>, pic::WallZeroPencilAndGreenKeyTaken),
+     show(All<Taken<Wire>, Taken<GreenKey>>, pic::WallZeroWireAndGreenKeyTaken),
+     show(Taken<GreenKey>, pic::WallZeroGreenKeyTaken),
+     show(All<Taken<Cup>, Taken<Wire>>, pic::WallZeroStandAndWireTaken),
+     show(Taken<Cup>, pic::WallZeroStandTaken),
+     show(All<Taken<Pencil>, Taken<Wire>>, pic::WallZeroPencilAndWireTaken),
+     show(Taken<Pencil>, pic::WallZeroPencilTaken),
+     show(Taken<Wire>, pic::WallZeroWireTaken),
      otherwise(pic::WallZero)},
     // The kana box on the bed's headboard stands open once solved; the
     // corner cupboard's upper doors stand open while its detail is shown.
+    // Walls 1 and 2 see the bed's pillow: the key lying on it, or the pillow
+    // lifted with the battery under it until that is taken.
     /*  1 */
-    {show(All<Set<&G::kanaLockSolved>, Taken<GreenKey>>, pic::WallOneGreenKeyTakenKanaOpen),
+    {show(All<Set<&G::kanaLockSolved>, Taken<GreenKey>, Set<&G::zoom10>, Taken<Battery>>,
+          pic::WallOneGreenKeyTakenKanaOpenPillowUpBatteryTaken),
+     show(All<Set<&G::kanaLockSolved>, Taken<GreenKey>, Set<&G::zoom10>>,
+          pic::WallOneGreenKeyTakenKanaOpenPillowUp),
+     show(All<Set<&G::kanaLockSolved>, Taken<GreenKey>, Set<&G::digitLockSolved>, NotTaken<Key>>,
+          pic::WallOneGreenKeyTakenKanaOpenKeyOnPillow),
+     show(All<Set<&G::kanaLockSolved>, Taken<GreenKey>>, pic::WallOneGreenKeyTakenKanaOpen),
+     show(All<Set<&G::kanaLockSolved>, Set<&G::zoom10>, Taken<Battery>>,
+          pic::WallOneKanaOpenPillowUpBatteryTaken),
+     show(All<Set<&G::kanaLockSolved>, Set<&G::zoom10>>, pic::WallOneKanaOpenPillowUp),
+     show(All<Set<&G::kanaLockSolved>, Set<&G::digitLockSolved>, NotTaken<Key>>,
+          pic::WallOneKanaOpenKeyOnPillow),
      show(Set<&G::kanaLockSolved>, pic::WallOneKanaOpen),
-     show(Taken<GreenKey>, pic::WallOneGreenKeyTaken), otherwise(pic::WallOne)},
+     show(All<Taken<GreenKey>, Set<&G::zoom10>, Taken<Battery>>,
+          pic::WallOneGreenKeyTakenPillowUpBatteryTaken),
+     show(All<Taken<GreenKey>, Set<&G::zoom10>>, pic::WallOneGreenKeyTakenPillowUp),
+     show(All<Taken<GreenKey>, Set<&G::digitLockSolved>, NotTaken<Key>>,
+          pic::WallOneGreenKeyTakenKeyOnPillow),
+     show(Taken<GreenKey>, pic::WallOneGreenKeyTaken),
+     show(All<Set<&G::zoom10>, Taken<Battery>>, pic::WallOnePillowUpBatteryTaken),
+     show(Set<&G::zoom10>, pic::WallOnePillowUp),
+     show(All<Set<&G::digitLockSolved>, NotTaken<Key>>, pic::WallOneKeyOnPillow),
+     otherwise(pic::WallOne)},
     /*  2 */
-    {show(All<Set<&G::stringCut>, Set<&G::zoom16>, Set<&G::kanaLockSolved>>,
+    {show(All<Set<&G::stringCut>, Set<&G::zoom16>, Set<&G::kanaLockSolved>, Set<&G::zoom10>,
+              Taken<Battery>>,
+          pic::WallTwoCupboardOpenKanaOpenPillowUpBatteryTaken),
+     show(All<Set<&G::stringCut>, Set<&G::zoom16>, Set<&G::kanaLockSolved>, Set<&G::zoom10>>,
+          pic::WallTwoCupboardOpenKanaOpenPillowUp),
+     show(All<Set<&G::stringCut>, Set<&G::zoom16>, Set<&G::kanaLockSolved>,
+              Set<&G::digitLockSolved>, NotTaken<Key>>,
+          pic::WallTwoCupboardOpenKanaOpenKeyOnPillow),
+     show(All<Set<&G::stringCut>, Set<&G::zoom16>, Set<&G::kanaLockSolved>>,
           pic::WallTwoCupboardOpenKanaOpen),
+     show(All<Set<&G::stringCut>, Set<&G::zoom16>, Set<&G::zoom10>, Taken<Battery>>,
+          pic::WallTwoCupboardOpenPillowUpBatteryTaken),
+     show(All<Set<&G::stringCut>, Set<&G::zoom16>, Set<&G::zoom10>>,
+          pic::WallTwoCupboardOpenPillowUp),
+     show(All<Set<&G::stringCut>, Set<&G::zoom16>, Set<&G::digitLockSolved>, NotTaken<Key>>,
+          pic::WallTwoCupboardOpenKeyOnPillow),
      show(All<Set<&G::stringCut>, Set<&G::zoom16>>, pic::WallTwoCupboardOpen),
+     show(All<Set<&G::stringCut>, Set<&G::kanaLockSolved>, Set<&G::zoom10>, Taken<Battery>>,
+          pic::WallTwoStringCutKanaOpenPillowUpBatteryTaken),
+     show(All<Set<&G::stringCut>, Set<&G::kanaLockSolved>, Set<&G::zoom10>>,
+          pic::WallTwoStringCutKanaOpenPillowUp),
+     show(All<Set<&G::stringCut>, Set<&G::kanaLockSolved>, Set<&G::digitLockSolved>, NotTaken<Key>>,
+          pic::WallTwoStringCutKanaOpenKeyOnPillow),
      show(All<Set<&G::stringCut>, Set<&G::kanaLockSolved>>, pic::WallTwoStringCutKanaOpen),
+     show(All<Set<&G::kanaLockSolved>, Set<&G::zoom10>, Taken<Battery>>,
+          pic::WallTwoKanaOpenPillowUpBatteryTaken),
+     show(All<Set<&G::kanaLockSolved>, Set<&G::zoom10>>, pic::WallTwoKanaOpenPillowUp),
+     show(All<Set<&G::kanaLockSolved>, Set<&G::digitLockSolved>, NotTaken<Key>>,
+          pic::WallTwoKanaOpenKeyOnPillow),
      show(Set<&G::kanaLockSolved>, pic::WallTwoKanaOpen),
-     show(Set<&G::stringCut>, pic::WallTwoStringCut), otherwise(pic::WallTwo)},
+     show(All<Set<&G::stringCut>, Set<&G::zoom10>, Taken<Battery>>,
+          pic::WallTwoStringCutPillowUpBatteryTaken),
+     show(All<Set<&G::stringCut>, Set<&G::zoom10>>, pic::WallTwoStringCutPillowUp),
+     show(All<Set<&G::stringCut>, Set<&G::digitLockSolved>, NotTaken<Key>>,
+          pic::WallTwoStringCutKeyOnPillow),
+     show(Set<&G::stringCut>, pic::WallTwoStringCut),
+     show(All<Set<&G::zoom10>, Taken<Battery>>, pic::WallTwoPillowUpBatteryTaken),
+     show(Set<&G::zoom10>, pic::WallTwoPillowUp),
+     show(All<Set<&G::digitLockSolved>, NotTaken<Key>>, pic::WallTwoKeyOnPillow),
+     otherwise(pic::WallTwo)},
     // The string is cut with scissors from the next room, so it is only ever
     // cut once the door stands unlocked.
     /*  3 */
@@ -140,8 +222,13 @@ inline constexpr auto pictureRules = std::to_array<PictureRule>({
     {show(Set<&G::waterRunning>, pic::KitchenWallWaterRunning), otherwise(pic::KitchenWall)},
     /* 25 */ {otherwise(pic::BedroomDoorWall)},
     /* 26 */ {show(Set<&G::greenLockOpen>, pic::ToiletWallOpen), otherwise(pic::ToiletWall)},
+    // The exit door's lock lamp, red while shut and green once unlocked,
+    // shows from across the hall too.
     /* 27 */
-    {show(Set<&G::greenLockOpen>, pic::EntranceWallToiletOpen), otherwise(pic::EntranceWall)},
+    {show(All<Set<&G::greenLockOpen>, Set<&G::exitUnlocked>>,
+          pic::EntranceWallToiletOpenExitUnlocked),
+     show(Set<&G::exitUnlocked>, pic::EntranceWallExitUnlocked),
+     show(Set<&G::greenLockOpen>, pic::EntranceWallToiletOpen), otherwise(pic::EntranceWall)},
     /* 28 */ {otherwise(pic::Stove)},
     /* 29 */ {otherwise(pic::RangeHood)},
     /* 30 */ {show(Set<&G::waterRunning>, pic::TapRunning), otherwise(pic::Tap)},

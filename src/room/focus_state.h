@@ -12,14 +12,14 @@
 constexpr std::int32_t RevealPasses = 118;
 
 struct FocusState {
-    bool shown = false;        // the ring shows: a key brought it, the mouse has not moved since
-    std::int32_t kind = 0;     // what has the focus: a TargetKind (interactions/targets.h), 0 none
-    std::int32_t index = -1;   // ...its index
-    std::int32_t view = 0;     // ...and the view it was found on
-    Rect area = Rect::empty();    // where the ring goes round
-    Rect orArea = Rect::empty();  // ...and its second piece, if any
-    Point aim{0, 0};              // where Enter presses it
-    bool revealHeld = false;      // Space is held: everything that answers shows
+    bool shown = false;         // the ring shows: a key brought it, the mouse has not moved since
+    std::int32_t kind = 0;      // what has the focus: a TargetKind (interactions/targets.h), 0 none
+    std::int32_t index = -1;    // ...its index
+    std::int32_t view = 0;      // ...and the view it was found on
+    Rect area = Rect::empty();  // where the ring goes round
+    Rect orArea = Rect::empty();    // ...and its second piece, if any
+    Point aim{0, 0};                // where Enter presses it
+    bool revealHeld = false;        // Space is held: everything that answers shows
     std::int32_t revealPasses = 0;  // passes the reveal still shows after Y or a long touch
     std::int32_t pressPasses = 0;   // 2: a key presses at pressAt this pass, 1: lets go, 0: none
     Point pressAt{0, 0};

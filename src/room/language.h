@@ -32,4 +32,5 @@ struct Bilingual {
         return language == Language::English ? english : japanese;
     }
     std::string_view shown() const { return in(shownLanguage); }
+    constexpr bool operator==(const Bilingual&) const = default;
 };

@@ -48,7 +48,7 @@ std::string frameKey(Scene drawn) {
         case Scene::Title:
             put(key, titlePromptVisible(shell.frameCounter));
             put(key, continueOffered());  // "Click to Continue!" and the start-over choice
-            put(key, focus.shown);         // the keys' ring round a choice
+            put(key, focus.shown);        // the keys' ring round a choice
             if (focus.shown) put(key, focus.titleChoice);
             break;
         case Scene::Play: {

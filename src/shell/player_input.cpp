@@ -77,10 +77,12 @@ PointerShape shapeOver(const Target& target) {
 
 // The shape over the real pointer, as the scene will answer a press there.
 PointerShape pointerShapeNow() {
-    if (scenes.scene == Scene::Title) return active(scenes.titlePhase) ? PointerShape::Hand : PointerShape::Arrow;
+    if (scenes.scene == Scene::Title)
+        return active(scenes.titlePhase) ? PointerShape::Hand : PointerShape::Arrow;
     if (scenes.scene == Scene::Ending)
         return endingWaitsForClick() ? PointerShape::Hand : PointerShape::Arrow;
-    if (!active(scenes.playPhase) || lastPointerX < 0 || lastPointerY < 0) return PointerShape::Arrow;
+    if (!active(scenes.playPhase) || lastPointerX < 0 || lastPointerY < 0)
+        return PointerShape::Arrow;
     return shapeOver(targetAt(lastPointerX, lastPointerY));
 }
 

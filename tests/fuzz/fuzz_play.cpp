@@ -227,8 +227,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     pass();
                 break;
             case play::Op::Key:
-                // As the window host answers the keys.
                 if (!in.take8(n)) return 0;
+                if (n >= play::PlayerKeysFrom) {
+                    // A key of play, a pad's button or a long touch, as the
+                    // hosts queue them; two passes, as the replay's `key`.
+                    pressHeadlessKey(play::playerKey(n));
+                    pass();
+                    pass();
+                    break;
+                }
+                // As the window host answers the keys.
                 switch (static_cast<play::Key>(n % static_cast<int>(play::Key::Count))) {
                     case play::Key::Fullscreen:
                         setFullscreen(!isFullscreen());

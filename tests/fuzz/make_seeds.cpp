@@ -69,6 +69,14 @@ std::string playInput(const std::vector<Command>& commands) {
             case CommandKind::Move:
                 play::putPoint(bytes, play::Op::Move, static_cast<int>(c.x), static_cast<int>(c.y));
                 break;
+            case CommandKind::Tap:
+                play::putPoint(bytes, play::Op::Click, static_cast<int>(c.x),
+                               static_cast<int>(c.y));
+                break;
+            case CommandKind::Key:
+                bytes += static_cast<char>(play::Op::Key);
+                bytes += static_cast<char>(play::PlayerKeysFrom + c.x - 1);
+                break;
             case CommandKind::Release:
                 bytes += static_cast<char>(play::Op::Release);
                 break;

@@ -9,7 +9,9 @@
 //   2        release
 //   3        move       x, y, buttons kept
 //   4        wait       n (8 bits): n + 1 passes below 200, else (n - 199) x 200
-//   5        key        k (8 bits): F11 or Alt+Enter, Escape, M
+//   5        key        k (8 bits): below 128 F11 or Alt+Enter, Escape, M;
+//                       from 128 a key of play (Tab, Enter, the arrows, the
+//                       digits, Space, the pad's buttons, a long touch)
 //   6        resize     width, height (16 bits each), as the window reports it
 //   7        continue   the game closes and is continued from its save
 #pragma once
@@ -18,10 +20,17 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/platform.h"
+
 namespace play {
 
 enum class Op : std::uint8_t { Click, Press, Release, Move, Wait, Key, Resize, Continue };
 enum class Key : std::uint8_t { Fullscreen, Escape, Mute, Count };
+constexpr std::uint8_t PlayerKeysFrom = 128;
+constexpr PlayerKey playerKey(std::uint8_t k) {
+    return static_cast<PlayerKey>(1 +
+                                  (k - PlayerKeysFrom) % (static_cast<int>(PlayerKey::Count) - 1));
+}
 
 // A point's 16-bit argument covers the picture and a margin beyond it.
 constexpr int MarginX = 50, MarginY = 50, SpanX = 800 + 2 * MarginX, SpanY = 600 + 2 * MarginY;

@@ -36,6 +36,12 @@ constexpr Rect kMemoOnChest{372, 420, 184, 212};
 constexpr Rect kHammerInCabinet{349, 430, 227, 265};
 constexpr Rect kHammerByTheDoor{732, 756, 330, 342};
 constexpr Rect kPliersOnLid{356, 386, 334, 346};
+// The key on the pillow and the battery under the lifted pillow, as walls 1
+// (the bed from its foot) and 2 (the bed from its side) show them.
+constexpr Rect kKeyOnPillowWall1{605, 650, 302, 322};
+constexpr Rect kBatteryWall1{616, 646, 307, 322};
+constexpr Rect kKeyOnPillowWall2{126, 186, 228, 253};
+constexpr Rect kBatteryWall2{135, 169, 238, 257};
 
 constexpr auto kPairs = std::to_array<VariantPair>({
     {"Capsule", pic::BehindBed, pic::BehindBedTaken, hotspot::Capsule},
@@ -54,8 +60,15 @@ constexpr auto kPairs = std::to_array<VariantPair>({
     {"Scissors", pic::StoveCupboardOpen, pic::StoveCupboardOpenTaken, hotspot::Scissors},
     {"Pliers", pic::CisternLid, pic::CisternLidTaken, hotspot::Pliers},
     {"Hammer", pic::ShoeDrawer, pic::ShoeDrawerTaken, hotspot::Hammer},
-    {"CupOnWall", pic::WallZero, pic::WallZeroStandTaken, hotspot::DeskTop},
-    {"CupOnWall", pic::WallZeroGreenKeyTaken, pic::WallZeroStandAndGreenKeyTaken, hotspot::DeskTop},
+    {"CupOnWall", pic::WallZeroPencilTaken, pic::WallZeroStandTaken, hotspot::DeskTop},
+    {"CupOnWall", pic::WallZeroPencilAndGreenKeyTaken, pic::WallZeroStandAndGreenKeyTaken,
+     hotspot::DeskTop},
+    {"PencilOnWall", pic::WallZero, pic::WallZeroPencilTaken, hotspot::DeskTop},
+    {"PencilOnWall", pic::WallZeroWireTakenBoxOpen, pic::WallZeroPencilAndWireTakenBoxOpen,
+     hotspot::DeskTop},
+    {"WireOnWall", pic::WallZero, pic::WallZeroWireTaken, hotspot::DeskTop},
+    {"WireOnWall", pic::WallZeroStandAndGreenKeyTaken, pic::WallZeroStandWireAndGreenKeyTaken,
+     hotspot::DeskTop},
     {"GreenKeyOnWall", pic::WallZero, pic::WallZeroGreenKeyTaken, kCeilingBandWall0},
     {"GreenKeyOnWall", pic::WallZeroStandTaken, pic::WallZeroStandAndGreenKeyTaken,
      kCeilingBandWall0},
@@ -76,6 +89,18 @@ constexpr auto kPairs = std::to_array<VariantPair>({
     {"PliersOnLid", pic::ToiletShelf, pic::ToiletShelfPliersTaken, kPliersOnLid},
     {"PliersOnLid", pic::ToiletShelfOpen, pic::ToiletShelfOpenPliersTaken, kPliersOnLid},
     {"Dye", pic::KanaBoxOpen, pic::KanaBoxOpenDyeTaken, hotspot::Dye},
+    {"KeyOnWall", pic::WallOneKeyOnPillow, pic::WallOne, kKeyOnPillowWall1},
+    {"KeyOnWall", pic::WallOneGreenKeyTakenKanaOpenKeyOnPillow, pic::WallOneGreenKeyTakenKanaOpen,
+     kKeyOnPillowWall1},
+    {"KeyOnWall", pic::WallTwoKeyOnPillow, pic::WallTwo, kKeyOnPillowWall2},
+    {"KeyOnWall", pic::WallTwoStringCutKanaOpenKeyOnPillow, pic::WallTwoStringCutKanaOpen,
+     kKeyOnPillowWall2},
+    {"BatteryOnWall", pic::WallOnePillowUp, pic::WallOnePillowUpBatteryTaken, kBatteryWall1},
+    {"BatteryOnWall", pic::WallOneKanaOpenPillowUp, pic::WallOneKanaOpenPillowUpBatteryTaken,
+     kBatteryWall1},
+    {"BatteryOnWall", pic::WallTwoPillowUp, pic::WallTwoPillowUpBatteryTaken, kBatteryWall2},
+    {"BatteryOnWall", pic::WallTwoCupboardOpenKanaOpenPillowUp,
+     pic::WallTwoCupboardOpenKanaOpenPillowUpBatteryTaken, kBatteryWall2},
 });
 
 constexpr int kMargin = 8;       // shadow edge and JPEG ringing around the item

@@ -15,6 +15,7 @@ void stillPlaying() { EXPECT_EQ(scenes.playPhase, ScenePhase::Active); }
 const Click walls[] = {
     {"view 24: the stove", View::KitchenWall, 60, 62, {}, {.viewAfter = View::Stove, .then = nothingElseChanged}},
     {"view 24: the tap", View::KitchenWall, 798, 133, {}, {.viewAfter = View::Tap}},
+    {"view 24: the sink in the worktop", View::KitchenWall, 700, 200, {}, {.viewAfter = View::Tap}},
     {"view 24: the low cupboard", View::KitchenWall, 21, 371, {}, {.viewAfter = View::StoveCupboard}},
     {"view 24: the shelf", View::KitchenWall, 528, 159, {}, {.viewAfter = View::DishCabinet}},
     {"view 24: between them", View::KitchenWall, 267, 300, {}, {.then = nothingElseChanged}},

@@ -11,6 +11,8 @@
 
 #include "interactions/remarks.h"
 #include "interactions/remarks_english.h"
+#include "interactions/rule_tables.h"
+#include "interactions/target_names.h"
 #include "platform/headless.h"
 #include "platform/utf8.h"
 #include "room/lock_combinations.h"
@@ -68,6 +70,24 @@ TEST(Texts, EveryRemarkHintAndScreenTextHasItsEnglishLine) {
     }
     // The click count is a printf format of one number in both.
     EXPECT_NE(screen_text::ClickCount.english.find("%u"), std::string_view::npos);
+}
+
+// The names the keys' focus shows: both languages, each drawn whole by the
+// message font, English in English, and every rule row of a view named.
+TEST(Texts, EveryFocusNameIsThereInBothLanguagesAndDraws) {
+    std::string all;
+    for (const Bilingual& name : allTargetNames) {
+        EXPECT_FALSE(name.japanese.empty());
+        EXPECT_TRUE(readsAsEnglish(name.english)) << name.japanese;
+        all += name.japanese;
+        all += name.english;
+    }
+    EXPECT_TRUE(fontHasGlyphs(MessageFont, all.c_str()));
+    for (int v = 0; v < ViewCount; ++v)
+        for (const Rule& rule : viewRules[static_cast<std::size_t>(v)])
+            EXPECT_TRUE(std::find(allTargetNames.begin(), allTargetNames.end(), rule.name) !=
+                        allTargetNames.end())
+                << "view " << v << ": a row without a listed name";
 }
 
 TEST(Texts, TheDialsHaveTheirGlyphsInTheDialFont) {

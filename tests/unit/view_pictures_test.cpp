@@ -308,41 +308,173 @@ std::vector<Shown> shows(View view, int picture) {
         return view == View::KanaLock ? std::vector{no(KanaBoxIsOpen)} : std::vector<Shown>{};
     switch (picture) {
         case WallZero:
-            return {yes(CupOnDesk), yes(GreenKeyUp), no(DigitBoxOpen)};
+            return {yes(CupOnDesk), yes(PencilInCup), yes(WireOnDesk), yes(GreenKeyUp),
+                    no(DigitBoxOpen)};
+        case WallZeroWireTaken:
+            return {yes(CupOnDesk), yes(PencilInCup), no(WireOnDesk), yes(GreenKeyUp),
+                    no(DigitBoxOpen)};
+        case WallZeroPencilTaken:
+            return {yes(CupOnDesk), no(PencilInCup), yes(WireOnDesk), yes(GreenKeyUp),
+                    no(DigitBoxOpen)};
+        case WallZeroPencilAndWireTaken:
+            return {yes(CupOnDesk), no(PencilInCup), no(WireOnDesk), yes(GreenKeyUp),
+                    no(DigitBoxOpen)};
         case WallZeroStandTaken:
-            return {no(CupOnDesk), yes(GreenKeyUp), no(DigitBoxOpen)};
+            return {no(CupOnDesk), yes(WireOnDesk), yes(GreenKeyUp), no(DigitBoxOpen)};
+        case WallZeroStandAndWireTaken:
+            return {no(CupOnDesk), no(WireOnDesk), yes(GreenKeyUp), no(DigitBoxOpen)};
         case WallZeroGreenKeyTaken:
-            return {yes(CupOnDesk), no(GreenKeyUp), no(DigitBoxOpen)};
+            return {yes(CupOnDesk), yes(PencilInCup), yes(WireOnDesk), no(GreenKeyUp),
+                    no(DigitBoxOpen)};
+        case WallZeroWireAndGreenKeyTaken:
+            return {yes(CupOnDesk), yes(PencilInCup), no(WireOnDesk), no(GreenKeyUp),
+                    no(DigitBoxOpen)};
+        case WallZeroPencilAndGreenKeyTaken:
+            return {yes(CupOnDesk), no(PencilInCup), yes(WireOnDesk), no(GreenKeyUp),
+                    no(DigitBoxOpen)};
+        case WallZeroPencilWireAndGreenKeyTaken:
+            return {yes(CupOnDesk), no(PencilInCup), no(WireOnDesk), no(GreenKeyUp),
+                    no(DigitBoxOpen)};
         case WallZeroStandAndGreenKeyTaken:
-            return {no(CupOnDesk), no(GreenKeyUp), no(DigitBoxOpen)};
+            return {no(CupOnDesk), yes(WireOnDesk), no(GreenKeyUp), no(DigitBoxOpen)};
+        case WallZeroStandWireAndGreenKeyTaken:
+            return {no(CupOnDesk), no(WireOnDesk), no(GreenKeyUp), no(DigitBoxOpen)};
         case WallZeroBoxOpen:
-            return {yes(CupOnDesk), yes(GreenKeyUp), yes(DigitBoxOpen)};
+            return {yes(CupOnDesk), yes(PencilInCup), yes(WireOnDesk), yes(GreenKeyUp),
+                    yes(DigitBoxOpen)};
+        case WallZeroWireTakenBoxOpen:
+            return {yes(CupOnDesk), yes(PencilInCup), no(WireOnDesk), yes(GreenKeyUp),
+                    yes(DigitBoxOpen)};
+        case WallZeroPencilTakenBoxOpen:
+            return {yes(CupOnDesk), no(PencilInCup), yes(WireOnDesk), yes(GreenKeyUp),
+                    yes(DigitBoxOpen)};
+        case WallZeroPencilAndWireTakenBoxOpen:
+            return {yes(CupOnDesk), no(PencilInCup), no(WireOnDesk), yes(GreenKeyUp),
+                    yes(DigitBoxOpen)};
         case WallZeroStandTakenBoxOpen:
-            return {no(CupOnDesk), yes(GreenKeyUp), yes(DigitBoxOpen)};
+            return {no(CupOnDesk), yes(WireOnDesk), yes(GreenKeyUp), yes(DigitBoxOpen)};
+        case WallZeroStandAndWireTakenBoxOpen:
+            return {no(CupOnDesk), no(WireOnDesk), yes(GreenKeyUp), yes(DigitBoxOpen)};
         case WallZeroGreenKeyTakenBoxOpen:
-            return {yes(CupOnDesk), no(GreenKeyUp), yes(DigitBoxOpen)};
+            return {yes(CupOnDesk), yes(PencilInCup), yes(WireOnDesk), no(GreenKeyUp),
+                    yes(DigitBoxOpen)};
+        case WallZeroWireAndGreenKeyTakenBoxOpen:
+            return {yes(CupOnDesk), yes(PencilInCup), no(WireOnDesk), no(GreenKeyUp),
+                    yes(DigitBoxOpen)};
+        case WallZeroPencilAndGreenKeyTakenBoxOpen:
+            return {yes(CupOnDesk), no(PencilInCup), yes(WireOnDesk), no(GreenKeyUp),
+                    yes(DigitBoxOpen)};
+        case WallZeroPencilWireAndGreenKeyTakenBoxOpen:
+            return {yes(CupOnDesk), no(PencilInCup), no(WireOnDesk), no(GreenKeyUp),
+                    yes(DigitBoxOpen)};
         case WallZeroStandAndGreenKeyTakenBoxOpen:
-            return {no(CupOnDesk), no(GreenKeyUp), yes(DigitBoxOpen)};
-        case WallOne:
-            return {yes(GreenKeyUp), no(KanaBoxIsOpen)};
-        case WallOneGreenKeyTaken:
-            return {no(GreenKeyUp), no(KanaBoxIsOpen)};
-        case WallOneKanaOpen:
-            return {yes(GreenKeyUp), yes(KanaBoxIsOpen)};
+            return {no(CupOnDesk), yes(WireOnDesk), no(GreenKeyUp), yes(DigitBoxOpen)};
+        case WallZeroStandWireAndGreenKeyTakenBoxOpen:
+            return {no(CupOnDesk), no(WireOnDesk), no(GreenKeyUp), yes(DigitBoxOpen)};
+        case WallOneGreenKeyTakenKanaOpenPillowUpBatteryTaken:
+            return {no(GreenKeyUp), yes(KanaBoxIsOpen), yes(PillowLifted), no(BatteryThere)};
+        case WallOneGreenKeyTakenKanaOpenPillowUp:
+            return {no(GreenKeyUp), yes(KanaBoxIsOpen), yes(PillowLifted), yes(BatteryThere)};
+        case WallOneGreenKeyTakenKanaOpenKeyOnPillow:
+            return {no(GreenKeyUp), yes(KanaBoxIsOpen), no(PillowLifted), yes(KeyOnPillow)};
         case WallOneGreenKeyTakenKanaOpen:
-            return {no(GreenKeyUp), yes(KanaBoxIsOpen)};
-        case WallTwo:
-            return {no(StringIsCut), no(KanaBoxIsOpen), no(UpperOpen)};
-        case WallTwoStringCut:
-            return {yes(StringIsCut), no(KanaBoxIsOpen), no(UpperOpen)};
-        case WallTwoKanaOpen:
-            return {no(StringIsCut), yes(KanaBoxIsOpen), no(UpperOpen)};
-        case WallTwoStringCutKanaOpen:
-            return {yes(StringIsCut), yes(KanaBoxIsOpen), no(UpperOpen)};
-        case WallTwoCupboardOpen:
-            return {yes(StringIsCut), no(KanaBoxIsOpen), yes(UpperOpen)};
+            return {no(GreenKeyUp), yes(KanaBoxIsOpen), no(PillowLifted), no(KeyOnPillow)};
+        case WallOneKanaOpenPillowUpBatteryTaken:
+            return {yes(GreenKeyUp), yes(KanaBoxIsOpen), yes(PillowLifted), no(BatteryThere)};
+        case WallOneKanaOpenPillowUp:
+            return {yes(GreenKeyUp), yes(KanaBoxIsOpen), yes(PillowLifted), yes(BatteryThere)};
+        case WallOneKanaOpenKeyOnPillow:
+            return {yes(GreenKeyUp), yes(KanaBoxIsOpen), no(PillowLifted), yes(KeyOnPillow)};
+        case WallOneKanaOpen:
+            return {yes(GreenKeyUp), yes(KanaBoxIsOpen), no(PillowLifted), no(KeyOnPillow)};
+        case WallOneGreenKeyTakenPillowUpBatteryTaken:
+            return {no(GreenKeyUp), no(KanaBoxIsOpen), yes(PillowLifted), no(BatteryThere)};
+        case WallOneGreenKeyTakenPillowUp:
+            return {no(GreenKeyUp), no(KanaBoxIsOpen), yes(PillowLifted), yes(BatteryThere)};
+        case WallOneGreenKeyTakenKeyOnPillow:
+            return {no(GreenKeyUp), no(KanaBoxIsOpen), no(PillowLifted), yes(KeyOnPillow)};
+        case WallOneGreenKeyTaken:
+            return {no(GreenKeyUp), no(KanaBoxIsOpen), no(PillowLifted), no(KeyOnPillow)};
+        case WallOnePillowUpBatteryTaken:
+            return {yes(GreenKeyUp), no(KanaBoxIsOpen), yes(PillowLifted), no(BatteryThere)};
+        case WallOnePillowUp:
+            return {yes(GreenKeyUp), no(KanaBoxIsOpen), yes(PillowLifted), yes(BatteryThere)};
+        case WallOneKeyOnPillow:
+            return {yes(GreenKeyUp), no(KanaBoxIsOpen), no(PillowLifted), yes(KeyOnPillow)};
+        case WallOne:
+            return {yes(GreenKeyUp), no(KanaBoxIsOpen), no(PillowLifted), no(KeyOnPillow)};
+        case WallTwoCupboardOpenKanaOpenPillowUpBatteryTaken:
+            return {yes(StringIsCut), yes(KanaBoxIsOpen), yes(UpperOpen), yes(PillowLifted),
+                    no(BatteryThere)};
+        case WallTwoCupboardOpenKanaOpenPillowUp:
+            return {yes(StringIsCut), yes(KanaBoxIsOpen), yes(UpperOpen), yes(PillowLifted),
+                    yes(BatteryThere)};
+        case WallTwoCupboardOpenKanaOpenKeyOnPillow:
+            return {yes(StringIsCut), yes(KanaBoxIsOpen), yes(UpperOpen), no(PillowLifted),
+                    yes(KeyOnPillow)};
         case WallTwoCupboardOpenKanaOpen:
-            return {yes(StringIsCut), yes(KanaBoxIsOpen), yes(UpperOpen)};
+            return {yes(StringIsCut), yes(KanaBoxIsOpen), yes(UpperOpen), no(PillowLifted),
+                    no(KeyOnPillow)};
+        case WallTwoCupboardOpenPillowUpBatteryTaken:
+            return {yes(StringIsCut), no(KanaBoxIsOpen), yes(UpperOpen), yes(PillowLifted),
+                    no(BatteryThere)};
+        case WallTwoCupboardOpenPillowUp:
+            return {yes(StringIsCut), no(KanaBoxIsOpen), yes(UpperOpen), yes(PillowLifted),
+                    yes(BatteryThere)};
+        case WallTwoCupboardOpenKeyOnPillow:
+            return {yes(StringIsCut), no(KanaBoxIsOpen), yes(UpperOpen), no(PillowLifted),
+                    yes(KeyOnPillow)};
+        case WallTwoCupboardOpen:
+            return {yes(StringIsCut), no(KanaBoxIsOpen), yes(UpperOpen), no(PillowLifted),
+                    no(KeyOnPillow)};
+        case WallTwoStringCutKanaOpenPillowUpBatteryTaken:
+            return {yes(StringIsCut), yes(KanaBoxIsOpen), no(UpperOpen), yes(PillowLifted),
+                    no(BatteryThere)};
+        case WallTwoStringCutKanaOpenPillowUp:
+            return {yes(StringIsCut), yes(KanaBoxIsOpen), no(UpperOpen), yes(PillowLifted),
+                    yes(BatteryThere)};
+        case WallTwoStringCutKanaOpenKeyOnPillow:
+            return {yes(StringIsCut), yes(KanaBoxIsOpen), no(UpperOpen), no(PillowLifted),
+                    yes(KeyOnPillow)};
+        case WallTwoStringCutKanaOpen:
+            return {yes(StringIsCut), yes(KanaBoxIsOpen), no(UpperOpen), no(PillowLifted),
+                    no(KeyOnPillow)};
+        case WallTwoKanaOpenPillowUpBatteryTaken:
+            return {no(StringIsCut), yes(KanaBoxIsOpen), no(UpperOpen), yes(PillowLifted),
+                    no(BatteryThere)};
+        case WallTwoKanaOpenPillowUp:
+            return {no(StringIsCut), yes(KanaBoxIsOpen), no(UpperOpen), yes(PillowLifted),
+                    yes(BatteryThere)};
+        case WallTwoKanaOpenKeyOnPillow:
+            return {no(StringIsCut), yes(KanaBoxIsOpen), no(UpperOpen), no(PillowLifted),
+                    yes(KeyOnPillow)};
+        case WallTwoKanaOpen:
+            return {no(StringIsCut), yes(KanaBoxIsOpen), no(UpperOpen), no(PillowLifted),
+                    no(KeyOnPillow)};
+        case WallTwoStringCutPillowUpBatteryTaken:
+            return {yes(StringIsCut), no(KanaBoxIsOpen), no(UpperOpen), yes(PillowLifted),
+                    no(BatteryThere)};
+        case WallTwoStringCutPillowUp:
+            return {yes(StringIsCut), no(KanaBoxIsOpen), no(UpperOpen), yes(PillowLifted),
+                    yes(BatteryThere)};
+        case WallTwoStringCutKeyOnPillow:
+            return {yes(StringIsCut), no(KanaBoxIsOpen), no(UpperOpen), no(PillowLifted),
+                    yes(KeyOnPillow)};
+        case WallTwoStringCut:
+            return {yes(StringIsCut), no(KanaBoxIsOpen), no(UpperOpen), no(PillowLifted),
+                    no(KeyOnPillow)};
+        case WallTwoPillowUpBatteryTaken:
+            return {no(StringIsCut), no(KanaBoxIsOpen), no(UpperOpen), yes(PillowLifted),
+                    no(BatteryThere)};
+        case WallTwoPillowUp:
+            return {no(StringIsCut), no(KanaBoxIsOpen), no(UpperOpen), yes(PillowLifted),
+                    yes(BatteryThere)};
+        case WallTwoKeyOnPillow:
+            return {no(StringIsCut), no(KanaBoxIsOpen), no(UpperOpen), no(PillowLifted),
+                    yes(KeyOnPillow)};
+        case WallTwo:
+            return {no(StringIsCut), no(KanaBoxIsOpen), no(UpperOpen), no(PillowLifted),
+                    no(KeyOnPillow)};
         case WallThree:
             return {no(StringIsCut), no(DoorIsUnlocked), no(UpperOpen)};
         case WallThreeDoorUnlocked:
@@ -462,9 +594,13 @@ std::vector<Shown> shows(View view, int picture) {
         case ToiletWallOpen:
             return {yes(ToiletIsOpen)};
         case EntranceWall:
-            return {no(ToiletIsOpen)};
+            return {no(ToiletIsOpen), no(ExitIsUnlocked)};
         case EntranceWallToiletOpen:
-            return {yes(ToiletIsOpen)};
+            return {yes(ToiletIsOpen), no(ExitIsUnlocked)};
+        case EntranceWallExitUnlocked:
+            return {no(ToiletIsOpen), yes(ExitIsUnlocked)};
+        case EntranceWallToiletOpenExitUnlocked:
+            return {yes(ToiletIsOpen), yes(ExitIsUnlocked)};
         case Tap:
             return {no(WaterRuns)};
         case TapRunning:

@@ -129,7 +129,11 @@ bool writeJpeg(cairo_surface_t* surface, const std::string& path) {
     info.input_components = 3;
     info.in_color_space = JCS_RGB;
     jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 90, TRUE);
+    // Quality 85 with Huffman tables fitted to each picture: the flat drawings
+    // look the same as at 90, and every state's variant of a wall still fits
+    // the browser download's budget beside the music.
+    jpeg_set_quality(&info, 85, TRUE);
+    info.optimize_coding = TRUE;
     jpeg_start_compress(&info, TRUE);
     std::vector<unsigned char> row(static_cast<std::size_t>(w) * 3);
     while (info.next_scanline < info.image_height) {

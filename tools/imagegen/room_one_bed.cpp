@@ -13,13 +13,7 @@
 #include "room_one_views.h"
 
 namespace room_one {
-namespace {
 
-constexpr Rgb MachineTeal = rgb(0x6FA8A0);
-constexpr Rgb KanaBoxPlum = rgb(0x9C4A6A);
-constexpr Rgb Pillow = rgb(0xFFFDF6);
-
-// A brass key lying flat, its bow at (x, y), `len` long along the x axis.
 void brassKey(cairo_t* cr, double x, double y, double len, double angle) {
     ObjectScope key(cr, obj::Key);
     cairo_save(cr);
@@ -28,14 +22,13 @@ void brassKey(cairo_t* cr, double x, double y, double len, double angle) {
     double r = len * 0.2;
     fillEllipse(cr, 2, 3, r + 2, r + 1, Shadow, 0.2);
     fillEllipse(cr, 0, 0, r, r, Brass);
-    fillEllipse(cr, 0, 0, r * 0.45, r * 0.45, Pillow);
+    fillEllipse(cr, 0, 0, r * 0.45, r * 0.45, PillowWhite);
     fillRect(cr, r * 0.8, -r * 0.22, len - r, r * 0.44, Brass);
     fillRect(cr, len - r * 0.9, r * 0.2, r * 0.3, r * 0.5, Brass);
     fillRect(cr, len - r * 0.35, r * 0.2, r * 0.3, r * 0.65, Brass);
     cairo_restore(cr);
 }
 
-// An AA battery lying on its side.
 void battery(cairo_t* cr, double x, double y, double w, double h) {
     floorShadow(cr, x + w / 2 + 2, y + h, w * 0.55, h * 0.3, 0.3);
     ObjectScope cell(cr, obj::Battery);
@@ -44,6 +37,10 @@ void battery(cairo_t* cr, double x, double y, double w, double h) {
     fillRect(cr, x + w * 0.94, y + h * 0.3, w * 0.06, h * 0.4, Metal);
     drawLabel(cr, "+", "Noto Sans Bold 11px", x + w * 0.8, y + h / 2, Ink, true);
 }
+
+namespace {
+
+constexpr Rgb MachineTeal = rgb(0x6FA8A0);
 
 // ---- The sound machine, small on the bed's headboard and up close. ----
 
@@ -114,10 +111,12 @@ void soundMachine(cairo_t* cr, double x, double y, double w, double h, Bay bay) 
 
 // ---- The small box with the kana lock. ----
 
-// The four kana wheels of the lock on the box's front. While the lock is
-// shut they show only their ribs (they stand wherever the player left them);
-// once it is solved they stand at the combination.
-void kanaWheels(cairo_t* cr, double x, double y, double w, double h, bool solved) {
+// The four kana wheels of the lock on the shut box's front, as the lock's
+// own view draws them: a white face between shaded, ribbed ends. They stand
+// wherever the player left them, which one picture cannot follow, so the
+// glare on the brass plate hides which kana each shows (a figure is there,
+// too faint to read), as on the digit lock.
+void kanaWheels(cairo_t* cr, double x, double y, double w, double h) {
     ObjectScope dials(cr, obj::KanaDials);
     flatBox(cr, x, y, w, h, h * 0.08, Brass);
     double cw = w / 4;
@@ -126,41 +125,83 @@ void kanaWheels(cairo_t* cr, double x, double y, double w, double h, bool solved
         fillGradient(cr, wx, wy, ww, wh * 0.3, rgb(0x9A9A9A), rgb(0xF2F2F2));
         fillRect(cr, wx, wy + wh * 0.3, ww, wh * 0.4, rgb(0xFAFAFA));
         fillGradient(cr, wx, wy + wh * 0.7, ww, wh * 0.3, rgb(0xF2F2F2), rgb(0x9A9A9A));
-        if (solved) {
-            drawLabel(cr, std::string(kanaSymbols[KanaCombination[i]]), kanaFont(wh * 0.55),
-                      wx + ww / 2, wy + wh / 2, Ink, true);
-        } else {
-            for (int r = 1; r < 8; ++r)
-                strokeLine(cr, wx + 1, wy + r * wh / 8, wx + ww - 1, wy + r * wh / 8, rgb(0x8A8A8A),
-                           std::max(0.6, wh * 0.025));
-        }
+        for (int r : {1, 2, 6, 7})
+            strokeLine(cr, wx + ww * 0.1, wy + r * wh / 8, wx + ww * 0.9, wy + r * wh / 8,
+                       rgb(0x7A7A7A), std::max(0.6, wh * 0.02));
+        roundedRect(cr, wx + ww * 0.3, wy + wh * 0.33, ww * 0.4, wh * 0.34, ww * 0.12);
+        setColour(cr, Ink, 0.16);
+        cairo_fill(cr);
     }
+    cairo_save(cr);
+    roundedRect(cr, x, y, w, h, h * 0.08);
+    cairo_clip(cr);
+    polygon(cr, {x + w * 0.05, y + h, x + w * 0.3, y, x + w, y, x + w * 0.75, y + h});
+    cairo_pattern_t* glare = cairo_pattern_create_linear(x, 0, x + w, 0);
+    cairo_pattern_add_color_stop_rgba(glare, 0, 1, 1, 1, 0);
+    cairo_pattern_add_color_stop_rgba(glare, 0.5, 1, 1, 1, 0.55);
+    cairo_pattern_add_color_stop_rgba(glare, 1, 1, 1, 1, 0);
+    cairo_set_source(cr, glare);
+    cairo_fill(cr);
+    cairo_pattern_destroy(glare);
+    cairo_restore(cr);
 }
 
+// The box opened, as its close view shows it (drawn there at this size,
+// x 190..610 and y 14..346, and scaled down elsewhere): the lid swung up and
+// back, the velvet inside, the lock hanging open on the low front with its
+// wheels at the combination.
+void kanaBoxOpened(cairo_t* cr) {
+    floorShadow(cr, 400, 352, 210, 14, 0.4);
+    fillPolygon(cr, shade(KanaBoxPlum, -0.1), {200, 112, 230, 14, 570, 14, 600, 112});
+    fillPolygon(cr, shade(KanaBoxPlum, 0.25), {214, 106, 240, 24, 560, 24, 586, 106});
+    fillPolygon(cr, shade(KanaBoxPlum, -0.2), {200, 112, 600, 112, 600, 300, 200, 300});
+    fillPolygon(cr, rgb(0x5C1E33), {216, 120, 584, 120, 584, 296, 216, 296});  // velvet inside
+    fillPolygon(cr, rgb(0x45142A), {216, 120, 584, 120, 560, 150, 240, 150});
+    fillPolygon(cr, rgb(0x4E1930), {216, 120, 240, 150, 240, 296, 216, 296});
+    fillPolygon(cr, rgb(0x4E1930), {584, 120, 560, 150, 560, 296, 584, 296});
+    fillRect(cr, 240, 150, 320, 146, rgb(0x6E2740));
+    softBox(cr, 190, 292, 420, 54, 5, KanaBoxPlum);
+    // The lock hangs open on the front.
+    flatBox(cr, 346, 300, 108, 36, 4, Brass);
+    for (int i = 0; i < 4; ++i) {  // its wheels still stand at the combination
+        fillRect(cr, 352 + i * 25.5, 306, 20, 24, rgb(0xFAFAFA));
+        drawLabel(cr, std::string(kanaSymbols[KanaCombination[i]]), kanaFont(15), 362 + i * 25.5,
+                  318, Ink, true);
+    }
+    cairo_new_path(cr);
+    cairo_arc(cr, 372, 300, 12, M_PI, 0);
+    setColour(cr, Metal);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+}
+
+}  // namespace
+
 // The box seen from the front with the kana lock on it: shut, or, once the
-// lock is solved, with its lid swung up and back, dark inside.
+// lock is solved, opened as its close view shows it (the dye bottle inside
+// is too small to tell from here, and left out).
 void kanaBox(cairo_t* cr, double x, double y, double w, double h, bool open) {
     ObjectScope box(cr, obj::KanaBox);
-    double s = w / 340;
     cairo_save(cr);
+    if (open) {  // the close view's box, its front as wide as the shut box
+        double s = w * 360 / 340 / 420;
+        cairo_translate(cr, x - 190 * s, y + h - 346 * s);
+        cairo_scale(cr, s, s);
+        kanaBoxOpened(cr);
+        cairo_restore(cr);
+        return;
+    }
     cairo_translate(cr, x, y);
-    cairo_scale(cr, s, h / 270);
+    cairo_scale(cr, w / 340, h / 270);
     floorShadow(cr, 178, 268, 190, 12, 0.4);
     fillPolygon(cr, shade(KanaBoxPlum, -0.35), {340, 74, 360, 44, 360, 244, 340, 270});
     softBox(cr, 0, 74, 340, 196, 6, KanaBoxPlum);
-    if (open) {
-        fillPolygon(cr, shade(KanaBoxPlum, 0.1), {30, 44, 360, 44, 376, -40, 46, -40});
-        fillPolygon(cr, rgb(0x5C1E33), {44, 36, 346, 36, 358, -30, 56, -30});  // its lining
-        fillPolygon(cr, rgb(0x2A0C18), {0, 74, 30, 44, 360, 44, 340, 74});
-    } else {
-        fillPolygon(cr, shade(KanaBoxPlum, 0.3), {0, 30, 30, 0, 360, 0, 340, 30});
-        fillPolygon(cr, shade(KanaBoxPlum, -0.35), {340, 30, 360, 0, 360, 44, 340, 74});
-        softBox(cr, 0, 30, 340, 44, 6, KanaBoxPlum);
-        strokeLine(cr, 0, 74, 340, 74, shade(KanaBoxPlum, -0.45), 3);
-    }
-    // Shut, the lock holds the lid down across its seam; open, it hangs
-    // lower on the front.
-    kanaWheels(cr, 52, open ? 82 : 40, 234, open ? 64 : 76, open);
+    fillPolygon(cr, shade(KanaBoxPlum, 0.3), {0, 30, 30, 0, 360, 0, 340, 30});
+    fillPolygon(cr, shade(KanaBoxPlum, -0.35), {340, 30, 360, 0, 360, 44, 340, 74});
+    softBox(cr, 0, 30, 340, 44, 6, KanaBoxPlum);
+    strokeLine(cr, 0, 74, 340, 74, shade(KanaBoxPlum, -0.45), 3);
+    // The lock holds the lid down across its seam.
+    kanaWheels(cr, 52, 40, 234, 76);
     fillEllipse(cr, 170, 205, 22, 22, shade(KanaBoxPlum, 0.2));  // a painted flower
     for (int i = 0; i < 5; ++i)
         fillEllipse(cr, 170 + 26 * std::cos(i * 1.2566), 205 + 26 * std::sin(i * 1.2566), 12, 12,
@@ -168,8 +209,6 @@ void kanaBox(cairo_t* cr, double x, double y, double w, double h, bool open) {
     fillEllipse(cr, 170, 205, 10, 10, rgb(0xF2C230));
     cairo_restore(cr);
 }
-
-}  // namespace
 
 // ---- View 10: the bed, head at the left. ----
 
@@ -231,12 +270,12 @@ void bedSideView(cairo_t* cr, const Switches& s) {
     if (!s.detail) {
         floorShadow(cr, 272, 200, 92, 8, 0.3);
         roundedRect(cr, 182, 136, 176, 62, 26);
-        setColour(cr, Pillow);
+        setColour(cr, PillowWhite);
         cairo_fill_preserve(cr);
-        setColour(cr, shade(Pillow, -0.18));
+        setColour(cr, shade(PillowWhite, -0.18));
         cairo_set_line_width(cr, 1.5);
         cairo_stroke(cr);
-        strokeLine(cr, 200, 168, 340, 166, shade(Pillow, -0.1), 2);
+        strokeLine(cr, 200, 168, 340, 166, shade(PillowWhite, -0.1), 2);
         if (s.keyOnPillow) brassKey(cr, 240, 160, 70, -0.15);
         return;
     }
@@ -247,9 +286,9 @@ void bedSideView(cairo_t* cr, const Switches& s) {
     cairo_rotate(cr, -0.1);
     floorShadow(cr, 0, 46, 90, 8, 0.2);
     roundedRect(cr, -92, -40, 184, 80, 30);
-    setColour(cr, Pillow);
+    setColour(cr, PillowWhite);
     cairo_fill_preserve(cr);
-    setColour(cr, shade(Pillow, -0.18));
+    setColour(cr, shade(PillowWhite, -0.18));
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
     cairo_restore(cr);
@@ -354,28 +393,7 @@ void paintKanaBox(cairo_t* cr, const Switches& s) {
 void paintKanaLockOpen(cairo_t* cr, const Switches& s) {
     fillGradient(cr, 0, 0, 800, 330, Wall, WallLow);
     fillGradient(cr, 0, 330, 800, 70, shade(BedWood, 0.2), shade(BedWood, -0.1));
-    floorShadow(cr, 400, 352, 210, 14, 0.4);
-    fillPolygon(cr, shade(KanaBoxPlum, -0.1), {200, 112, 230, 14, 570, 14, 600, 112});
-    fillPolygon(cr, shade(KanaBoxPlum, 0.25), {214, 106, 240, 24, 560, 24, 586, 106});
-    fillPolygon(cr, shade(KanaBoxPlum, -0.2), {200, 112, 600, 112, 600, 300, 200, 300});
-    fillPolygon(cr, rgb(0x5C1E33), {216, 120, 584, 120, 584, 296, 216, 296});  // velvet inside
-    fillPolygon(cr, rgb(0x45142A), {216, 120, 584, 120, 560, 150, 240, 150});
-    fillPolygon(cr, rgb(0x4E1930), {216, 120, 240, 150, 240, 296, 216, 296});
-    fillPolygon(cr, rgb(0x4E1930), {584, 120, 560, 150, 560, 296, 584, 296});
-    fillRect(cr, 240, 150, 320, 146, rgb(0x6E2740));
-    softBox(cr, 190, 292, 420, 54, 5, KanaBoxPlum);
-    // The lock hangs open on the front.
-    flatBox(cr, 346, 300, 108, 36, 4, Brass);
-    for (int i = 0; i < 4; ++i) {  // its wheels still stand at the combination
-        fillRect(cr, 352 + i * 25.5, 306, 20, 24, rgb(0xFAFAFA));
-        drawLabel(cr, std::string(kanaSymbols[KanaCombination[i]]), kanaFont(15), 362 + i * 25.5,
-                  318, Ink, true);
-    }
-    cairo_new_path(cr);
-    cairo_arc(cr, 372, 300, 12, M_PI, 0);
-    setColour(cr, Metal);
-    cairo_set_line_width(cr, 4);
-    cairo_stroke(cr);
+    kanaBoxOpened(cr);
     if (s.taken) return;
     floorShadow(cr, 372, 276, 44, 7, 0.5);
     ObjectScope dye(cr, obj::Dye);

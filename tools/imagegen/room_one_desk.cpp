@@ -160,10 +160,12 @@ void paintChestTop(cairo_t* cr, const Switches& s) {
 namespace {
 
 // The box with the digit lock on its lid and the patterned inlay in its
-// front, the same drawing on the desk and up close. Shut, its number wheels
-// show only their ribs (they stand wherever the player left them); once the
-// lock is solved the lid has sprung up, dark inside, and the wheels stand at
-// the combination.
+// front, the same drawing on the desk and up close. Its number wheels look as
+// the lock's own view draws them: a white face between shaded, ribbed ends.
+// Shut, they stand wherever the player left them, which one picture cannot
+// follow, so the glare of the lamp on the plate hides which digit each
+// shows (a figure is there, too faint to read); once the lock is solved the
+// lid has sprung up, dark inside, and the wheels stand at the combination.
 void lockBox(cairo_t* cr, double x, double y, double w, double h, bool open) {
     floorShadow(cr, x + w / 2 + 8, y + h, w * 0.58, h * 0.075, 0.35);
     ObjectScope box(cr, obj::LockBox);
@@ -200,15 +202,33 @@ void lockBox(cairo_t* cr, double x, double y, double w, double h, bool open) {
         fillGradient(cr, wx, wy, ww, wh * 0.3, rgb(0x9A9A9A), rgb(0xF2F2F2));
         fillRect(cr, wx, wy + wh * 0.3, ww, wh * 0.4, rgb(0xFAFAFA));
         fillGradient(cr, wx, wy + wh * 0.7, ww, wh * 0.3, rgb(0xF2F2F2), rgb(0x9A9A9A));
+        for (int r : {1, 2, 6, 7})  // the ribs where the drum turns away
+            strokeLine(cr, wx + ww * 0.1, wy + r * wh / 8, wx + ww * 0.9, wy + r * wh / 8,
+                       rgb(0x7A7A7A), std::max(0.6, wh * 0.02));
         if (open) {
             drawLabel(cr, std::to_string(DigitCombination[i]),
                       "Noto Sans Bold " + std::to_string(static_cast<int>(wh * 0.42)) + "px",
                       wx + ww / 2, wy + wh / 2, Ink, true);
-        } else {
-            for (int r = 1; r < 8; ++r)  // the wheel's ribs
-                strokeLine(cr, wx + 1, wy + r * wh / 8, wx + ww - 1, wy + r * wh / 8, rgb(0x8A8A8A),
-                           std::max(1.0, wh * 0.025));
+        } else {  // a figure under the glare
+            roundedRect(cr, wx + ww * 0.34, wy + wh * 0.33, ww * 0.32, wh * 0.34, ww * 0.12);
+            setColour(cr, Ink, 0.16);
+            cairo_fill(cr);
         }
+    }
+    if (!open) {  // the lamp's glare across the plate
+        cairo_save(cr);
+        roundedRect(cr, px, py, pw, ph, std::max(4.0, ph * 0.08));
+        cairo_clip(cr);
+        polygon(cr, {px + pw * 0.05, py + ph, px + pw * 0.3, py, px + pw * 1.0, py, px + pw * 0.75,
+                     py + ph});
+        cairo_pattern_t* glare = cairo_pattern_create_linear(px, 0, px + pw, 0);
+        cairo_pattern_add_color_stop_rgba(glare, 0, 1, 1, 1, 0);
+        cairo_pattern_add_color_stop_rgba(glare, 0.5, 1, 1, 1, 0.55);
+        cairo_pattern_add_color_stop_rgba(glare, 1, 1, 1, 1, 0);
+        cairo_set_source(cr, glare);
+        cairo_fill(cr);
+        cairo_pattern_destroy(glare);
+        cairo_restore(cr);
     }
     dials.reset();
     cairo_restore(cr);

@@ -26,6 +26,8 @@ inline constexpr Rgb DeskWood = rgb(0x8E5E3A);
 inline constexpr Rgb CupboardWood = rgb(0x7C5136);
 inline constexpr Rgb BedWood = rgb(0xB98556);
 inline constexpr Rgb Duvet = rgb(0x8DB3DA);
+inline constexpr Rgb PillowWhite = rgb(0xFFFDF6);
+inline constexpr Rgb KanaBoxPlum = rgb(0x9C4A6A);
 inline constexpr Rgb Sheet = rgb(0xF5F1E8);
 inline constexpr Rgb DoorWood = rgb(0xA87249);
 inline constexpr Rgb Metal = rgb(0xB9BEC4);
@@ -51,8 +53,8 @@ inline constexpr const char* KanaFont = "Noto Sans CJK JP Bold";
 struct Switches {
     bool taken = false;          // the one thing lying in this close view picked up
     bool standTaken = false;     // wall 0 and the desk: the pen stand picked up
-    bool pencilTaken = false;    // the desk: the pencil taken out of the stand
-    bool wireTaken = false;      // the desk: the coil of wire picked up
+    bool pencilTaken = false;    // wall 0 and the desk: the pencil taken out of the stand
+    bool wireTaken = false;      // wall 0 and the desk: the coil of wire picked up
     bool greenKeyTaken = false;  // walls 0 and 1, the ceiling: the key by the light taken
     bool keyOnPillow = false;    // the bed: the key left there once the digit lock opened
     bool open = false;           // the view's lock or door opened: the box of the digit lock, the
@@ -61,6 +63,8 @@ struct Switches {
     bool detail = false;         // the close detail: the drawer out, the pillow up, a cupboard open
     bool powered = false;        // the sound machine: the battery in, its tune playing
     bool numberMemoTaken = false;  // the chest: the number memo taken from its top
+    bool pillowUp = false;         // walls 1 and 2: the pillow lifted (the bed's detail)
+    bool batteryTaken = false;     // walls 1 and 2: the battery under the pillow taken
 };
 
 // A font description of the kana face at a pixel size.
@@ -77,6 +81,13 @@ void floorPlanks(cairo_t* cr, double y, double x0 = 0, double x1 = 800);
 void ceilingLight(cairo_t* cr, double x0, double x1, bool greenKey);
 // The mouse hole in the skirting, its floor edge on floorY, `w` wide.
 void mouseHoleSmall(cairo_t* cr, double cx, double floorY, double w);
+
+// A brass key lying flat, its bow at (x, y), `len` long along the x axis
+// (the key that appears on the pillow).
+void brassKey(cairo_t* cr, double x, double y, double len, double angle);
+// An AA battery lying on its side in the box x, y, w, h, its cap at the
+// right (the one under the pillow).
+void battery(cairo_t* cr, double x, double y, double w, double h);
 
 // The harlequin pattern (orange diamonds on teal, cream dots) that is printed
 // on the digit lock's box and inlaid on the chest of drawers: `cell` is the
@@ -101,6 +112,10 @@ void smallChest(cairo_t* cr, double x, double y, double w, double h);
 // the pillow (`keyOnPillow`, or lifted in the `detail` with the battery under
 // it unless `taken`). The walls draw it scaled.
 void bedSideView(cairo_t* cr, const Switches& s);
+
+// The small plum box with the kana lock standing on the headboard: shut,
+// or `open` as its close view shows it opened.
+void kanaBox(cairo_t* cr, double x, double y, double w, double h, bool open);
 
 // The tall corner cupboard seen from the front: upper doors (tied shut with a
 // string unless cut) and lower doors.

@@ -9,9 +9,12 @@
 namespace room_one {
 
 // The four walls (room_one_walls.cpp).
-void paintWallZero(cairo_t* cr, const Switches& s);   // standTaken, greenKeyTaken
-void paintWallOne(cairo_t* cr, const Switches& s);    // greenKeyTaken
-void paintWallTwo(cairo_t* cr, const Switches& s);    // stringCut
+void paintWallZero(cairo_t* cr, const Switches& s);   // standTaken, pencilTaken, wireTaken,
+                                                      // greenKeyTaken, open
+void paintWallOne(cairo_t* cr, const Switches& s);    // greenKeyTaken, open (the kana box),
+                                                      // keyOnPillow, pillowUp, batteryTaken
+void paintWallTwo(cairo_t* cr, const Switches& s);    // stringCut, detail (the cupboard), open,
+                                                      // keyOnPillow, pillowUp, batteryTaken
 void paintWallThree(cairo_t* cr, const Switches& s);  // open (the door), stringCut
 
 // The chest of drawers and the desk (room_one_desk.cpp).

@@ -14,10 +14,12 @@
 namespace room_one {
 namespace {
 
-// The desk against wall 0 with what stands on it: a lamp, the patterned box
-// with the digit lock and the pen stand (missing once taken). From here the
-// pencil in the stand is too small to tell apart.
-void desk(cairo_t* cr, bool penStand, bool boxOpen) {
+// The desk against wall 0 with what stands on it, as its close view has
+// them: a lamp, the patterned box with the digit lock, the pen stand with the
+// pencil standing in it and the coil of wire lying between them, each gone
+// once taken.
+void desk(cairo_t* cr, const Switches& s) {
+    const bool penStand = !s.standTaken, boxOpen = s.open;
     // The cork pinboard on the wall behind the desk, with a few notes and a
     // photo pinned to it.
     std::optional<ObjectScope> top(std::in_place, cr, obj::DeskTop);
@@ -77,8 +79,40 @@ void desk(cairo_t* cr, bool penStand, bool boxOpen) {
     for (int i = 0; i < 4; ++i) fillRect(cr, 358 + i * 7, 211 - lift, 5, 8, rgb(0xE6E6E6));
     patternPanel(cr, 345, 227, 52, 20, 7);
 
+    if (!s.wireTaken) {  // the coil, small but with its loops and loose end
+        floorShadow(cr, 443, 252, 18, 2.5, 0.3);
+        ObjectScope wire(cr, obj::Wire);
+        for (int i = 0; i < 4; ++i) {
+            cairo_save(cr);
+            cairo_translate(cr, 438 + i * 2.5, 249.5 - i * 0.4);
+            cairo_scale(cr, 13, 3.4);
+            cairo_new_path(cr);
+            cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+            cairo_restore(cr);
+            setColour(cr, i % 2 ? rgb(0x8E959C) : rgb(0xC9CFD5));
+            cairo_set_line_width(cr, 1.6);
+            cairo_stroke(cr);
+        }
+        cairo_new_path(cr);
+        cairo_move_to(cr, 458, 249);
+        cairo_curve_to(cr, 462, 247, 463, 251, 466, 252);
+        setColour(cr, rgb(0xB4BAC0));
+        cairo_set_line_width(cr, 1.4);
+        cairo_stroke(cr);
+    }
     if (penStand) {
         floorShadow(cr, 480, 251, 20, 3, 0.35);
+        if (!s.pencilTaken) {  // leaning left in the mug, its point up
+            ObjectScope pen(cr, obj::Pencil);
+            cairo_save(cr);
+            cairo_translate(cr, 475, 226);
+            cairo_rotate(cr, -0.12);
+            fillRect(cr, -2.2, -30, 4.4, 34, PencilYellow);
+            fillRect(cr, -2.2, -30, 1.4, 34, shade(PencilYellow, 0.3));
+            fillPolygon(cr, rgb(0xEBCB9C), {-2.2, -30, 2.2, -30, 0, -37});
+            fillPolygon(cr, Ink, {-0.8, -35, 0.8, -35, 0, -37});
+            cairo_restore(cr);
+        }
         ObjectScope cup(cr, obj::Cup);
         cairo_new_path(cr);  // the mug's handle
         cairo_arc(cr, 490, 234, 7, -M_PI / 2, M_PI / 2);
@@ -103,7 +137,7 @@ void paintWallZero(cairo_t* cr, const Switches& s) {
         fillEllipse(cr, 392, 94, 14, 10, rgb(0xE9A25B));
     }
     smallChest(cr, 104, 292, 77, 80);
-    desk(cr, !s.standTaken, s.open);
+    desk(cr, s);
     // The tall window near the corner with wall 1, seen at a slant.
     std::optional<ObjectScope> window(std::in_place, cr, obj::Window);
     fillPolygon(cr, shade(Wall, -0.12), {678, 78, 766, 66, 766, 330, 678, 322});
@@ -124,9 +158,12 @@ namespace {
 
 // The bed seen from its foot: it stands along wall 2 with its head against
 // wall 1, so from wall 1 the player looks at its headboard (the sound
-// machine in its niche, the kana box on the shelf, shut or `kanaOpen`), its
-// pillow and duvet over the footboard. Drawn for wall 1's right end.
-void bedFromFoot(cairo_t* cr, bool kanaOpen) {
+// machine in its niche, the kana box on the shelf, shut or `open`), its
+// pillow and duvet over the footboard, as the bed's close view has them: the
+// key on the pillow (`keyOnPillow`), or the pillow lifted (`pillowUp`) over
+// its dent with the battery in it (until `batteryTaken`). Drawn for wall 1's
+// right end.
+void bedFromFoot(cairo_t* cr, const Switches& s) {
     floorShadow(cr, 276, 392, 250, 10, 0.35);
     softBox(cr, 80, 226, 392, 80, 5, BedWood);  // headboard with its shelf
     fillRect(cr, 76, 222, 400, 8, shade(BedWood, 0.25));
@@ -137,16 +174,22 @@ void bedFromFoot(cairo_t* cr, bool kanaOpen) {
     flatBox(cr, 98, 200, 50, 26, 4, rgb(0x6FA8A0));
     fillEllipse(cr, 111, 213, 7, 7, rgb(0x3E5F5A));
     fillRect(cr, 126, 205, 16, 6, rgb(0xF4E9C8));
-    if (kanaOpen) {  // the lid swung up and back, dark inside
-        fillPolygon(cr, shade(rgb(0x9C4A6A), 0.1), {230, 205, 256, 205, 260, 190, 234, 190});
-        flatBox(cr, 228, 205, 30, 18, 2, rgb(0x9C4A6A));
-        fillRect(cr, 230, 205, 26, 4, rgb(0x2A0C18));
-    } else {
-        flatBox(cr, 228, 205, 30, 18, 2, rgb(0x9C4A6A));
-    }
-    fillRect(cr, 234, 210, 18, 7, Brass);
+    kanaBox(cr, 226, 196, 34, 27, s.open);
     fillPolygon(cr, Sheet, {92, 272, 460, 272, 506, 334, 46, 334});
-    fillRect(cr, 150, 258, 252, 22, rgb(0xFFFDF6));  // pillow
+    if (s.pillowUp) {  // held up over its dent in the sheet
+        fillEllipse(cr, 276, 280, 124, 8, shade(Sheet, -0.08));
+        if (!s.batteryTaken) battery(cr, 254, 268, 40, 13);
+        roundedRect(cr, 156, 226, 240, 28, 10);
+        setColour(cr, PillowWhite);
+        cairo_fill_preserve(cr);
+        setColour(cr, shade(PillowWhite, -0.18));
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+        for (double mx : {186.0, 366.0}) strokeLine(cr, mx, 257, mx, 265, rgb(0x888888), 2);
+    } else {
+        fillRect(cr, 150, 258, 252, 22, PillowWhite);
+        if (s.keyOnPillow) brassKey(cr, 246, 269, 54, -0.08);
+    }
     fillPolygon(cr, Duvet, {86, 292, 466, 292, 508, 346, 44, 346});
     fillPolygon(cr, shade(Duvet, 0.15), {86, 292, 466, 292, 472, 300, 80, 300});
     softBox(cr, 42, 330, 468, 58, 5, BedWood);  // footboard
@@ -187,7 +230,7 @@ void paintWallOne(cairo_t* cr, const Switches& s) {
     constexpr double k = 300.0 / 472;
     cairo_translate(cr, 483 - 40 * k, 386 - 388 * k);
     cairo_scale(cr, k, k);
-    bedFromFoot(cr, s.open);
+    bedFromFoot(cr, s);
     cairo_restore(cr);
 }
 
@@ -210,7 +253,10 @@ void paintWallTwo(cairo_t* cr, const Switches& s) {
         constexpr double k = 0.66;
         cairo_translate(cr, 40 - 92 * k, 345 - 320 * k);
         cairo_scale(cr, k, k);
-        bedSideView(cr, {.open = s.open});
+        bedSideView(cr, {.taken = s.batteryTaken,
+                         .keyOnPillow = s.keyOnPillow,
+                         .open = s.open,
+                         .detail = s.pillowUp});
         cairo_restore(cr);
     }
     // The corner cupboard of wall 3, the same one, seen from here at a slant:

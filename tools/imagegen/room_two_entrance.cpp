@@ -17,9 +17,8 @@ constexpr Rgb kStone = rgb(0x9EA3A6);
 constexpr Rgb kStoneGrout = rgb(0x878C90);
 constexpr Rgb kCabinet = kWood;  // the shoe cabinet, like the kitchen cupboards
 
-// How the exit door's lock shows: up close, shut or unlocked; from across the
-// hall it is too small to tell (no key slot, the lamp not told apart).
-enum class ExitLock { TooSmall, Shut, Unlocked };
+// How the exit door's lock shows, up close and from across the hall alike.
+enum class ExitLock { Shut, Unlocked };
 
 // The exit door's face in the box (x, y, w, h): steel panel, lever handle,
 // lock cylinder with a keyhole, the lock's lamp (red shut, green unlocked),
@@ -51,7 +50,6 @@ void exitDoorFace(cairo_t* cr, double x, double y, double w, double h, ExitLock 
     cairo_set_source(cr, p);
     cairo_fill(cr);
     cairo_pattern_destroy(p);
-    if (lock == ExitLock::TooSmall) return;
     cairo_save(cr);
     cairo_translate(cr, hx, ly);
     if (unlocked) cairo_rotate(cr, M_PI / 2);  // the key slot turned a quarter
@@ -212,7 +210,7 @@ void paintEntranceWall(cairo_t* cr, const Switches& s) {
     fillRect(cr, 150, 384, 350, 16, rgb(0xB58A5E));
     {
         ObjectScope door(cr, obj::ExitDoor);
-        exitDoorFace(cr, 206, 34, 230, 266, ExitLock::TooSmall);
+        exitDoorFace(cr, 206, 34, 230, 266, s.exitUnlocked ? ExitLock::Unlocked : ExitLock::Shut);
     }
     {
         ObjectScope shoes(cr, obj::Shoes);
@@ -222,15 +220,13 @@ void paintEntranceWall(cairo_t* cr, const Switches& s) {
     // door, as the door's close view shows them
     umbrellaStand(cr, 172, 300, 0.3);
     shoeCabinetAt(cr, 450, 300, 56.0 / 464, Drawer::TooSmall);
-    // around the corner on the right: the kitchen counter
+    // around the corner on the right: the near end of the kitchen wall, the
+    // stove counter under its hood, as that wall shows it (the sink and its
+    // towel lie further along, out of sight from here)
     strokeLine(cr, 510, 14, 510, 300, shade(kWall, -0.2), 2);
-    kitchenCounter(cr, 530, 800, false);
     {
-        ObjectScope towel(cr, obj::Towel);
-        chromeRect(cr, 600, 150, 60, 10, 4);  // a towel rail on the kitchen side
-        roundedRect(cr, 610, 158, 40, 44, 4);
-        setColour(cr, rgb(0xF4C87A));
-        cairo_fill(cr);
+        ObjectScope counter(cr, obj::Counter, ObjectScope::Whole);
+        kitchenCounter(cr, 550, 800);
     }
     // the passage to the toilet on the left, seen in perspective: the toilet
     // door takes most of its wall, as the toilet wall shows it

@@ -26,6 +26,7 @@ struct Switches {
     bool open = false;
     bool running = false;
     bool detail = false;
+    bool exitUnlocked = false;  // the entrance wall: the exit door's lock open
 };
 
 // A wall seen straight on: white ceiling band, mint wall, skirting 300..312

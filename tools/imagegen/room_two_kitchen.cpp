@@ -1,5 +1,5 @@
 // The kitchen wall: stove under its range hood, the cupboard below it, a dish
-// cabinet, and a small wash basin with a tap; and their close views.
+// cabinet, and the sink counter with its tap; and their close views.
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -13,7 +13,6 @@ namespace roomtwo {
 namespace {
 
 constexpr Rgb kHob = rgb(0x2B2E33);
-constexpr Rgb kPorcelain = rgb(0xF6F7F8);
 constexpr Rgb kSplashTile = rgb(0xF3F5F2);
 constexpr Rgb kWater = rgb(0x9FD3F0);
 
@@ -111,7 +110,7 @@ void rangeHood(cairo_t* cr, double cx, double top, double bottom, double halfTop
     chromeRect(cr, cx - halfBottom, bottom - lip, 2 * halfBottom, lip, 2);
 }
 
-// Wash basin with its wall tap, seen on the wall (small) or up close.
+// The sink's wall tap, seen on the wall (small) or up close.
 void tapBody(cairo_t* cr, double x, double y, double scale, bool running) {
     ObjectScope tap(cr, obj::Tap);
     cairo_save(cr);
@@ -155,22 +154,20 @@ void waterStream(cairo_t* cr, double x, double y, double sx, double sy) {
     cairo_restore(cr);
 }
 
-void washBasin(cairo_t* cr, double cx, double rimY, double rx, double ry) {
-    ellipsePath(cr, cx + 4, rimY + ry * 0.9, rx * 0.95, ry * 0.7);
-    setColour(cr, rgb(0x000000), 0.12);
-    cairo_fill(cr);
-    cairo_move_to(cr, cx - rx, rimY);
-    cairo_curve_to(cr, cx - rx, rimY + ry * 2.4, cx + rx, rimY + ry * 2.4, cx + rx, rimY);
-    cairo_close_path(cr);
-    fillPathGradient(cr, rimY, rimY + ry * 2, kPorcelain, shade(kPorcelain, -0.15));
-    fillEllipse(cr, cx, rimY, rx, ry, kPorcelain);
-    ellipsePath(cr, cx, rimY + ry * 0.12, rx * 0.88, ry * 0.78);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, rimY - ry, 0, rimY + ry);
-    cairo_pattern_add_color_stop_rgb(p, 0, 0.78, 0.80, 0.82);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0.95, 0.96, 0.97);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+// The kitchen sink up close, seen from above: the worktop with the steel
+// bowl set into it and the drain in its floor under the tap's nozzle.
+void kitchenSink(cairo_t* cr) {
+    fillGradient(cr, 0, 230, 800, 170, shade(kWorktop, 0.3), shade(kWorktop, 0.05));
+    strokeLine(cr, 0, 231, 800, 231, shade(kWorktop, -0.3), 2);
+    floorShadow(cr, 382, 344, 300, 8, 0.2);
+    roundedRect(cr, 78, 240, 604, 100, 14);  // the rim
+    fillPathGradient(cr, 240, 340, rgb(0xE9ECEF), rgb(0xBFC5CB));
+    outline(cr, 78, 240, 604, 100, 14, kLine, 1.5, 0.5);
+    roundedRect(cr, 94, 248, 572, 84, 10);  // the bowl: far wall, then floor
+    fillPathGradient(cr, 248, 332, rgb(0x8E959D), rgb(0xC9CED3));
+    roundedRect(cr, 110, 266, 540, 62, 8);
+    fillPathGradient(cr, 266, 328, rgb(0xB3B9BF), rgb(0xD6DADE));
+    strokeLine(cr, 120, 270, 640, 270, rgb(0xFFFFFF), 1.5, 0.5);
 }
 
 // The green teapot of the dish cabinet, its base centred on (cx, baseY),
@@ -250,63 +247,64 @@ void dishCabinetFront(cairo_t* cr, double x, double y, double w, double h) {
 
 // The stove counter: worktop with the hob, cupboard doors below, range hood
 // above; x0..x1 on the wall. Also seen around the corner from the entrance.
-void kitchenCounter(cairo_t* cr, double x0, double x1, bool withHood) {
+void kitchenCounter(cairo_t* cr, double x0, double x1) {
     const double w = x1 - x0;
-    std::optional<ObjectScope> part;
-    if (withHood) {
-        part.emplace(cr, obj::RangeHood);
-        fillRect(cr, x0 + w * 0.35, 14, w * 0.3, 60, rgb(0xD9DDE1));
-        part.emplace(cr, obj::Stove);
-        wallTiles(cr, x0, 112, w, 88, 22, kSplashTile);
-        part.emplace(cr, obj::RangeHood);
-        rangeHood(cr, x0 + w / 2, 66, 118, w * 0.24, w * 0.38);
-    }
-    part.emplace(cr, withHood ? obj::StoveCupboard : obj::Counter);
+    std::optional<ObjectScope> part(std::in_place, cr, obj::RangeHood);
+    fillRect(cr, x0 + w * 0.35, 14, w * 0.3, 60, rgb(0xD9DDE1));
+    part.emplace(cr, obj::Stove);
+    wallTiles(cr, x0, 112, w, 88, 22, kSplashTile);
+    part.emplace(cr, obj::RangeHood);
+    rangeHood(cr, x0 + w / 2, 66, 118, w * 0.24, w * 0.38);
+    part.emplace(cr, obj::StoveCupboard);
     softBox(cr, x0, 212, w, 148, 3, kWhiteUnit);
     fillRect(cr, x0 + 4, 352, w - 8, 10, shade(kWhiteUnit, -0.4));
     const double dw = (w - 18) / 2;
     cupboardDoor(cr, x0 + 6, 226, dw, 122, kWhiteUnit, x0 + 6 + dw - 14, 250);
     cupboardDoor(cr, x0 + 12 + dw, 226, dw, 122, kWhiteUnit, x0 + 12 + dw + 14, 250);
     // worktop and the hob set into it
-    if (withHood) part.emplace(cr, obj::Stove);
+    part.emplace(cr, obj::Stove);
     fillGradient(cr, x0 - 4, 198, w + 8, 16, shade(kWorktop, 0.25), shade(kWorktop, -0.15));
-    if (withHood) {
-        fillPolygon(
-            cr, kHob,
-            {x0 + w * 0.12, 190, x0 + w * 0.88, 190, x0 + w * 0.92, 199, x0 + w * 0.08, 199});
-        kettle(cr, x0 + w * 0.32, 195, w * 0.11);
-        burner(cr, x0 + w * 0.7, 194, w * 0.1);
-        for (int i = 0; i < 3; ++i) {
-            cairo_arc(cr, x0 + w * (0.35 + i * 0.15), 206, 3.5, 0, 2 * M_PI);
-            setColour(cr, kHob);
-            cairo_fill(cr);
-        }
+    fillPolygon(cr, kHob,
+                {x0 + w * 0.12, 190, x0 + w * 0.88, 190, x0 + w * 0.92, 199, x0 + w * 0.08, 199});
+    kettle(cr, x0 + w * 0.32, 195, w * 0.11);
+    burner(cr, x0 + w * 0.7, 194, w * 0.1);
+    for (int i = 0; i < 3; ++i) {
+        cairo_arc(cr, x0 + w * (0.35 + i * 0.15), 206, 3.5, 0, 2 * M_PI);
+        setColour(cr, kHob);
+        cairo_fill(cr);
     }
 }
 
 void paintKitchenWall(cairo_t* cr, const Switches& s) {
     wallBackdrop(cr);
-    kitchenCounter(cr, 36, 258, true);
+    kitchenCounter(cr, 36, 258);
     // the dish cabinet, standing a little forward on the floor
     floorShadow(cr, 402, 362, 130, 10, 0.3);
     dishCabinetFront(cr, 288, 166, 228, 192);
-    // the wash basin with its tap, high on the right
+    // the sink counter on the right: tiles up the wall behind it, the tap on
+    // them over the steel sink set into the worktop, a tea towel draped over
+    // the worktop's edge beside the sink
     std::optional<ObjectScope> sink(std::in_place, cr, obj::Sink);
-    wallTiles(cr, 566, 22, 180, 84, 21, kSplashTile);
-    outline(cr, 566, 22, 180, 84, 2, kLine, 1, 0.3);
-    tapBody(cr, 596, 20, 0.62, s.running);
-    if (s.running) waterStream(cr, 649.3, 67, 0.62, 0.21);
-    washBasin(cr, 656, 108, 96, 14);
-    // the drain pipe down into the floor
-    chromeRect(cr, 648, 134, 14, 50, 4);
-    chromeRect(cr, 648, 176, 40, 12, 5);
-    chromeRect(cr, 676, 176, 12, 124, 4);
+    wallTiles(cr, 548, 40, 234, 158, 21, kSplashTile);
+    outline(cr, 548, 40, 234, 158, 2, kLine, 1, 0.3);
     sink.reset();
-    // a towel on a rail under the basin
+    softBox(cr, 548, 212, 234, 148, 3, kWhiteUnit);
+    fillRect(cr, 552, 352, 226, 10, shade(kWhiteUnit, -0.4));
+    cupboardDoor(cr, 554, 226, 108, 122, kWhiteUnit, 648, 250);
+    cupboardDoor(cr, 668, 226, 108, 122, kWhiteUnit, 682, 250);
+    sink.emplace(cr, obj::Sink);
+    fillGradient(cr, 544, 198, 242, 16, shade(kWorktop, 0.25), shade(kWorktop, -0.15));
+    roundedRect(cr, 634, 194, 132, 9, 3);  // the sink's rim, its far wall inside
+    fillPathGradient(cr, 194, 203, rgb(0xE9ECEF), rgb(0xBFC5CB));
+    fillRect(cr, 640, 196, 120, 4, rgb(0x7C838B));
+    tapBody(cr, 642, 110, 0.62, s.running);
+    if (s.running) waterStream(cr, 695.3, 157, 0.62, 0.21);
+    sink.reset();
     ObjectScope towel(cr, obj::Towel);
-    chromeRect(cr, 560, 190, 60, 6, 3);
     roundedRect(cr, 568, 192, 44, 64, 4);
     fillPathGradient(cr, 192, 192 + 64, rgb(0xF4C87A), rgb(0xE3A94E));
+    strokeLine(cr, 568, 213, 612, 213, shade(rgb(0xE3A94E), -0.2), 1.5, 0.7);  // its fold
+    for (double sy : {238.0, 244.0}) strokeLine(cr, 570, sy, 610, sy, rgb(0xFFF4DC), 2, 0.8);
 }
 
 void paintStove(cairo_t* cr, const Switches&) {
@@ -378,7 +376,7 @@ void paintTap(cairo_t* cr, const Switches& s) {
     fillGradient(cr, 0, 230, 800, 170, shade(kWall, 0.05), shade(kWall, -0.1));
     {
         ObjectScope sink(cr, obj::Sink);
-        washBasin(cr, 380, 235, 300, 62);
+        kitchenSink(cr);
     }
     // drain under the stream
     ellipsePath(cr, 289, 282, 16, 5);

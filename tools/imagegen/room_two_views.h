@@ -9,8 +9,8 @@
 namespace roomtwo {
 
 // The stove counter between x0 and x1 on a wall (worktop at y 198, cupboard
-// doors below, hob and range hood above when withHood).
-void kitchenCounter(cairo_t* cr, double x0, double x1, bool withHood);
+// doors below, hob and range hood above).
+void kitchenCounter(cairo_t* cr, double x0, double x1);
 
 // The kitchen wall and its close views.
 void paintKitchenWall(cairo_t* cr, const Switches& s);  // running (the tap)
@@ -28,7 +28,8 @@ void paintToiletShelf(cairo_t* cr, const Switches& s);  // detail
 void paintCisternLid(cairo_t* cr, const Switches& s);   // taken (pliers)
 
 // The entrance: exit door, shoes, shoe cabinet.
-void paintEntranceWall(cairo_t* cr, const Switches& s);  // open = the toilet's padlock off
+void paintEntranceWall(cairo_t* cr, const Switches& s);  // open = the toilet's padlock off,
+                                                         // exitUnlocked
 void paintShoes(cairo_t* cr, const Switches& s);
 void paintExitDoor(cairo_t* cr, const Switches& s);  // open = unlocked
 void paintShoeCabinet(cairo_t* cr, const Switches& s);

@@ -5,8 +5,8 @@
 #include <limits>
 #include <type_traits>
 
-#include "interactions/hints.h"
 #include "interactions/focus.h"
+#include "interactions/hints.h"
 #include "platform/headless.h"
 #include "presentation/speech.h"
 #include "room/game_fields.h"

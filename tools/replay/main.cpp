@@ -1,4 +1,4 @@
-// escape-replay [--assets DIR] [--shots DIR] [--language en|ja] SCRIPT
+// escape-replay [--assets DIR] [--shots DIR] [--language en|ja] [--answers] SCRIPT
 // escape-replay --counts
 //
 // Runs the game on the headless host and feeds it the script: one line for
@@ -11,7 +11,9 @@
 // items, voice lines and tracks the game has, one "name number" a line, for
 // the checks of the built files. --language shows the texts in English or
 // Japanese (the default, whatever the locale) so that a script can check
-// either.
+// either. --answers prints, before each click of the play scene, what
+// answers there and then and what the click reaches (tools/keys_from_clicks.py
+// turns a script of clicks into one of keys with it).
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -47,7 +49,8 @@ constexpr int ExitUnreadable = 2;
 constexpr off_t MaxScriptBytes = 4 << 20;
 
 int usage() {
-    std::cerr << "usage: escape-replay [--assets DIR] [--shots DIR] [--language en|ja] SCRIPT\n"
+    std::cerr << "usage: escape-replay [--assets DIR] [--shots DIR] [--language en|ja] [--answers] "
+                 "SCRIPT\n"
                  "       escape-replay --counts\n";
     return ExitUnreadable;
 }
@@ -145,6 +148,7 @@ bool runUntilRestart(Replay& replay, const std::string&) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    bool listAnswersAtClicks = false;
     std::string assetsFolder;
     std::string shotsFolder = ".";
     std::string scriptPath;
@@ -157,6 +161,8 @@ int main(int argc, char** argv) {
             i += 4;
         } else if ((arg == "--assets" || arg == "--shots") && i + 1 < argc) {
             (arg == "--assets" ? assetsFolder : shotsFolder) = argv[++i];
+        } else if (arg == "--answers") {
+            listAnswersAtClicks = true;
         } else if (arg == "--language" && i + 1 < argc) {
             const std::optional<Language> language = languageNamed(argv[++i]);
             if (!language) return usage();
@@ -189,6 +195,7 @@ int main(int argc, char** argv) {
     replay.commands = std::move(script.commands);
     replay.shotsFolder = std::filesystem::absolute(shotsFolder);
     replay.out = &std::cout;
+    if (listAnswersAtClicks) replay.answers = &std::cout;
     if (!assetsFolder.empty()) {
         if (chdir(assetsFolder.c_str()) != 0) {
             std::cerr << assetsFolder << ": " << std::strerror(errno) << '\n';

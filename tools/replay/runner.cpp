@@ -2,8 +2,10 @@
 
 #include <system_error>
 
+#include "interactions/targets.h"
 #include "platform/headless.h"
 #include "save_commands.h"
+#include "shell/scenes.h"
 
 namespace {
 
@@ -38,6 +40,28 @@ void shot(Replay& r, const Command& c) {
     }
 }
 
+// What answers now, and what a click at (x, y) reaches: one line, the
+// targets as KIND:INDEX (interactions/targets.h), after the script's line.
+void listAnswers(Replay& r, const Command& c) {
+    if (!r.answers) return;
+    const bool playing = scenes.scene == Scene::Play && scenes.playPhase == ScenePhase::Active;
+    *r.answers << "answers " << c.line << ": scene " << static_cast<int>(scenes.scene)
+               << (playing || endingWaitsForClick() ||
+                           (scenes.scene == Scene::Title && scenes.titlePhase == ScenePhase::Active)
+                       ? " active"
+                       : " waiting")
+               << " view " << static_cast<int>(game.currentView) << ':';
+    if (!playing) {
+        *r.answers << '\n';
+        return;
+    }
+    for (const Answer& a : answersNow())
+        *r.answers << ' ' << static_cast<int>(a.target.kind) << ':' << a.target.index << '@'
+                   << a.aim.x << ',' << a.aim.y;
+    const Target t = targetAt(static_cast<int>(c.x), static_cast<int>(c.y));
+    *r.answers << " reaches " << static_cast<int>(t.kind) << ':' << t.index << '\n';
+}
+
 // Begins commands[next]; true when it needs passes to run.
 bool start(Replay& r, const Command& c) {
     switch (c.kind) {
@@ -48,6 +72,7 @@ bool start(Replay& r, const Command& c) {
             return false;
         case CommandKind::Click:
         case CommandKind::Press:
+            listAnswers(r, c);
             setHeadlessTouch(0);
             setMouse(r, static_cast<int>(c.x), static_cast<int>(c.y), LeftButton);
             return true;

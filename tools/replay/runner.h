@@ -13,6 +13,9 @@ struct Replay {
     std::vector<Command> commands;
     std::filesystem::path shotsFolder;
     std::ostream* out = nullptr;  // where failed expectations are reported
+    // --answers: before each click of the play scene, what answers and what
+    // the click reaches (tools/keys_from_clicks.py reads it)
+    std::ostream* answers = nullptr;
 
     std::size_t next = 0;         // the command running or to run
     bool running = false;         // commands[next] waits for the pass that just ran

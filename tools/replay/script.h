@@ -34,11 +34,37 @@ enum class CommandKind : std::uint8_t {
 
 // The names `key` takes, in the order of PlayerKey (platform/platform.h)
 // from Tab on: the keyboard's keys, the gamepad's buttons, a long touch.
-constexpr std::array<std::string_view, 31> keyNames{
-    "Tab",    "ShiftTab", "Enter", "Left",  "Right",   "Up",      "Down",   "Backspace",
-    "Escape", "SpaceDown", "SpaceUp", "0",  "1",       "2",       "3",      "4",
-    "5",      "6",        "7",     "8",     "9",       "PadUp",   "PadDown", "PadLeft",
-    "PadRight", "PadA",   "PadB",  "PadY",  "PadLeftShoulder", "PadRightShoulder", "LongPress"};
+constexpr std::array<std::string_view, 31> keyNames{"Tab",
+                                                    "ShiftTab",
+                                                    "Enter",
+                                                    "Left",
+                                                    "Right",
+                                                    "Up",
+                                                    "Down",
+                                                    "Backspace",
+                                                    "Escape",
+                                                    "SpaceDown",
+                                                    "SpaceUp",
+                                                    "0",
+                                                    "1",
+                                                    "2",
+                                                    "3",
+                                                    "4",
+                                                    "5",
+                                                    "6",
+                                                    "7",
+                                                    "8",
+                                                    "9",
+                                                    "PadUp",
+                                                    "PadDown",
+                                                    "PadLeft",
+                                                    "PadRight",
+                                                    "PadA",
+                                                    "PadB",
+                                                    "PadY",
+                                                    "PadLeftShoulder",
+                                                    "PadRightShoulder",
+                                                    "LongPress"};
 static_assert(keyNames.size() + 1 == static_cast<std::size_t>(PlayerKey::Count),
               "keyNames: one name per PlayerKey");
 

@@ -8,6 +8,7 @@
 
 #include "interactions/remarks.h"
 #include "interactions/remarks_english.h"
+#include "interactions/target_names.h"
 #include "room/lock_combinations.h"
 #include "shell/screen_texts.h"
 
@@ -24,9 +25,15 @@ int main() {
     std::string message;
     for (const RemarkLine& line : remarkLines) message += line.text;
     for (const RemarkLine& line : remarkLinesEnglish) message += line.text;
-    // The Latin face (bold): the English remarks.
+    // ...and the names the keys' focus shows on the message line.
+    for (const Bilingual& name : allTargetNames) {
+        message += name.japanese;
+        message += name.english;
+    }
+    // The Latin face (bold): the English remarks and names.
     std::string latin;
     for (const RemarkLine& line : remarkLinesEnglish) latin += line.text;
+    for (const Bilingual& name : allTargetNames) latin += name.english;
     std::printf("%s\n%s\n%s\n%s\n", dial.c_str(), fixed.c_str(), message.c_str(), latin.c_str());
     return 0;
 }
