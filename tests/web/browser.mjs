@@ -462,8 +462,9 @@ async function waitForKeysFrame(page, name) {
   return last;
 }
 
-// The keyboard, touch and a gamepad, in a game of its own, against the
-// frames escape-replay made with the same keys (tests/web/reference_keys.txt):
+// The pointer's shapes, the keyboard, touch and a gamepad, in a game of its
+// own, against the frames escape-replay made with the same keys
+// (tests/web/reference_keys.txt):
 // the page only passes the player's keys on, and the game does with them
 // what it does on the desktop. A touch held on the right edge strip shows
 // the reveal and clicks nothing; a mouse click just beside the left strip
@@ -481,6 +482,23 @@ async function playerInput(errors) {
   await waitForPicture(page, 'title', 0, 500, 1);
   await page.mouse.click(Width / 2, Height / 2);
   await waitForPicture(page, 'wall0', 0, 400, 1);
+
+  // The pointer's shape over an edge strip, the picture on the wall, and
+  // the bare wall; then back where the title was clicked.
+  const shapes = [];
+  for (const [x, y, want] of [[785, 200, 'e-resize'], [15, 200, 'w-resize'], [392, 94, 'pointer'], [600, 100, 'default'], [400, 300, '']]) {
+    await page.mouse.move(x, y);
+    if (!want) break;
+    const shape = await page.waitForFunction((want) => {
+      const cursor = document.getElementById('screen').style.cursor;
+      return (want === 'default' ? cursor === want : cursor.endsWith(want)) && cursor;
+    }, { timeout: 5000 }, want).then((h) => h.jsonValue(), () => 'not ' + want);
+    shapes.push(shape.startsWith('url(') ? 'an arrow cursor, else ' + shape.split(', ').pop() : shape);
+  }
+  check(shapes.every((shape) => !shape.startsWith('not ')),
+    `the pointer is an arrow pointing the way over the right and left strips, a hand over the picture on the wall, the arrow elsewhere (${shapes.join('; ')})`);
+  // A move seen in the same pass as a key would hide the ring the key shows.
+  await pause(300);
 
   const keyed = [];
   for (const [key, name] of [['Tab', 'keys_tab'], ['Enter', 'keys_enter'], ['Backspace', 'keys_back'],
@@ -575,6 +593,8 @@ async function playerInput(errors) {
   // A phone held sideways: the 800 x 600 picture is 520 x 390 between bars of 162.
   await page.setViewport({ width: 844, height: 390, deviceScaleFactor: 3, hasTouch: true });
   await page.waitForFunction(() => document.getElementById('screen').style.width === '520px', { timeout: Waiting });
+  // The pointer's place on the smaller picture is a move: seen before the key.
+  await pause(300);
   const shownButtons = () => page.evaluate(() => Object.fromEntries(['way-left', 'way-right', 'way-back'].map((id) => {
     const button = document.getElementById(id);
     const r = button.getBoundingClientRect();
@@ -602,6 +622,7 @@ async function playerInput(errors) {
   check(up < 1 && down < 1 && back && back.w >= 44 && back.x >= 844 - 162,
     `on the ceiling only "back" shows, and its tap comes back down (mean differences ${up.toFixed(2)}, ${down.toFixed(2)}; ${JSON.stringify(ceiling)})`);
   await page.setViewport({ width: Width, height: Height, deviceScaleFactor: 1, hasTouch: true });
+  await page.waitForFunction(() => document.getElementById('screen').style.width === '800px', { timeout: Waiting });
   const desktop = await shownButtons();
   check(Object.values(desktop).every((b) => b === null), `without bars no button shows beside the picture (${JSON.stringify(desktop)})`);
 
