@@ -11,8 +11,10 @@ rm -rf "$out"
 mkdir -p "$out"
 
 ESCAPE_DESKTOP_BUILD=$build bash "$source_dir/tools/web/build.sh" "$build/web"
-SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy "$build/escape-replay" --assets "$build" \
-  --shots "$out/reference" "$source_dir/tests/web/reference.txt"
+for script in reference reference_keys; do
+  SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy "$build/escape-replay" --assets "$build" \
+    --shots "$out/reference" "$source_dir/tests/web/$script.txt"
+done
 for language in en ja; do
   shots=$out/reference
   [ "$language" = en ] || shots=$out/reference/$language

@@ -444,6 +444,203 @@ async function fallbackDecoder() {
   await context.close();
 }
 
+const pause = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// Waits until the canvas shows a frame of tests/web/reference_keys.txt,
+// above the message line (its text is in the browser's language): the
+// picture, and its top rows alone, where a ring round the ceiling would be
+// lost in the whole. Answers the larger difference.
+async function waitForKeysFrame(page, name) {
+  const png = reference(name);
+  const until = Date.now() + Waiting;
+  let last = Infinity;
+  while (Date.now() < until) {
+    last = Math.max(await difference(page, png, 0, 40), await difference(page, png, 0, 300));
+    if (last < 1) return last;
+    await pause(100);
+  }
+  return last;
+}
+
+// The pointer's shapes, the keyboard, touch and a gamepad, in a game of its
+// own, against the frames escape-replay made with the same keys
+// (tests/web/reference_keys.txt):
+// the page only passes the player's keys on, and the game does with them
+// what it does on the desktop. A touch held on the right edge strip shows
+// the reveal and clicks nothing; a mouse click just beside the left strip
+// misses it, a tap there turns (a finger's tolerance). A gamepad (made up in
+// the page) presses each key once per press, the stick with some slack, and
+// the page asks for no animation frames while no pad is connected. In a
+// phone's window held sideways the buttons beside the picture show,
+// finger-sized, those whose ways lead somewhere: "turn right" turns, "back"
+// comes down from the ceiling. The page keeps the game's keys from
+// the browser: Tab leaves the focus where it is, and nothing of them scrolls.
+async function playerInput(errors) {
+  const { context, page } = await freshPage();
+  page.on('pageerror', (error) => errors.push(`page (player's keys): ${error.message}`));
+  await page.goto(url, { waitUntil: 'load', timeout: Waiting });
+  await waitForPicture(page, 'title', 0, 500, 1);
+  await page.mouse.click(Width / 2, Height / 2);
+  await waitForPicture(page, 'wall0', 0, 400, 1);
+
+  // The pointer's shape over an edge strip, the picture on the wall, and
+  // the bare wall; then back where the title was clicked.
+  const shapes = [];
+  for (const [x, y, want] of [[785, 200, 'e-resize'], [15, 200, 'w-resize'], [392, 94, 'pointer'], [600, 100, 'default'], [400, 300, '']]) {
+    await page.mouse.move(x, y);
+    if (!want) break;
+    const shape = await page.waitForFunction((want) => {
+      const cursor = document.getElementById('screen').style.cursor;
+      return (want === 'default' ? cursor === want : cursor.endsWith(want)) && cursor;
+    }, { timeout: 5000 }, want).then((h) => h.jsonValue(), () => 'not ' + want);
+    shapes.push(shape.startsWith('url(') ? 'an arrow cursor, else ' + shape.split(', ').pop() : shape);
+  }
+  check(shapes.every((shape) => !shape.startsWith('not ')),
+    `the pointer is an arrow pointing the way over the right and left strips, a hand over the picture on the wall, the arrow elsewhere (${shapes.join('; ')})`);
+  // A move seen in the same pass as a key would hide the ring the key shows.
+  await pause(300);
+
+  const keyed = [];
+  for (const [key, name] of [['Tab', 'keys_tab'], ['Enter', 'keys_enter'], ['Backspace', 'keys_back'],
+    ['ArrowRight', 'keys_right'], ['ArrowLeft', 'keys_left']]) {
+    await page.keyboard.press(key);
+    keyed.push(`${key} ${(await waitForKeysFrame(page, name)).toFixed(2)}`);
+  }
+  check(keyed.every((k) => Number(k.split(' ')[1]) < 1),
+    `Tab rings the ceiling, Enter goes up to it, Backspace comes back, the arrows turn, as the desktop's keys do (mean differences: ${keyed.join(', ')})`);
+
+  await page.touchscreen.touchStart(785, 200);
+  await pause(700);
+  const reveal = await waitForKeysFrame(page, 'keys_reveal');
+  await page.touchscreen.touchEnd();
+  const unturned = await waitForKeysFrame(page, 'keys_unturned');
+  await page.touchscreen.tap(785, 200);
+  const tapped = await waitForKeysFrame(page, 'keys_tapped');
+  check(reveal < 1 && unturned < 1 && tapped < 1,
+    `a touch held on the right strip shows the reveal and, once it has gone, the same wall (no click); a tap there turns (mean differences ${reveal.toFixed(2)}, ${unturned.toFixed(2)}, ${tapped.toFixed(2)})`);
+
+  await page.mouse.click(38, 200);
+  await pause(1000);
+  const clicked = await waitForKeysFrame(page, 'keys_clicked_beside');
+  await page.touchscreen.tap(38, 200);
+  const tappedBeside = await waitForKeysFrame(page, 'keys_tapped_beside');
+  check(clicked < 1 && tappedBeside < 1,
+    `a click 8 px beside the left strip misses it, a tap there turns (mean differences ${clicked.toFixed(2)}, ${tappedBeside.toFixed(2)})`);
+
+  // A made-up pad with the standard mapping, its keys caught before the
+  // game (which would play them). Each step: buttons held, the stick's x,
+  // and the keys it should press.
+  const framesWithoutPad = await page.evaluate(async () => {
+    let frames = 0;
+    const ask = window.requestAnimationFrame;
+    window.requestAnimationFrame = (f) => { ++frames; return ask.call(window, f); };
+    await new Promise((r) => setTimeout(r, 500));
+    window.requestAnimationFrame = ask;
+    return frames;
+  });
+  await page.evaluate(() => {
+    const buttons = Array.from({ length: 17 }, () => ({ pressed: false, value: 0 }));
+    window.madePad = { index: 0, id: 'made up', mapping: 'standard', connected: true, axes: [0, 0, 0, 0], buttons };
+    window.padsNow = [window.madePad];
+    Object.defineProperty(navigator, 'getGamepads', { value: () => window.padsNow, configurable: true });
+    window.padKeys = [];
+    window.gameKey = Module._pagePlayerKey;
+    Module._pagePlayerKey = (key, gesture) => {
+      const name = Object.keys(Module.playerKeys).find((k) => Module.playerKeys[k] === key);
+      window.padKeys.push(gesture ? name + ' (gesture)' : name);
+    };
+    window.dispatchEvent(new Event('gamepadconnected'));
+  });
+  const padSteps = [
+    [[5], 0, ['PadRightShoulder']],
+    [[5], 0, []],  // still held: no second press
+    [[], 0, []],
+    [[0, 1, 3, 4, 9], 0, ['PadA', 'PadB', 'PadY', 'PadLeftShoulder', 'Enter']],
+    [[], 0, []],
+    [[15], 0.6, ['PadRight']],  // the d-pad and the stick together: one press
+    [[], 0.4, []],  // the stick not yet let go
+    [[], 0.2, []],
+    [[], 0.6, ['PadRight']],
+    [[], 0, []],
+    [[12, 13, 14], 0, ['PadUp', 'PadDown', 'PadLeft']],
+    [[], 0, []],
+  ];
+  const padFaults = [];
+  for (const [buttons, x, want] of padSteps) {
+    const got = await page.evaluate(async (buttons, x) => {
+      window.padKeys.length = 0;
+      window.madePad.buttons.forEach((b, i) => { b.pressed = buttons.includes(i); b.value = b.pressed ? 1 : 0; });
+      window.madePad.axes[0] = x;
+      await new Promise((r) => setTimeout(r, 150));
+      return window.padKeys.slice();
+    }, buttons, x);
+    if (got.sort().join() !== want.slice().sort().join()) padFaults.push(`buttons ${buttons} stick ${x}: ${got.join() || 'none'}, not ${want.join() || 'none'}`);
+  }
+  const framesAfterPad = await page.evaluate(async () => {
+    window.padsNow = [];
+    Module._pagePlayerKey = window.gameKey;
+    await new Promise((r) => setTimeout(r, 200));
+    let frames = 0;
+    const ask = window.requestAnimationFrame;
+    window.requestAnimationFrame = (f) => { ++frames; return ask.call(window, f); };
+    await new Promise((r) => setTimeout(r, 500));
+    window.requestAnimationFrame = ask;
+    return frames;
+  });
+  check(!padFaults.length && framesWithoutPad === 0 && framesAfterPad === 0,
+    `a gamepad presses each key once per press, and no animation frame is asked for without one (${padFaults.join('; ') || 'keys as pressed'}; frames without a pad ${framesWithoutPad}, after it went ${framesAfterPad})`);
+
+  // A phone held sideways: the 800 x 600 picture is 520 x 390 between bars of 162.
+  await page.setViewport({ width: 844, height: 390, deviceScaleFactor: 3, hasTouch: true });
+  await page.waitForFunction(() => document.getElementById('screen').style.width === '520px', { timeout: Waiting });
+  // The pointer's place on the smaller picture is a move: seen before the key.
+  await pause(300);
+  const shownButtons = () => page.evaluate(() => Object.fromEntries(['way-left', 'way-right', 'way-back'].map((id) => {
+    const button = document.getElementById(id);
+    const r = button.getBoundingClientRect();
+    return [id, button.style.display === 'none' || !r.width ? null
+      : { x: r.x, y: r.y, w: r.width, h: r.height, label: button.getAttribute('aria-label') }];
+  })));
+  const phone = await shownButtons();
+  const sideways = phone['way-left'] && phone['way-right'] &&
+    [phone['way-left'], phone['way-right']].every((b) => b.w >= 44 && b.h >= 44) &&
+    phone['way-left'].x + phone['way-left'].w <= 162 && phone['way-right'].x >= 844 - 162;
+  check(sideways, `in a phone's window held sideways the buttons beside the picture show, finger-sized, in the bars (${JSON.stringify(phone)})`);
+  if (sideways) {
+    const r = phone['way-right'];
+    await page.touchscreen.tap(r.x + r.w / 2, r.y + r.h / 2);
+  }
+  const turned = await waitForKeysFrame(page, 'keys_button');
+  check(turned < 1, `a tap on "turn right" beside the picture turns as the Right key does (mean difference ${turned.toFixed(2)})`);
+  // Up to the ceiling, whose only way is back down.
+  await page.keyboard.press('Enter');
+  const up = await waitForKeysFrame(page, 'keys_up');
+  const ceiling = await shownButtons();
+  const back = ceiling['way-back'];
+  if (back && !ceiling['way-left'] && !ceiling['way-right']) await page.touchscreen.tap(back.x + back.w / 2, back.y + back.h / 2);
+  const down = await waitForKeysFrame(page, 'keys_down');
+  check(up < 1 && down < 1 && back && back.w >= 44 && back.x >= 844 - 162,
+    `on the ceiling only "back" shows, and its tap comes back down (mean differences ${up.toFixed(2)}, ${down.toFixed(2)}; ${JSON.stringify(ceiling)})`);
+  await page.setViewport({ width: Width, height: Height, deviceScaleFactor: 1, hasTouch: true });
+  await page.waitForFunction(() => document.getElementById('screen').style.width === '800px', { timeout: Waiting });
+  const desktop = await shownButtons();
+  check(Object.values(desktop).every((b) => b === null), `without bars no button shows beside the picture (${JSON.stringify(desktop)})`);
+
+  // The keys the game takes stay in the page; a key it does not take is the browser's.
+  await page.evaluate(() => {
+    window.keysSeen = [];
+    window.addEventListener('keydown', (e) => window.keysSeen.push(`${e.key === ' ' ? 'Space' : e.key}${e.defaultPrevented ? '' : ' (browser)'}`));
+  });
+  for (const key of ['Tab', 'Space', 'ArrowDown', 'Backspace', 'Digit7', 'Enter', 'KeyQ']) await page.keyboard.press(key);
+  await page.keyboard.down('Shift');
+  await page.keyboard.press('Tab');
+  await page.keyboard.up('Shift');
+  const kept = await page.evaluate(() => ({ keys: window.keysSeen.join(', '), focus: document.activeElement.tagName }));
+  check(kept.keys === 'Tab, Space, ArrowDown, Backspace, 7, Enter, q (browser), Shift (browser), Tab' &&
+    kept.focus === 'BODY', `the game's keys stay in the page, the focus where it was (${JSON.stringify(kept)})`);
+  await context.close();
+}
+
 try {
   const floor = mode === 'bench' ? await soundFigures() : 0;
   const page = await browser.newPage();
@@ -547,8 +744,15 @@ try {
   await page.touchscreen.tap(100 + 785, 200);
   const wall2 = await waitForPicture(page, 'wall2', 0, 400, 1);
   check(wall2 < 1, `a tap on the strip of a letterboxed double-density window turns to wall 2 (mean difference ${wall2.toFixed(2)})`);
+  fs.writeFileSync(path.join(outDir, 'wall2_letterboxed.png'),
+    Buffer.from(await page.screenshot({ encoding: 'base64' }), 'base64'));
+  // The bars themselves, without the buttons the page puts in them.
+  const wayButtons = (visibility) => page.evaluate((visibility) => {
+    for (const button of document.querySelectorAll('.way')) button.style.visibility = visibility;
+  }, visibility);
+  await wayButtons('hidden');
   const shot = await page.screenshot({ encoding: 'base64' });
-  fs.writeFileSync(path.join(outDir, 'wall2_letterboxed.png'), Buffer.from(shot, 'base64'));
+  await wayButtons('');
   const bars = await page.evaluate(async (png) => {
     const image = new Image();
     image.src = 'data:image/png;base64,' + png;
@@ -625,6 +829,7 @@ try {
   // cannot decode Ogg Vorbis, each in a game of its own.
   await voiceLatency();
   if (mode === 'test') await fallbackDecoder();
+  if (mode === 'test') await playerInput(errors);
 
   // Pages in contexts of their own: no IndexedDB; the data package cut to
   // half; no escape.wasm.

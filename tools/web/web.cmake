@@ -38,9 +38,10 @@ target_link_options(escape PRIVATE
   # The saved game kept in the page's IndexedDB (web_storage.cpp).
   -lidbfs.js
   # The fallback decoder that the page calls where the browser cannot decode
-  # Ogg Vorbis (web_vorbis.cpp): nothing in the game calls it, so it is named
-  # here to be linked.
-  -sEXPORTED_FUNCTIONS=_main,_webDecodeOpen,_webDecodeChannels,_webDecodeRate,_webDecodeFrames,_webDecodeRead,_webDecodePiece,_webDecodeClose
+  # Ogg Vorbis (web_vorbis.cpp), and the keys the page presses for its
+  # buttons beside the picture and the gamepad (web_keys.cpp): nothing in
+  # the game calls them, so they are named here to be linked.
+  -sEXPORTED_FUNCTIONS=_main,_pagePlayerKey,_webDecodeOpen,_webDecodeChannels,_webDecodeRate,_webDecodeFrames,_webDecodeRead,_webDecodePiece,_webDecodeClose
   "SHELL:--preload-file ${WEB_DATA}/img@/img"
   "SHELL:--preload-file ${WEB_DATA}/sound@/sound"
   "SHELL:--preload-file ${WEB_DATA}/fonts@/fonts")

@@ -60,12 +60,14 @@ void passTimer(void*) {
 bool hostOpen() {
     canvasPixels.assign(static_cast<std::size_t>(platform.width) * platform.height, 0);
     emscripten_set_window_title(platform.title.c_str());
+    clearPlayerKeys();
     startInput();
     return true;
 }
 
 void hostClose() {
     stopInput();
+    clearPlayerKeys();
     canvasPixels.clear();
 }
 

@@ -1,9 +1,11 @@
 // What the web host's files share. Private to src/platform/web/.
 #pragma once
 
-// Listens to the canvas's mouse and touch events (web_input.cpp).
+// Listens to the canvas's mouse and touch events (web_input.cpp) and the
+// page's keys (startKeys, web_keys.cpp, called by startInput).
 void startInput();
 void stopInput();
+void startKeys();
 // Lets the page's sound be heard; called from the first click or tap, the
 // gesture after which browsers allow sound (web_mixer.cpp). Sounds already
 // started are handed over: the music goes on audibly from where it is.

@@ -1,12 +1,16 @@
 // The mouse and touch on the page's canvas, mapped to the game's logical
-// pixels by the same letterbox arithmetic as the desktop window. A tap is a
-// click of the left button at the touched point. The first click or tap also
-// opens the sound device: browsers allow sound only after such a gesture.
-// M mutes and unmutes, as on the desktop.
+// pixels by the same letterbox arithmetic as the desktop window. A tap (let
+// go within half a second, the finger moved no more than 10 CSS pixels) is a
+// click of the left button where the finger came down; a touch held half a
+// second is the player's LongPress key and no click. The first click or the
+// end of the first touch also opens the sound device: browsers allow sound
+// only after such a gesture. The pointer's shape and the ways beside the
+// picture go to the page (page.js). The keyboard is in web_keys.cpp.
 #include <emscripten.h>
+#include <emscripten/eventloop.h>
 #include <emscripten/html5.h>
 
-#include <cstring>
+#include <cmath>
 
 #include "platform/driver.h"
 #include "platform/letterbox.h"
@@ -23,6 +27,26 @@ double pointerX = Away;  // CSS pixels from the canvas's corner
 double pointerY = Away;
 int held = 0;                // game buttons held now
 int pressedSinceSample = 0;  // presses since hostMouseButtons last asked
+bool pressByTouch = false;   // the last press was a tap, not the mouse
+
+// A touch held this long is a long press; one that moves farther is neither
+// a tap nor a long press (a swipe or a slip).
+constexpr double LongPressMs = 500;
+constexpr double TapSlack = 10;  // CSS pixels
+// How far a finger may miss an edge strip, in CSS pixels.
+constexpr double FingerTolerance = 12;
+
+// The touch under way: the first finger down while no other was.
+struct Touch {
+    bool active = false;
+    bool spent = false;  // moved away, a second finger, or its long press told
+    int id = 0;          // the browser's identifier of the finger
+    double x = 0;        // where it came down, CSS pixels from the canvas's corner
+    double y = 0;
+    double startMs = 0;
+    int timer = 0;  // the long press's timeout, 0 when none
+};
+Touch touch;
 
 // DOM buttons (0 left, 1 middle, 2 right) in the game's order (left 1,
 // right 2, middle 4).
@@ -45,11 +69,18 @@ void press(int buttons) {
 }
 
 EM_BOOL onMouse(int type, const EmscriptenMouseEvent* event, void*) {
-    pointerX = event->targetX;
-    pointerY = event->targetY;
+    // The release is heard on the whole window (a press may be let go off the
+    // canvas), where its place is not the canvas's: the pointer stays where
+    // the canvas last saw it (a tap on the page's buttons beside the picture
+    // moves nothing).
+    if (type != EMSCRIPTEN_EVENT_MOUSEUP) {
+        pointerX = event->targetX;
+        pointerY = event->targetY;
+    }
     switch (type) {
         case EMSCRIPTEN_EVENT_MOUSEDOWN:
             press(gameButton(event->button));
+            pressByTouch = false;
             openSoundDevice();
             return EM_TRUE;
         case EMSCRIPTEN_EVENT_MOUSEUP:
@@ -63,21 +94,84 @@ EM_BOOL onMouse(int type, const EmscriptenMouseEvent* event, void*) {
     }
 }
 
-EM_BOOL onTouch(int type, const EmscriptenTouchEvent* event, void*) {
-    for (int i = 0; i < event->numTouches; ++i) {
-        if (event->touches[i].isChanged) {
-            pointerX = event->touches[i].targetX;
-            pointerY = event->touches[i].targetY;
-            break;
+void stopLongPressTimer() {
+    if (touch.timer) emscripten_clear_timeout(touch.timer);
+    touch.timer = 0;
+}
+
+void longPress() {
+    touch.spent = true;
+    pointerX = touch.x;
+    pointerY = touch.y;
+    queuePlayerKey(PlayerKey::LongPress);
+}
+
+void longPressDue(void*) {
+    touch.timer = 0;
+    if (touch.active && !touch.spent) longPress();
+}
+
+void beginTouch(const EmscriptenTouchPoint& point, int fingers) {
+    if (touch.active) {
+        // A second finger: a pinch or a slip, neither tap nor long press.
+        touch.spent = true;
+        stopLongPressTimer();
+        return;
+    }
+    touch = {};
+    touch.active = true;
+    touch.spent = fingers > 1;
+    touch.id = point.identifier;
+    touch.x = point.targetX;
+    touch.y = point.targetY;
+    touch.startMs = emscripten_get_now();
+    if (!touch.spent) touch.timer = emscripten_set_timeout(longPressDue, LongPressMs, nullptr);
+}
+
+void moveTouch(const EmscriptenTouchPoint& point) {
+    if (std::hypot(point.targetX - touch.x, point.targetY - touch.y) <= TapSlack) return;
+    touch.spent = true;
+    stopLongPressTimer();
+}
+
+void endTouch() {
+    stopLongPressTimer();
+    if (!touch.spent) {
+        // A timer late on a busy page: held long enough is still a long press.
+        if (emscripten_get_now() - touch.startMs >= LongPressMs) {
+            longPress();
+        } else {
+            pointerX = touch.x;
+            pointerY = touch.y;
+            press(1);
+            pressByTouch = true;
+            held &= ~1;
         }
     }
-    if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
-        press(1);
-    } else if (type == EMSCRIPTEN_EVENT_TOUCHEND || type == EMSCRIPTEN_EVENT_TOUCHCANCEL) {
-        held &= ~1;
-        // The end of a tap is the gesture that may start sound.
-        if (type == EMSCRIPTEN_EVENT_TOUCHEND) openSoundDevice();
+    touch.active = false;
+}
+
+EM_BOOL onTouch(int type, const EmscriptenTouchEvent* event, void*) {
+    for (int i = 0; i < event->numTouches; ++i) {
+        const EmscriptenTouchPoint& point = event->touches[i];
+        if (!point.isChanged) continue;
+        if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
+            beginTouch(point, event->numTouches);
+            continue;
+        }
+        if (!touch.active || point.identifier != touch.id) continue;
+        if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
+            moveTouch(point);
+        } else if (type == EMSCRIPTEN_EVENT_TOUCHEND) {
+            moveTouch(point);
+            endTouch();
+        } else {
+            touch.spent = true;
+            endTouch();
+        }
     }
+    // The end of a touch is the gesture that may start sound.
+    if (type == EMSCRIPTEN_EVENT_TOUCHEND) openSoundDevice();
     return EM_TRUE;  // no mouse events made up from the touch
 }
 
@@ -86,21 +180,21 @@ EM_BOOL onTouch(int type, const EmscriptenTouchEvent* event, void*) {
 // clang-format off
 EM_JS(int, shownCanvasWidth, (), { return Module.screenSize ? Module.screenSize[0] : 0; });
 EM_JS(int, shownCanvasHeight, (), { return Module.screenSize ? Module.screenSize[1] : 0; });
-// clang-format on
 
-// M alone (no Shift, Ctrl, Alt or Meta), not a held key's repeats.
-EM_BOOL onKey(int, const EmscriptenKeyboardEvent* event, void*) {
-    if (event->repeat || event->shiftKey || event->ctrlKey || event->altKey || event->metaKey)
-        return EM_FALSE;
-    if (std::strcmp(event->key, "m") != 0 && std::strcmp(event->key, "M") != 0) return EM_FALSE;
-    setMuted(!isMuted());
-    return EM_TRUE;
-}
+// The pointer's shape and the page's buttons beside the picture (page.js).
+EM_JS(void, pagePointerShape, (int shape), {
+    if (Module.pointerShape) Module.pointerShape(shape);
+});
+EM_JS(void, pageWays, (int mask), {
+    if (Module.showWays) Module.showWays(mask);
+});
+// clang-format on
 
 }  // namespace
 
 void startInput() {
-    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, onKey);
+    touch = {};
+    startKeys();
     emscripten_set_mousedown_callback(Canvas, nullptr, EM_TRUE, onMouse);
     emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, onMouse);
     emscripten_set_mousemove_callback(Canvas, nullptr, EM_TRUE, onMouse);
@@ -111,7 +205,11 @@ void startInput() {
     emscripten_set_touchcancel_callback(Canvas, nullptr, EM_TRUE, onTouch);
 }
 
-void stopInput() { emscripten_html5_remove_all_event_listeners(); }
+void stopInput() {
+    emscripten_html5_remove_all_event_listeners();
+    stopLongPressTimer();
+    touch = {};
+}
 
 int hostMouseButtons() {
     if (!platform.started) return 0;
@@ -136,12 +234,14 @@ void hostMousePosition(int* x, int* y) {
     *y = logical.y;
 }
 
-void hostPointerShapeChanged(PointerShape) {
-    // The page's arrow stays (shapes to come).
+void hostPointerShapeChanged(PointerShape shape) { pagePointerShape(static_cast<int>(shape)); }
+
+int hostPressTolerance() {
+    if (!pressByTouch) return 0;
+    // The finger's CSS pixels in the game's pixels, as the canvas is shown.
+    const int shown = shownCanvasWidth();
+    if (shown <= 0) return static_cast<int>(FingerTolerance);
+    return static_cast<int>(std::lround(FingerTolerance * platform.width / shown));
 }
 
-int hostPressTolerance() { return 0; }
-
-void hostWaysChanged(int) {
-    // The page's side buttons come later.
-}
+void hostWaysChanged(int mask) { pageWays(mask); }

@@ -10,8 +10,11 @@
 // The game hands each new 800 x 600 frame to Module.showFrame; it goes into
 // the canvas, which has the game's own size and which the browser scales to
 // the window (letterboxed, whole pixels at whole multiples). The page also
-// holds the fullscreen button and the offline copy (sw.js); the sound is
-// sound.js's, played by the browser's own audio nodes.
+// holds the fullscreen button, the pointer's shapes, the buttons beside the
+// picture, the gamepad and the offline copy (sw.js); the sound is
+// sound.js's, played by the browser's own audio nodes. The keyboard, the
+// mouse and touch on the picture are the game's own (web_keys.cpp,
+// web_input.cpp).
 'use strict';
 
 (function () {
@@ -67,6 +70,7 @@
     loading.dataset.message = kind;
     canvas.style.display = 'none';
     fullscreenButton.style.display = 'none';
+    showWays(0);
     statusLine.textContent = japanese;
     const line = document.createElement('span');
     line.className = 'english';
@@ -119,7 +123,82 @@
     const whole = shown.w % Width === 0 && shown.w * Height === shown.h * Width;
     canvas.classList.toggle('whole', whole);
     window.pageScale = { scale: shown.w / Width, filter: whole ? 'nearest' : 'smooth' };
+    placeWayButtons(shown.x / ratio, shown.y / ratio, shown.w / ratio, shown.h / ratio);
   }
+
+  // ---- The pointer's shapes -----------------------------------------------
+
+  // The game's shapes (platform.h, PointerShape) in its order: the arrow, a
+  // hand over what answers a click, and an arrow pointing the way over an
+  // edge strip that leads somewhere, its hot spot at the tip.
+  function wayCursor(degrees, tipX, tipY, fallback) {
+    const svg = '<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">' +
+      '<path transform="rotate(' + degrees + ' 16 16)" d="M2 12h15V5l13 11-13 11v-7H2z" ' +
+      'fill="#fff" stroke="#000" stroke-width="1.5" stroke-linejoin="round"/></svg>';
+    return 'url("data:image/svg+xml,' + encodeURIComponent(svg) + '") ' + tipX + ' ' + tipY + ', ' + fallback;
+  }
+  const cursors = ['default', 'pointer', wayCursor(180, 2, 16, 'w-resize'), wayCursor(0, 30, 16, 'e-resize'),
+    wayCursor(-90, 16, 2, 'n-resize'), wayCursor(90, 16, 30, 's-resize')];
+  Module.pointerShape = (shape) => { canvas.style.cursor = cursors[shape] || 'default'; };
+
+  // ---- The buttons beside the picture -------------------------------------
+
+  // In the bars of a window wider than the picture (a phone held sideways):
+  // turn left in the left bar, turn right in the right one, back under it;
+  // each shown while the game says its way leads somewhere (Module.showWays:
+  // bit 0 left, 1 right, 2 back). A tap is the game's Left, Right or
+  // Backspace key. They take no keyboard focus: the keys are the game's.
+  const language = (navigator.languages && navigator.languages[0]) || navigator.language || '';
+  const japanese = language === '' || /^ja/i.test(language);
+  const wayButtons = [
+    { id: 'way-left', bit: 1, key: 'Left', label: ['左を向く', 'Turn left'] },
+    { id: 'way-right', bit: 2, key: 'Right', label: ['右を向く', 'Turn right'] },
+    { id: 'way-back', bit: 4, key: 'Backspace', label: ['戻る', 'Back'] },
+  ].map((way) => Object.assign(way, { button: document.getElementById(way.id) }));
+  // The smallest button a finger hits surely, the largest worth the room,
+  // and the room kept round it, in CSS pixels.
+  const SmallestButton = 44;
+  const LargestButton = 64;
+  const ButtonMargin = 8;
+  let ways = 0;
+  let buttonsFit = false;
+  for (const way of wayButtons) {
+    way.button.setAttribute('aria-label', way.label[japanese ? 0 : 1]);
+    way.button.title = way.label[japanese ? 0 : 1];
+    if (!japanese) way.button.lang = 'en';
+    way.button.addEventListener('click', () => {
+      way.button.blur();
+      const keys = Module.playerKeys;
+      if (playing && keys && Module._pagePlayerKey) Module._pagePlayerKey(keys[way.key], 1);
+    });
+  }
+  function showWayButtons() {
+    for (const way of wayButtons) {
+      way.button.style.display = buttonsFit && playing && (ways & way.bit) ? 'block' : 'none';
+    }
+  }
+  function showWays(mask) {
+    ways = mask;
+    showWayButtons();
+  }
+  Module.showWays = showWays;
+  // The picture's place in CSS pixels.
+  function placeWayButtons(left, top, width, height) {
+    const right = document.documentElement.clientWidth - left - width;
+    const size = Math.min(LargestButton, Math.floor(Math.min(left, right)) - 2 * ButtonMargin);
+    buttonsFit = size >= SmallestButton && height >= 3 * size;
+    if (buttonsFit) {
+      const place = (way, x, y) => {
+        Object.assign(way.button.style, { left: x + 'px', top: y + 'px', width: size + 'px', height: size + 'px' });
+      };
+      const middle = top + (height - size) / 2;
+      place(wayButtons[0], (left - size) / 2, middle);
+      place(wayButtons[1], left + width + (right - size) / 2, middle);
+      place(wayButtons[2], left + width + (right - size) / 2, top + height - size - 2 * ButtonMargin);
+    }
+    showWayButtons();
+  }
+
   window.addEventListener('resize', layout);
   // A move to a screen of another density changes the ratio without a resize.
   (function watchRatio() {
@@ -138,6 +217,7 @@
       canvas.style.display = 'block';
       document.body.classList.add('playing');
       if (document.fullscreenEnabled) fullscreenButton.style.display = 'block';
+      showWayButtons();
     }
     if (frameTimes.length < 3) frameTimes.push(performance.now());
   }
@@ -150,6 +230,57 @@
   });
   document.addEventListener('fullscreenchange', () => {
     fullscreenButton.style.display = document.fullscreenElement || !playing ? 'none' : 'block';
+  });
+
+  // ---- The gamepad --------------------------------------------------------
+
+  // Read on the display's frames only while a pad is connected: a page
+  // without one polls nothing. A pad with the standard mapping: the d-pad or
+  // the left stick, A, B, Y, the shoulder buttons and Start, each the game's
+  // key once per press (the stick once per push past half way, let go below
+  // a third).
+  const padButtons = [[0, 'PadA'], [1, 'PadB'], [3, 'PadY'], [4, 'PadLeftShoulder'],
+    [5, 'PadRightShoulder'], [9, 'Enter']];
+  const padWays = [['PadLeft', 14, 0, -1], ['PadRight', 15, 0, 1], ['PadUp', 12, 1, -1], ['PadDown', 13, 1, 1]];
+  const StickPushed = 0.5;
+  const StickLetGo = 0.3;
+  const padsHeld = new Map();  // pad index -> the set of its keys held
+  let padPolling = false;
+  function pressed(pad, index) {
+    const button = pad.buttons[index];
+    return Boolean(button && (button.pressed || button.value > 0.5));
+  }
+  function readPads() {
+    const pads = navigator.getGamepads ? Array.from(navigator.getGamepads()).filter((pad) => pad && pad.connected) : [];
+    if (!pads.length) {
+      padPolling = false;
+      padsHeld.clear();
+      return;
+    }
+    const keys = Module.playerKeys;
+    for (const pad of pads) {
+      const before = padsHeld.get(pad.index) || new Set();
+      const now = new Set();
+      for (const [index, key] of padButtons) if (pressed(pad, index)) now.add(key);
+      for (const [key, dpad, axis, sign] of padWays) {
+        const value = (pad.axes[axis] || 0) * sign;
+        if (pressed(pad, dpad) || value > StickPushed || (before.has(key) && value > StickLetGo)) now.add(key);
+      }
+      for (const key of now) {
+        if (!before.has(key) && playing && keys && Module._pagePlayerKey) Module._pagePlayerKey(keys[key], 0);
+      }
+      padsHeld.set(pad.index, now);
+    }
+    requestAnimationFrame(readPads);
+  }
+  function pollPads() {
+    if (padPolling) return;
+    padPolling = true;
+    requestAnimationFrame(readPads);
+  }
+  window.addEventListener('gamepadconnected', pollPads);
+  window.addEventListener('gamepaddisconnected', (event) => {
+    if (event.gamepad) padsHeld.delete(event.gamepad.index);
   });
 
   // ---- One game at a time -------------------------------------------------
