@@ -16,10 +16,12 @@ int lastPointerX = -1, lastPointerY = -1;
 
 bool active(ScenePhase phase) { return phase == ScenePhase::Active; }
 
-void takeKey() {
-    if (focus.pressPasses > 0) return;  // the key before still presses
+// True when a key was taken.
+bool takeKey() {
+    if (focus.pressPasses > 0) return false;  // the key before still presses
     const PlayerKey key = nextPlayerKey();
-    if (key == PlayerKey::NoKey || revealKey(key)) return;
+    if (key == PlayerKey::NoKey) return false;
+    if (revealKey(key)) return true;
     switch (scenes.scene) {
         case Scene::Title:
             if (active(scenes.titlePhase)) titleKey(key, continueOffered());
@@ -34,9 +36,12 @@ void takeKey() {
             if (endingWaitsForClick()) endingKey(key);
             break;
     }
+    return true;
 }
 
-void sampleMouse() {
+// `keyTaken`: a key came in this pass; a move of the pointer in the same
+// pass does not hide the ring the key has just shown.
+void sampleMouse(bool keyTaken) {
     input.prevButtons = input.curButtons;
     if (focus.pressPasses > 0) {
         // A key presses in the mouse's place: down this pass, up the next;
@@ -54,7 +59,7 @@ void sampleMouse() {
     input.mouseY = y;
     input.tolerance = pressTolerance();
     if (x != lastPointerX || y != lastPointerY) {
-        if (lastPointerX != -1 || lastPointerY != -1) pointerMoved();
+        if ((lastPointerX != -1 || lastPointerY != -1) && !keyTaken) pointerMoved();
         lastPointerX = x;
         lastPointerY = y;
     }
@@ -97,8 +102,8 @@ int waysNow() {
 }  // namespace
 
 void takePlayerInput() {
-    takeKey();
-    sampleMouse();
+    const bool keyTaken = takeKey();
+    sampleMouse(keyTaken);
 }
 
 void showAnswers() {
