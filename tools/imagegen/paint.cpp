@@ -191,3 +191,18 @@ void flatBox(cairo_t* cr, double x, double y, double w, double h, double radius,
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
 }
+
+void lampGlare(cairo_t* cr, double x, double y, double w, double h, double radius) {
+    cairo_save(cr);
+    roundedRect(cr, x, y, w, h, radius);
+    cairo_clip(cr);
+    polygon(cr, {x + w * 0.05, y + h, x + w * 0.3, y, x + w * 1.0, y, x + w * 0.75, y + h});
+    cairo_pattern_t* glare = cairo_pattern_create_linear(x, 0, x + w, 0);
+    cairo_pattern_add_color_stop_rgba(glare, 0, 1, 1, 1, 0);
+    cairo_pattern_add_color_stop_rgba(glare, 0.5, 1, 1, 1, 0.55);
+    cairo_pattern_add_color_stop_rgba(glare, 1, 1, 1, 1, 0);
+    cairo_set_source(cr, glare);
+    cairo_fill(cr);
+    cairo_pattern_destroy(glare);
+    cairo_restore(cr);
+}

@@ -34,6 +34,10 @@ void roundedRect(cairo_t* cr, double x, double y, double w, double h, double rad
 void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
 // Polygon path from a flat list of x, y pairs.
 void polygon(cairo_t* cr, std::initializer_list<double> xy);
+// The desk lamp's glare across a lock's plate or wheels at x, y, w x h:
+// a slanted band of light, brightest in its middle, inside the rounded
+// rectangle of `radius`.
+void lampGlare(cairo_t* cr, double x, double y, double w, double h, double radius);
 void fillPolygon(cairo_t* cr, Rgb colour, std::initializer_list<double> xy, double alpha = 1.0);
 void strokeLine(cairo_t* cr, double x1, double y1, double x2, double y2, Rgb colour, double width,
                 double alpha = 1.0);

@@ -215,21 +215,7 @@ void lockBox(cairo_t* cr, double x, double y, double w, double h, bool open) {
             cairo_fill(cr);
         }
     }
-    if (!open) {  // the lamp's glare across the plate
-        cairo_save(cr);
-        roundedRect(cr, px, py, pw, ph, std::max(4.0, ph * 0.08));
-        cairo_clip(cr);
-        polygon(cr, {px + pw * 0.05, py + ph, px + pw * 0.3, py, px + pw * 1.0, py, px + pw * 0.75,
-                     py + ph});
-        cairo_pattern_t* glare = cairo_pattern_create_linear(px, 0, px + pw, 0);
-        cairo_pattern_add_color_stop_rgba(glare, 0, 1, 1, 1, 0);
-        cairo_pattern_add_color_stop_rgba(glare, 0.5, 1, 1, 1, 0.55);
-        cairo_pattern_add_color_stop_rgba(glare, 1, 1, 1, 1, 0);
-        cairo_set_source(cr, glare);
-        cairo_fill(cr);
-        cairo_pattern_destroy(glare);
-        cairo_restore(cr);
-    }
+    if (!open) lampGlare(cr, px, py, pw, ph, std::max(4.0, ph * 0.08));  // across the plate
     dials.reset();
     cairo_restore(cr);
 }
