@@ -11,14 +11,5 @@ rm -rf "$out"
 mkdir -p "$out"
 
 ESCAPE_DESKTOP_BUILD=$build bash "$source_dir/tools/web/build.sh" "$build/web"
-for script in reference reference_keys; do
-  SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy "$build/escape-replay" --assets "$build" \
-    --shots "$out/reference" "$source_dir/tests/web/$script.txt"
-done
-for language in en ja; do
-  shots=$out/reference
-  [ "$language" = en ] || shots=$out/reference/$language
-  SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy "$build/escape-replay" --assets "$build" \
-    --shots "$shots" --language $language "$source_dir/tests/web/reference_english.txt"
-done
+bash "$source_dir/tests/web/references.sh" "$build" "$source_dir" "$out/reference"
 bash "$source_dir/tests/web/run.sh" test "$build/web/site" "$out/reference" "$out"

@@ -55,8 +55,7 @@ done
 
 bench=$(mktemp -d /tmp/pomurin-web-bench.XXXXXX)
 trap 'rm -rf "$bench"' EXIT
-SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy "$desktop/escape-replay" --assets "$desktop" \
-  --shots "$bench/reference" tests/web/reference.txt >/dev/null
+bash tests/web/references.sh "$desktop" "$PWD" "$bench/reference" >/dev/null
 echo "In headless chromium (software drawing, no GPU), machine load: $(uptime | sed 's/.*load average: //')"
 bash tests/web/run.sh bench "$site" "$bench/reference" "$bench" | grep -v '^ok ' | sed 's/^/  /'
 echo "The desktop game on the same machine (tools/benchmark.sh, one run):"
