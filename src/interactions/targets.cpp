@@ -6,7 +6,6 @@
 #include "interactions/hotspots.h"
 #include "interactions/rule_tables.h"
 #include "interactions/target_names.h"
-#include "room/frame_input.h"
 #include "room/hint_state.h"
 #include "room/navigation.h"
 

@@ -530,7 +530,8 @@ async function playerInput(errors) {
   // A made-up pad with the standard mapping, its keys caught before the
   // game (which would play them). Each step: buttons held, the stick's x,
   // and the keys it should press.
-  const framesWithoutPad = await page.evaluate(async () => {
+  // The animation frames the page asks for in half a second.
+  const framesAsked = () => page.evaluate(async () => {
     let frames = 0;
     const ask = window.requestAnimationFrame;
     window.requestAnimationFrame = (f) => { ++frames; return ask.call(window, f); };
@@ -538,6 +539,7 @@ async function playerInput(errors) {
     window.requestAnimationFrame = ask;
     return frames;
   });
+  const framesWithoutPad = await framesAsked();
   await page.evaluate(() => {
     const buttons = Array.from({ length: 17 }, () => ({ pressed: false, value: 0 }));
     window.madePad = { index: 0, id: 'made up', mapping: 'standard', connected: true, axes: [0, 0, 0, 0], buttons };
@@ -576,17 +578,12 @@ async function playerInput(errors) {
     }, buttons, x);
     if (got.sort().join() !== want.slice().sort().join()) padFaults.push(`buttons ${buttons} stick ${x}: ${got.join() || 'none'}, not ${want.join() || 'none'}`);
   }
-  const framesAfterPad = await page.evaluate(async () => {
+  await page.evaluate(async () => {
     window.padsNow = [];
     Module._pagePlayerKey = window.gameKey;
     await new Promise((r) => setTimeout(r, 200));
-    let frames = 0;
-    const ask = window.requestAnimationFrame;
-    window.requestAnimationFrame = (f) => { ++frames; return ask.call(window, f); };
-    await new Promise((r) => setTimeout(r, 500));
-    window.requestAnimationFrame = ask;
-    return frames;
   });
+  const framesAfterPad = await framesAsked();
   check(!padFaults.length && framesWithoutPad === 0 && framesAfterPad === 0,
     `a gamepad presses each key once per press, and no animation frame is asked for without one (${padFaults.join('; ') || 'keys as pressed'}; frames without a pad ${framesWithoutPad}, after it went ${framesAfterPad})`);
 
