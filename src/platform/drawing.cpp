@@ -85,6 +85,7 @@ void fillSpan(int x1, int x2, int y, std::uint32_t colour) {
 
 void clearScreen() {
     if (platform.backBuffer) SDL_FillRect(platform.backBuffer, nullptr, Opaque);
+    platform.pictureOnItsWay = false;  // a new frame begins
 }
 
 void drawRect(int x1, int y1, int x2, int y2, std::uint32_t colour, int filled) {
@@ -201,9 +202,22 @@ void drawCoverage(const SDL_Surface* coverage, int x, int y, std::uint32_t colou
 
 void flipScreen() {
     if (!platform.backBuffer || !platform.presented) return;
+    if (platform.pictureOnItsWay) {
+        // The frame before stays shown until this one can be drawn whole.
+        platform.pictureOnItsWay = false;
+        if (!platform.frameHeld) hostWaitingChanged(true);
+        platform.frameHeld = true;
+        return;
+    }
     // The new frame becomes the presented one without a copy; the back
     // buffer now holds the frame before, to be drawn over whole. (The game
     // flips only frames that changed: see the frame loop's frame key.)
     std::swap(platform.backBuffer, platform.presented);
     hostPresent();
+    if (platform.frameHeld) {
+        platform.frameHeld = false;
+        hostWaitingChanged(false);
+    }
 }
+
+bool frameWaiting() { return platform.frameHeld; }

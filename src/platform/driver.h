@@ -85,6 +85,25 @@ void hostShowError(const char* title, const char* text);
 // initPlatform to show the first, black frame. Shows it.
 void hostPresent();
 
+// --- Files on their way ------------------------------------------------------
+
+// The browser fetches the game's pictures and sounds while the game plays;
+// the other hosts have every file from the start (false, -1, nothing).
+// Whether `path` is one of the game's files still on its way: the host
+// knows it and it has not arrived yet. Asked by the loaders at start-up and
+// again when the file is drawn or played.
+bool hostFileOnItsWay(const char* path);
+// The length in milliseconds of a sound file on its way, from the host's
+// list of files; -1 when the host does not know it.
+std::int64_t hostSoundOnItsWayMs(const char* path);
+// Called when the game needs a file on its way now (a picture to draw, a
+// sound to play): the host brings it before the others.
+void hostFileNeeded(const char* path);
+// Called by flipScreen when it holds a frame back for a picture on its way
+// (true) and when the first whole frame after that shows (false): the host
+// may show that the game waits.
+void hostWaitingChanged(bool waiting);
+
 // --- The player's keys and pointer (common: platform/player_keys.cpp) -------
 
 // Called by a host for each key or button the player pressed (the window's

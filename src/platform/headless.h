@@ -12,6 +12,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -35,6 +37,20 @@ void pressHeadlessKey(PlayerKey key);
 void setHeadlessTouch(int tolerance);
 // The ways the game last told (showWays), for the tests.
 int headlessWays();
+
+// Files held back as if still on their way (as the browser's are while it
+// fetches them): loaded as promised and read when they arrive. Pictures
+// held keep their frames back (flipScreen); a held sound lasts
+// HeldSoundMs until it arrives. With `arriveWhenNeeded`, a held file
+// arrives as soon as the game first needs it (draws or plays it). A new
+// call replaces the list, and forgets what was needed.
+constexpr std::int64_t HeldSoundMs = 1000;
+void holdHeadlessFiles(const std::vector<std::string>& paths, bool arriveWhenNeeded);
+void arriveHeadlessFile(const std::string& path);
+// The held files the game asked for, in the order it first needed them.
+const std::vector<std::string>& headlessNeededFiles();
+// Whether the host shows that the game waits (a frame held back).
+bool headlessWaitingShown();
 
 // 0xRRGGBB of the last presented frame (the frame shown by the latest
 // flipScreen) at (x, y); 0 outside the surface or before any frame.

@@ -55,6 +55,7 @@ int initPlatform() {
     platform.started = true;
     platform.closed = false;
     platform.blendAlpha = 255;
+    platform.pictureOnItsWay = platform.frameHeld = false;
     startSounds();
     startFonts();
     hostPresent();  // black until the first frame

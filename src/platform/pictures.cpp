@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "platform/driver.h"
@@ -27,6 +28,7 @@ constexpr std::size_t DecodedBudget = 24u << 20;
 constexpr std::size_t MaxFileBytes = 16u << 20;
 
 struct Picture {
+    std::string onItsWay;            // the file's path while it has not arrived
     std::vector<std::uint8_t> file;  // the file's bytes, as loaded
     int width;                       // from the file's header
     int height;
@@ -157,16 +159,12 @@ SDL_Surface* decode(const Picture& picture) {
     return converted;
 }
 
-}  // namespace
-
-Handle loadPicture(const char* path, int width, int height) {
-    if (!platform.started || !path) return NoHandle;
-    hostWhileLoading();
-    Picture picture;
-    // A picture that cannot be used counts as missing, with one warning.
+// Reads and checks the picture's file: false, with one warning, when it
+// cannot be used (a picture that cannot be used counts as missing).
+bool readPicture(const char* path, int width, int height, Picture& picture) {
     auto missing = [path](const char* why) {
         std::fprintf(stderr, "warning: %s: %s\n", path, why);
-        return NoHandle;
+        return false;
     };
     if (!readRegularFile(path, picture.file)) return missing("missing or not a regular file");
     if (!declaredSize(picture.file, picture.width, picture.height))
@@ -176,6 +174,38 @@ Handle loadPicture(const char* path, int width, int height) {
     if (width > 0 && (picture.width != width || picture.height != height))
         return missing("not the size the game draws it at");
     picture.file.shrink_to_fit();
+    return true;
+}
+
+// A picture whose file has not arrived: asks for it, and reads it once it
+// is there. False while it is still on its way.
+bool arrived(Picture& picture) {
+    if (hostFileOnItsWay(picture.onItsWay.c_str())) {
+        hostFileNeeded(picture.onItsWay.c_str());  // a host may bring it at once
+        if (hostFileOnItsWay(picture.onItsWay.c_str())) return false;
+    }
+    const std::string path = std::move(picture.onItsWay);
+    picture.onItsWay.clear();
+    // Its size was promised at loading; a file that breaks the promise is
+    // drawn as nothing, like a missing one.
+    if (!readPicture(path.c_str(), picture.width, picture.height, picture)) picture.broken = true;
+    return true;
+}
+
+}  // namespace
+
+Handle loadPicture(const char* path, int width, int height) {
+    if (!platform.started || !path) return NoHandle;
+    hostWhileLoading();
+    Picture picture;
+    if (width > 0 && hostFileOnItsWay(path)) {
+        // Taken at its catalogue size and read when it arrives.
+        picture.onItsWay = path;
+        picture.width = width;
+        picture.height = height;
+    } else if (!readPicture(path, width, height, picture)) {
+        return NoHandle;
+    }
     pictures.push_back(std::move(picture));
     return makeHandle(HandleKind::Image, static_cast<int>(pictures.size()) - 1);
 }
@@ -187,6 +217,10 @@ const SDL_Surface* pictureSurface(Handle image) {
     if (index < 0 || index >= static_cast<int>(pictures.size())) return nullptr;
     Picture& picture = pictures[static_cast<std::size_t>(index)];
     picture.lastUse = ++useCount;
+    if (!picture.onItsWay.empty() && !arrived(picture)) {
+        platform.pictureOnItsWay = true;
+        return nullptr;
+    }
     if (picture.decoded || picture.broken) return picture.decoded;
     makeRoom(static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height) *
              4);

@@ -142,7 +142,14 @@ void clearScreen();
 // the back buffer then holds an older frame, so every frame is drawn whole,
 // from clearScreen on. Each call presents; a frame loop that knows its frame
 // did not change simply does not draw or flip.
+//
+// A frame that drew a picture still on its way (the browser fetches the
+// game's files while it plays) is held back: the frame before stays on the
+// screen, and frameWaiting() answers true until a frame comes whole. The
+// game never shows a frame with a picture missing.
 void flipScreen();
+// True while the last frame flipped was held back for a picture on its way.
+bool frameWaiting();
 // Draws a picture at its natural size with its top-left corner at (x, y),
 // over its whole rectangle (transparent is always 0), blended when setBlend
 // says so. -1 draws nothing.

@@ -27,6 +27,10 @@ struct PlatformState {
     SDL_Surface* backBuffer = nullptr;
     SDL_Surface* presented = nullptr;
     int blendAlpha = 255;  // 255 while no blending is set
+    // A picture drawn since the last flip is still on its way: the frame is
+    // held back (pictures.cpp sets it, flipScreen reads and clears it).
+    bool pictureOnItsWay = false;
+    bool frameHeld = false;  // the last frame flipped was held back
     Handle defaultFont = NoHandle;
     const Mixer* mixer = nullptr;  // set by startSounds
 
@@ -60,7 +64,8 @@ void drawCoverage(const SDL_Surface* coverage, int x, int y, std::uint32_t colou
 
 // The pixels of a loaded picture, ARGB8888 and opaque, decoded now if they
 // are not in the cache (pictures.cpp); null for -1 or a picture whose data
-// cannot be decoded. Valid until the next call.
+// cannot be decoded, or still on its way (then platform.pictureOnItsWay is
+// set and the host asked for the file). Valid until the next call.
 const SDL_Surface* pictureSurface(Handle image);
 
 // Loading and release of each kind, called by initPlatform / shutdownPlatform.

@@ -1,37 +1,24 @@
 // Sounds: the table of Ogg Vorbis voice lines and music the game loaded,
 // each checked and measured here and played by the mixer the host chose at
 // start-up (driver.h).
-#include <vorbis/vorbisfile.h>
-
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/driver.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "platform/platform_state.h"
 #include "platform/sound_volume.h"
+#include "platform/vorbis_length.h"
 
 namespace {
 
-int soundCount = 0;  // sounds loaded since start-up, numbered from 0
+int soundCount = 0;                   // sounds loaded since start-up, numbered from 0
+std::vector<std::string> soundPaths;  // by number
 SoundObserver soundObserver;
-
-// The length of an Ogg Vorbis file from its stream headers, rounded up to a
-// whole millisecond; -1 if the file is not Ogg Vorbis.
-std::int64_t vorbisLengthMs(const char* path) {
-    OggVorbis_File file;
-    if (ov_fopen(path, &file) != 0) return -1;
-    std::int64_t length = -1;
-    ogg_int64_t frames = ov_pcm_total(&file, -1);
-    vorbis_info* info = ov_info(&file, -1);
-    if (frames >= 0 && info && info->rate > 0) {
-        length = (frames * 1000 + info->rate - 1) / info->rate;
-    }
-    ov_clear(&file);
-    return length;
-}
 
 // The mixer's number for a handle, or -1.
 int soundIndex(Handle handle) {
@@ -42,12 +29,14 @@ int soundIndex(Handle handle) {
 Handle load(const char* path, bool streamed) {
     if (!platform.started || !path) return NoHandle;
     hostWhileLoading();
-    std::int64_t length = vorbisLengthMs(path);
+    // A file on its way is measured by the host's list until it arrives.
+    std::int64_t length = hostFileOnItsWay(path) ? hostSoundOnItsWayMs(path) : vorbisLengthMs(path);
     if (length < 0 || !platform.mixer->load(soundCount, path, streamed, length)) {
         std::fprintf(stderr, "warning: %s: %s\n", path,
                      length < 0 ? "missing or not Ogg Vorbis" : "cannot be played");
         return NoHandle;
     }
+    soundPaths.emplace_back(path);
     return makeHandle(HandleKind::Sound, soundCount++);
 }
 
@@ -69,6 +58,7 @@ void releaseSounds() {
     platform.mixer->close();
     platform.mixer = nullptr;
     soundCount = 0;
+    soundPaths.clear();
 }
 
 Handle loadSound(const char* path, int, Handle) { return load(path, false); }
@@ -82,7 +72,11 @@ void setSoundVolume(int level, Handle handle) {
 
 void playSound(Handle handle, int, int) {
     int index = soundIndex(handle);
-    if (index < 0 || !platform.mixer->play(index)) return;
+    if (index < 0) return;
+    // A sound still on its way is heard once it arrives: the host brings it first.
+    const char* path = soundPaths[static_cast<std::size_t>(index)].c_str();
+    if (hostFileOnItsWay(path)) hostFileNeeded(path);
+    if (!platform.mixer->play(index)) return;
     if (soundObserver) soundObserver(handle);
 }
 

@@ -96,7 +96,17 @@ void composeEndingFrame() {
 void waitForNextPass() { sleepUntilNextPass(PassMs); }
 
 void runPass() {
-    takePlayerInput();
+    // A frame held back for a picture on its way (the browser fetches the
+    // pictures while the game plays) is drawn again each pass until it shows
+    // whole; meanwhile the player's clicks and keys wait, so none lands on a
+    // picture the player has not seen, and none is lost.
+    const bool waiting = frameWaiting();
+    if (waiting) {
+        holdPlayerInput();
+        forgetDrawnFrame();
+    } else {
+        takePlayerInput();
+    }
     updateMusic();
     switch (scenes.scene) {  // read once: a switch made now shows from the next pass
         case Scene::Title:
@@ -109,7 +119,7 @@ void runPass() {
             composeEndingFrame();
             break;
     }
-    showAnswers();
+    if (!waiting) showAnswers();  // the pointer and the ways follow the frame shown
     ++shell.frameCounter;
 }
 

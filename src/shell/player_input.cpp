@@ -106,6 +106,8 @@ void takePlayerInput() {
     sampleMouse(keyTaken);
 }
 
+void holdPlayerInput() { input.prevButtons = input.curButtons; }
+
 void showAnswers() {
     setPointerShape(pointerShapeNow());
     showWays(waysNow());

@@ -8,6 +8,11 @@
 // Takes the next key (when no key's press is on its way), then samples the
 // mouse into `input`.
 void takePlayerInput();
+// In place of takePlayerInput while the frame waits for a picture on its
+// way: no new press or key is taken (the platform keeps them, in their
+// order, for the passes after), and a press under way neither repeats nor
+// ends.
+void holdPlayerInput();
 // After the scene ran: the pointer's shape over what it points at, the ways
 // that lead somewhere, the focus's press and reveal moving on.
 void showAnswers();

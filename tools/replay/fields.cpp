@@ -132,6 +132,7 @@ Value readHintShown(const FieldArgs&) { return numberValue(hintSignShown() ? 1 :
 
 Value readPointerShape(const FieldArgs&) { return numberValue(static_cast<int>(pointerShape())); }
 Value readReveal(const FieldArgs&) { return numberValue(revealShown() ? 1 : 0); }
+Value readWaiting(const FieldArgs&) { return numberValue(frameWaiting() ? 1 : 0); }
 Value readWays(const FieldArgs&) { return numberValue(headlessWays()); }
 
 constexpr std::array otherRows{
@@ -183,6 +184,8 @@ constexpr std::array otherRows{
     FieldRow{"revealShown", Format::Number, FieldParams::None, 0, 1, readReveal, nullptr},
     FieldRow{"pointerShape", Format::Number, FieldParams::None, 0, 5, readPointerShape, nullptr},
     FieldRow{"ways", Format::Number, FieldParams::None, 0, 7, readWays, nullptr},
+    // 1 while the frame waits for a picture on its way (`hold`, `arrive`).
+    FieldRow{"waiting", Format::Number, FieldParams::None, 0, 1, readWaiting, nullptr},
 };
 
 // The game record's rows, then the others.

@@ -1,4 +1,4 @@
-// escape-replay [--assets DIR] [--shots DIR] [--language en|ja] [--answers] SCRIPT
+// escape-replay [--assets DIR] [--shots DIR] [--language en|ja] [--answers] [--needs FILE] SCRIPT
 // escape-replay --counts
 //
 // Runs the game on the headless host and feeds it the script: one line for
@@ -13,7 +13,11 @@
 // Japanese (the default, whatever the locale) so that a script can check
 // either. --answers prints, before each click of the play scene, what
 // answers there and then and what the click reaches (tools/keys_from_clicks.py
-// turns a script of clicks into one of keys with it).
+// turns a script of clicks into one of keys with it). --needs FILE plays
+// the script with every file of img/ and sound/ held back as if still on its
+// way (as the browser's are), each arriving the moment the game first needs
+// it, and writes the files into FILE in that order, one path a line (the
+// web build fetches its files in this order, tools/web/site.py).
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,12 +25,15 @@
 #include <sys/wait.h>
 #endif
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "child_run.h"
 #include "fields.h"
@@ -50,9 +57,29 @@ constexpr off_t MaxScriptBytes = 4 << 20;
 
 int usage() {
     std::cerr << "usage: escape-replay [--assets DIR] [--shots DIR] [--language en|ja] [--answers] "
-                 "SCRIPT\n"
+                 "[--needs FILE] SCRIPT\n"
                  "       escape-replay --counts\n";
     return ExitUnreadable;
+}
+
+// Every file of img/ and sound/ under the working folder, as the game names
+// them ("img/view/000.jpg"), sorted.
+std::vector<std::string> dataFiles() {
+    std::vector<std::string> files;
+    std::error_code ec;
+    for (const char* top : {"img", "sound"}) {
+        for (auto it = std::filesystem::recursive_directory_iterator(top, ec);
+             !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+            if (it->is_regular_file(ec)) files.push_back(it->path().generic_string());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+bool writeNeeds(const std::string& path) {
+    std::ofstream out(path);
+    for (const std::string& file : headlessNeededFiles()) out << file << '\n';
+    return static_cast<bool>(out.flush());
 }
 
 int printCounts() {
@@ -152,6 +179,7 @@ int main(int argc, char** argv) {
     std::string assetsFolder;
     std::string shotsFolder = ".";
     std::string scriptPath;
+    std::string needsPath;  // --needs: where the order of the files goes
     if (argc == 2 && std::string_view(argv[1]) == "--counts") return printCounts();
     std::vector<std::string> childRun;  // FIRST PASSED FAILED HANDLE (Windows)
     for (int i = 1; i < argc; ++i) {
@@ -161,6 +189,8 @@ int main(int argc, char** argv) {
             i += 4;
         } else if ((arg == "--assets" || arg == "--shots") && i + 1 < argc) {
             (arg == "--assets" ? assetsFolder : shotsFolder) = argv[++i];
+        } else if (arg == "--needs" && i + 1 < argc) {
+            needsPath = std::filesystem::absolute(argv[++i]).string();
         } else if (arg == "--answers") {
             listAnswersAtClicks = true;
         } else if (arg == "--language" && i + 1 < argc) {
@@ -212,6 +242,18 @@ int main(int argc, char** argv) {
         }
     }
 
+    if (!needsPath.empty()) {
+        if (!childRun.empty() || nextRestart(replay, 0) < replay.commands.size()) {
+            std::cerr << "escape-replay: --needs takes a script without restart\n";
+            return ExitUnreadable;
+        }
+        holdHeadlessFiles(dataFiles(), true);
+    } else {
+        std::vector<std::string> held;
+        for (const Command& c : replay.commands)
+            if (c.kind == CommandKind::Hold) held.push_back(c.name);
+        holdHeadlessFiles(held, false);
+    }
     observeStartedSounds(noteStartedSound);
     selectHeadlessHost([&replay] { return replayBetweenPasses(replay); });
     if (!childRun.empty()) {
@@ -233,6 +275,10 @@ int main(int argc, char** argv) {
     }
     int gameExit = runOnce(replay);
     observeStartedSounds({});
+    if (!needsPath.empty() && gameExit == 0 && !writeNeeds(needsPath)) {
+        std::cerr << needsPath << ": cannot be written\n";
+        return ExitUnreadable;
+    }
     if (gameExit != 0) {
         std::cerr << "escape-replay: the game did not start (exit code " << gameExit << ")\n";
         return ExitUnreadable;

@@ -108,6 +108,10 @@ bool start(Replay& r, const Command& c) {
             return false;
         case CommandKind::Close:
         case CommandKind::Restart:
+        case CommandKind::Hold:  // held from the start of the run (main.cpp)
+            return false;
+        case CommandKind::Arrive:
+            arriveHeadlessFile(c.name);
             return false;
         case CommandKind::Saving:
         case CommandKind::SaveFile:

@@ -301,8 +301,22 @@ constexpr std::array commandNames{
     CommandName{"shot", CommandKind::Shot},         CommandName{"close", CommandKind::Close},
     CommandName{"saving", CommandKind::Saving},     CommandName{"restart", CommandKind::Restart},
     CommandName{"savefile", CommandKind::SaveFile}, CommandName{"key", CommandKind::Key},
-    CommandName{"tap", CommandKind::Tap},
+    CommandName{"tap", CommandKind::Tap},           CommandName{"hold", CommandKind::Hold},
+    CommandName{"arrive", CommandKind::Arrive},
 };
+
+// A file of the game's data as the game names it: under img/ or sound/,
+// plain names between the slashes.
+bool isDataPath(std::string_view path) {
+    if (!path.starts_with("img/") && !path.starts_with("sound/")) return false;
+    std::size_t at = 0;
+    while (at <= path.size()) {
+        std::size_t slash = std::min(path.find('/', at), path.size());
+        if (!isPlainFileName(path.substr(at, slash - at))) return false;
+        at = slash + 1;
+    }
+    return true;
+}
 
 std::string badPasses(const Token& t) {
     return "bad number of passes " + quoted(t.text) + ": 0.." + std::to_string(MaxPasses) +
@@ -353,6 +367,14 @@ std::optional<std::string> parseCommand(const std::vector<Token>& tokens, Comman
             cmd.y = *y;
             return std::nullopt;
         }
+        case CommandKind::Hold:
+        case CommandKind::Arrive:
+            if (argc != 1) return usage(word + " PATH");
+            if (tokens[1].quoted || !isDataPath(tokens[1].text))
+                return "bad file " + quoted(tokens[1].text) +
+                       ": a path under img/ or sound/ (\"img/view/011.jpg\")";
+            cmd.name = tokens[1].text;
+            return std::nullopt;
         case CommandKind::Release:
         case CommandKind::Close:
         case CommandKind::Restart:
@@ -446,6 +468,12 @@ Script parseScript(std::string_view text) {
             return script;
         }
         closed = cmd.kind == CommandKind::Close;
+        // What is on its way is so from the start: the game loads it then.
+        if (cmd.kind == CommandKind::Hold && !script.commands.empty() &&
+            script.commands.back().kind != CommandKind::Hold) {
+            script.error = ScriptError{line, "hold comes before every other command"};
+            return script;
+        }
         script.commands.push_back(std::move(cmd));
     }
     return script;

@@ -30,6 +30,9 @@ enum class CommandKind : std::uint8_t {
     // The player's other inputs:
     Key,  // key NAME: a key, a pad's button or a touch gesture, then two passes
     Tap,  // tap X Y: a click made with a finger (a finger's tolerance at the strips)
+    // Files on their way, as the browser's are while it fetches them:
+    Hold,    // hold PATH: before every other command; on its way from the start
+    Arrive,  // arrive PATH: it arrives now
 };
 
 // The names `key` takes, in the order of PlayerKey (platform/platform.h)
@@ -91,7 +94,7 @@ struct Command {
     std::int64_t y = 0;
     FieldRef field;
     Value value;
-    std::string name;  // shot; saving: the folder; savefile: what to do
+    std::string name;  // shot; saving: the folder; savefile: what to do; hold, arrive: the file
 };
 
 struct ScriptError {

@@ -1,11 +1,11 @@
 # The web build, configured by tools/web/build.sh with Emscripten's emcmake:
 # the game's own code with the web host (src/platform/web/), linked against the libraries that
-# tools/web/deps.sh built (WEB_DEPS), with img/, sound/ and fonts/ from
-# WEB_DATA packed into escape.data.
+# tools/web/deps.sh built (WEB_DEPS). The game's pictures, sounds and fonts
+# are no part of the link: the page fetches each on its own and writes it
+# into the game's file system (tools/web/site/page.js, web_files.cpp).
 set(WEB_DEPS "" CACHE PATH "Prefix of the web build's libraries (tools/web/deps.sh)")
-set(WEB_DATA "" CACHE PATH "Folder holding img/, sound/ and fonts/ for the data package")
-if(NOT WEB_DEPS OR NOT WEB_DATA)
-  message(FATAL_ERROR "The web build needs -DWEB_DEPS=... and -DWEB_DATA=... (tools/web/build.sh)")
+if(NOT WEB_DEPS)
+  message(FATAL_ERROR "The web build needs -DWEB_DEPS=... (tools/web/build.sh)")
 endif()
 
 add_compile_options(-Os)
@@ -42,7 +42,6 @@ target_link_options(escape PRIVATE
   # buttons beside the picture and the gamepad (web_keys.cpp): nothing in
   # the game calls them, so they are named here to be linked.
   -sEXPORTED_FUNCTIONS=_main,_pagePlayerKey,_webDecodeOpen,_webDecodeChannels,_webDecodeRate,_webDecodeFrames,_webDecodeRead,_webDecodePiece,_webDecodeClose
-  "SHELL:--preload-file ${WEB_DATA}/img@/img"
-  "SHELL:--preload-file ${WEB_DATA}/sound@/sound"
-  "SHELL:--preload-file ${WEB_DATA}/fonts@/fonts")
-set_property(TARGET escape APPEND PROPERTY LINK_DEPENDS ${WEB_DATA}/stamp)
+  # The page writes the game's files into its file system as they arrive.
+  -sFORCE_FILESYSTEM=1
+  -sEXPORTED_RUNTIME_METHODS=FS)

@@ -3,7 +3,10 @@
 // sleeps, the mouse is whatever the tool scripted, and the tool's
 // between-passes step stands in for the window's messages.
 #include <algorithm>
+#include <set>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/driver.h"
 #include "platform/headless.h"
@@ -17,6 +20,11 @@ int scriptedY = 0;
 int scriptedButtons = 0;
 int scriptedTolerance = 0;
 int shownWays = 0;
+// The files the tool holds back, as if on their way, and what came of it.
+std::set<std::string> held;
+bool arriveWhenNeeded = false;
+std::vector<std::string> needed;
+bool waitingShown = false;
 
 }  // namespace
 
@@ -86,5 +94,29 @@ void setHeadlessTouch(int tolerance) { scriptedTolerance = tolerance; }
 void pressHeadlessKey(PlayerKey key) { queuePlayerKey(key); }
 
 int headlessWays() { return shownWays; }
+
+bool hostFileOnItsWay(const char* path) { return held.contains(path); }
+
+std::int64_t hostSoundOnItsWayMs(const char*) { return HeldSoundMs; }
+
+void hostFileNeeded(const char* path) {
+    if (std::find(needed.begin(), needed.end(), path) == needed.end()) needed.emplace_back(path);
+    if (arriveWhenNeeded) held.erase(path);
+}
+
+void hostWaitingChanged(bool waiting) { waitingShown = waiting; }
+
+void holdHeadlessFiles(const std::vector<std::string>& paths, bool arrive) {
+    held = {paths.begin(), paths.end()};
+    arriveWhenNeeded = arrive;
+    needed.clear();
+    waitingShown = false;
+}
+
+void arriveHeadlessFile(const std::string& path) { held.erase(path); }
+
+const std::vector<std::string>& headlessNeededFiles() { return needed; }
+
+bool headlessWaitingShown() { return waitingShown; }
 
 std::int64_t headlessClockMs() { return virtualMs; }

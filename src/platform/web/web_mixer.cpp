@@ -3,7 +3,8 @@
 // mixed here. The game says which sound starts (from where, for the music
 // heard at the first gesture), stops, at what level, and whether all is
 // muted; the page plays each sound from a buffer it decodes once, on the
-// sound's first start.
+// sound's first start (once its file has arrived: a sound still on its way
+// is fetched at once and heard from when it is there).
 //
 // Browsers let a page make sound only after the player's first click or
 // tap, so until then every sound keeps time on the virtual mixer and nobody
@@ -36,7 +37,7 @@ bool pageOpen = false;
 // clang-format off
 EM_JS(void, pageLoad, (int index, const char* path, int streamed), {
     const name = UTF8ToString(path);
-    Module.pageSound.load(index, name, Boolean(streamed), () => FS.readFile(name));
+    Module.pageSound.load(index, name, Boolean(streamed), () => Module.data.read(name));
 });
 
 EM_JS(void, pageVolume, (int index, double gain), {

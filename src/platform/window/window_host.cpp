@@ -708,3 +708,16 @@ int hostPressTolerance() {
 void hostWaysChanged(int) {
     // No buttons beside the picture on the desktop.
 }
+
+// Every file of the data folder is there from the start.
+bool hostFileOnItsWay(const char*) { return false; }
+
+std::int64_t hostSoundOnItsWayMs(const char*) { return -1; }
+
+void hostFileNeeded(const char*) {
+    // Nothing is on its way.
+}
+
+void hostWaitingChanged(bool) {
+    // Never held back: nothing is on its way.
+}

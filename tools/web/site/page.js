@@ -1,11 +1,21 @@
 // The page around the game. Before the game starts it makes sure the game
 // can run here: served over the web (not a file), a browser with
-// WebAssembly, no other tab already playing on the same save, and a complete
-// download: escape.wasm and the data package are fetched here, with the
-// loading bar, and checked against the sizes and checksums written into the
-// page when the site was built (the program compiles meanwhile, from the
-// stream, and runs only once its bytes have passed). Anything wrong shows one message, in Japanese
-// with an English line under it, instead of the game.
+// WebAssembly, no other tab already playing on the same save, and a whole
+// program: escape.wasm is fetched here, with the loading bar, and checked
+// against the size and checksum written into the page when the site was
+// built (it compiles meanwhile, from the stream, and runs only once its
+// bytes have passed).
+//
+// The game's own files (pictures, sounds, fonts) are fetched one by one, in
+// the order the site lists them: what the title's first frame draws, then
+// the order a player needs them. The game starts as soon as the program and
+// the title's files are there; the rest arrive while the player plays, each
+// checked (its size, and its SHA-256 by the fetch's own integrity check),
+// written into the game's file system and kept for offline play. A file
+// the game needs before its turn is fetched at once (Module.data); a frame
+// that waits for its picture stays unshown meanwhile, with a quiet sign of
+// waiting (Module.showWaiting). Anything wrong shows one message, in
+// Japanese with an English line under it, instead of the game.
 //
 // The game hands each new 800 x 600 frame to Module.showFrame; it goes into
 // the canvas, which has the game's own size and which the browser scales to
@@ -29,6 +39,7 @@
   const statusLine = document.getElementById('status');
   const notice = document.getElementById('notice');
   const fullscreenButton = document.getElementById('fullscreen');
+  const waitingSign = document.getElementById('waiting');
   let failed = false;
   let playing = false;
   // Emscripten's escape.js finds its settings in the global Module.
@@ -124,6 +135,8 @@
     canvas.classList.toggle('whole', whole);
     window.pageScale = { scale: shown.w / Width, filter: whole ? 'nearest' : 'smooth' };
     placeWayButtons(shown.x / ratio, shown.y / ratio, shown.w / ratio, shown.h / ratio);
+    waitingSign.style.left = (shown.x + shown.w) / ratio - 34 + 'px';
+    waitingSign.style.top = (shown.y + shown.h) / ratio - 34 + 'px';
   }
 
   // ---- The pointer's shapes -----------------------------------------------
@@ -221,6 +234,23 @@
     }
     if (frameTimes.length < 3) frameTimes.push(performance.now());
   }
+
+  // The game waits for a picture on its way (web_files.cpp): the sign shows
+  // if the wait lasts a moment, so that a picture arriving at once shows no
+  // flicker.
+  const WaitingSignAfterMs = 300;
+  let waitingTimer = 0;
+  Module.showWaiting = (on) => {
+    clearTimeout(waitingTimer);
+    window.gameWaiting = on;
+    if (!on) {
+      waitingSign.style.display = 'none';
+      return;
+    }
+    waitingTimer = setTimeout(() => {
+      if (!failed) waitingSign.style.display = 'block';
+    }, WaitingSignAfterMs);
+  };
 
   // ---- Fullscreen ---------------------------------------------------------
 
@@ -332,16 +362,20 @@
     return (crc ^ 0xffffffff) >>> 0;
   }
 
-  // Fetches the site's files with the loading bar; each answers its bytes,
-  // or null with the message already shown. With `compile`, the program is
-  // compiled from a copy of the stream while it downloads; the answer then
-  // also holds that compilation (`compiled`), to be used only once the
-  // bytes have passed the check.
+  // The loading bar counts the bytes the title waits for: the program and
+  // the title's own files.
   const received = {};
-  const total = Object.values(site.files).reduce((sum, f) => sum + f.size, 0);
+  const total = Object.values(site.files).reduce((sum, f) => sum + f.size, 0) +
+    site.data.slice(0, site.first).reduce((sum, f) => sum + f[1], 0);
   function progress() {
     setProgress(Object.values(received).reduce((sum, n) => sum + n, 0), total);
   }
+
+  // Fetches the program with the loading bar; answers its bytes, or null
+  // with the message already shown. With `compile`, the program is compiled
+  // from a copy of the stream while it downloads; the answer then also
+  // holds that compilation (`compiled`), to be used only once the bytes have
+  // passed the check.
   async function download(name, kind, compile) {
     const expected = site.files[name];
     let bytes;
@@ -401,22 +435,144 @@
     };
   }
 
-  // The checked files kept for offline play, then the offline copy started
-  // (its worker adds the rest without fetching these again).
-  async function keepOffline(files) {
-    if (!('serviceWorker' in navigator) || !window.caches) return;
-    try {
-      const cache = await caches.open('pomurin-escape-' + site.version);
-      for (const [name, bytes] of Object.entries(files)) {
-        await cache.put(versioned(name), new Response(bytes, {
-          headers: { 'Content-Type': name.endsWith('.wasm') ? 'application/wasm' : 'application/octet-stream' },
-        }));
-      }
-      await navigator.serviceWorker.register('sw.js');
-    } catch (error) {
-      console.warn('pomurin-escape: no offline copy (' + error.message + ')');
-    }
+  // ---- The offline copy ---------------------------------------------------
+
+  // Each checked file goes into this build's cache as it arrives, under the
+  // address it was fetched from; the offline worker (sw.js) serves them from
+  // there and adds the page's own files. Nothing is kept where the browser
+  // keeps no cache (a page not served securely, a private window).
+  const offline = ('serviceWorker' in navigator) && window.caches
+    ? caches.open('pomurin-escape-' + site.version).catch(() => null) : Promise.resolve(null);
+  function keepOffline(address, bytes, type) {
+    return offline.then((cache) => cache && cache.match(address).then((kept) => kept ||
+      cache.put(address, new Response(bytes, { headers: { 'Content-Type': type } }))))
+      .catch((error) => console.warn('pomurin-escape: ' + address + ' not kept offline (' + error.message + ')'));
   }
+  function startOfflineWorker() {
+    if (!('serviceWorker' in navigator)) return;
+    navigator.serviceWorker.register('sw.js').catch((error) => {
+      console.warn('pomurin-escape: no offline copy (' + error.message + ')');
+    });
+  }
+
+  // ---- The game's files ---------------------------------------------------
+
+  // The list the site was built with, in the order of fetching: the title's
+  // files first (site.first of them), then as a player needs them. Each
+  // file is fetched once, by at most FetchesAtOnce at a time, checked, and
+  // written into the game's file system (once the program runs: the ones
+  // before wait in `bytes`). The game asks through Module.data.
+  const data = (function () {
+    const FetchesAtOnce = 4;
+    const types = { jpg: 'image/jpeg', png: 'image/png', ogg: 'audio/ogg', otf: 'font/otf', ttf: 'font/ttf' };
+    const files = new Map();
+    const queue = [];  // not yet asked for, in order
+    let fetching = 0;
+    let fileSystem = null;  // the game's, once it runs
+    let arrivedCount = 0;
+    let firstLeft = site.first;
+    let onFirst = null;
+    site.data.forEach(([path, size, integrity, version, ms], order) => {
+      const file = { path, size, integrity, ms: ms === undefined ? -1 : ms, order,
+        address: 'data/' + path + '?v=' + version, state: 'queued', bytes: null, waiting: [] };
+      files.set(path, file);
+      queue.push(file);
+    });
+
+    function write(file) {
+      const folder = file.path.slice(0, file.path.lastIndexOf('/'));
+      if (folder) fileSystem.mkdirTree('/' + folder);
+      fileSystem.writeFile('/' + file.path, file.bytes);
+      file.bytes = null;
+      file.state = 'written';
+      for (const resolve of file.waiting) resolve();
+      file.waiting = [];
+    }
+
+    function arrived(file, bytes) {
+      file.bytes = bytes;
+      file.state = 'arrived';
+      ++arrivedCount;
+      api.arrived = arrivedCount;
+      keepOffline(file.address, bytes, types[file.path.split('.').pop()] || 'application/octet-stream');
+      if (fileSystem) write(file);
+      if (file.order < site.first && --firstLeft === 0 && onFirst) onFirst();
+    }
+
+    async function fetchFile(file) {
+      file.state = 'fetching';
+      ++fetching;
+      try {
+        const response = await fetch(file.address, { integrity: file.integrity });
+        if (!response.ok) throw new Error('HTTP ' + response.status);
+        const bytes = new Uint8Array(await response.arrayBuffer());
+        if (file.order < site.first) {
+          received[file.path] = bytes.length;
+          progress();
+        }
+        if (bytes.length !== file.size) throw new Error(bytes.length + ' bytes, not the ' + file.size + ' bytes built');
+        arrived(file, bytes);
+      } catch (error) {
+        // A damaged file fails the integrity check; a missing one its status.
+        fail('data', file.path + ': ' + error.message);
+        return;
+      }
+      --fetching;
+      next();
+    }
+
+    function next() {
+      while (!failed && fetching < FetchesAtOnce && queue.length) fetchFile(queue.shift());
+    }
+
+    // The game needs the file now: asked for at once, beside the others.
+    function hurry(file) {
+      if (file.state !== 'queued') return;
+      queue.splice(queue.indexOf(file), 1);
+      fetchFile(file);
+    }
+
+    const api = {
+      arrived: 0,
+      count: files.size,
+      // Starts fetching; `first` is called once the title's files are there.
+      start(first) {
+        onFirst = first;
+        if (firstLeft === 0) first();
+        next();
+      },
+      // Called before the game's main: from now on every file goes straight
+      // into its file system.
+      useFileSystem(fs) {
+        fileSystem = fs;
+        for (const file of files.values()) if (file.state === 'arrived') write(file);
+      },
+      onItsWay: (path) => {
+        const file = files.get(path);
+        return Boolean(file) && file.state !== 'written';
+      },
+      soundMs: (path) => {
+        const file = files.get(path);
+        return file ? file.ms : -1;
+      },
+      needed: (path) => {
+        const file = files.get(path);
+        if (file) hurry(file);
+      },
+      // The file's bytes once it is in the game's file system (sound.js).
+      read(path) {
+        const file = files.get(path);
+        if (!file || file.state === 'written') return Promise.resolve(fileSystem.readFile('/' + path));
+        hurry(file);
+        return new Promise((resolve) => file.waiting.push(resolve))
+          .then(() => fileSystem.readFile('/' + path));
+      },
+      // For the browser test: whether the file was asked for yet.
+      askedFor: (path) => files.has(path) && files.get(path).state !== 'queued',
+    };
+    return api;
+  })();
+  window.gameData = data;
 
   // ---- Start --------------------------------------------------------------
 
@@ -430,6 +586,10 @@
     loadFailed: (what) => fail('assets', what + ' did not load'),
     storageOff: () => showNotice('noStorage'),
     pageSound: window.pageSound,
+    data: data,
+    // The files that arrived before the program ran go into its file
+    // system before the game's main runs.
+    preRun: [() => data.useFileSystem(Module.FS)],
   });
   window.addEventListener('error', (event) => fail('error', event.message));
 
@@ -440,16 +600,16 @@
     }
     if (!(await holdTheGame())) return fail('otherTab');
     setProgress(0, total);
-    const [wasm, data] = await Promise.all([download('escape.wasm', 'wasm', true), download('escape.data', 'data')]);
-    if (!wasm || !data) return;
+    const titleFiles = new Promise((resolve) => data.start(resolve));
+    const [wasm] = await Promise.all([download('escape.wasm', 'wasm', true), titleFiles]);
+    if (!wasm || failed) return;
     await useProgram(wasm);
-    Module.getPreloadedPackage = () => data.buffer;
     statusLine.textContent = '起動中…';
     const script = document.createElement('script');
     script.src = versioned('escape.js');
     script.onerror = () => fail('script', 'escape.js did not load');
     document.body.appendChild(script);
-    keepOffline({ 'escape.wasm': wasm.bytes, 'escape.data': data });
+    keepOffline(versioned('escape.wasm'), wasm.bytes, 'application/wasm').then(startOfflineWorker);
   }
   start();
 })();

@@ -1,7 +1,9 @@
 // The game's sound in the browser, played by the browser's own audio nodes on
 // its own audio thread: nothing is mixed by the game or by a script. The game
 // (web_mixer.cpp) calls these through Module.pageSound: load a sound (its
-// number, its file in the game's data, streamed or not), play it (from its
+// number, its file in the game's data, streamed or not, and how to read the
+// file's bytes once it has arrived: page.js fetches it first when it is
+// still on its way), play it (from its
 // start, or from where the music had got to before the first gesture), stop
 // it, ask whether it still plays, set its level, mute everything.
 //
@@ -115,9 +117,9 @@ window.pageSound = (function () {
     if (sound.buffer) return Promise.resolve(sound.buffer);
     if (!sound.decoding) {
       const byGame = () => decodeInGame(sound.index);
-      const decoded = browserDecodes
-        ? context.decodeAudioData(sound.read().buffer).catch(byGame)
-        : byGame();
+      const decoded = sound.read().then((bytes) => browserDecodes
+        ? context.decodeAudioData(bytes.buffer).catch(byGame)
+        : byGame());
       sound.decoding = decoded.then((made) => {
         sound.decoding = null;
         sound.buffer = made;

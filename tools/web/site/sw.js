@@ -1,14 +1,16 @@
 // The offline copy of the game: the site's files of this build in one cache,
-// named after the build's version. The page (page.js) has already put the
-// large files there; installing adds the rest. A new build is a new worker
-// with a new cache, and the old cache is deleted once it takes over.
-// The page itself is asked from the network first (so a new build is seen),
-// the versioned files from the cache first.
+// named after the build's version. The page (page.js) puts the program and
+// each of the game's files there as it arrives; installing adds the page's
+// own files. A new build is a new worker with a new cache: the game's files
+// that did not change (the same address) move over from the old cache,
+// which is then deleted. The page itself is asked from the network first
+// (so a new build is seen), the versioned files from the cache first.
 'use strict';
 
 const Version = '@VERSION@';
 const CacheName = 'pomurin-escape-' + Version;
 const Files = @FILES@;
+const Data = new Set(@DATA@);
 
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
@@ -22,8 +24,19 @@ self.addEventListener('install', (event) => {
 
 self.addEventListener('activate', (event) => {
   event.waitUntil((async () => {
+    const cache = await caches.open(CacheName);
     for (const name of await caches.keys()) {
-      if (name.startsWith('pomurin-escape-') && name !== CacheName) await caches.delete(name);
+      if (!name.startsWith('pomurin-escape-') || name === CacheName) continue;
+      const old = await caches.open(name);
+      for (const request of await old.keys()) {
+        const url = new URL(request.url);
+        const address = url.pathname.slice(new URL(self.registration.scope).pathname.length) + url.search;
+        if (Data.has(address) && !(await cache.match(request))) {
+          const kept = await old.match(request);
+          if (kept) await cache.put(request, kept);
+        }
+      }
+      await caches.delete(name);
     }
     await self.clients.claim();
   })());
