@@ -15,7 +15,10 @@
 // by the browser (whole pixels at x2, smooth at 1920 x 1080); the game's
 // progress is kept in the browser: after a reload the title offers "Click to
 // Continue!", and its click leads back to wall 2; a second tab says that the
-// game is open elsewhere; a download cut short, a missing escape.wasm, a
+// game is open elsewhere; the game's files arrive while it plays (the title
+// shows before room two's are asked for; a view whose picture the test holds
+// back waits with a sign and loses no click); a damaged picture, a file
+// missing while the game plays, a program cut short, a missing escape.wasm, a
 // browser without WebAssembly and the page opened as a file show their
 // messages; a page without IndexedDB plays on without saving, with one
 // warning; after the server has gone, a reload plays the title from the
@@ -223,6 +226,62 @@ function answering(file, answer) {
       request.respond(await answer(full));
     });
   };
+}
+
+// The game's files arrive while it plays. In a page whose game files the
+// test holds back (all but the title's fonts and picture), the title shows,
+// and by then none of room two's files has been asked for. Then everything
+// comes but room one's first wall: after the title's click the page shows
+// its waiting sign, not a wrong picture; a click on the right edge strip
+// meanwhile is kept, and once the wall is let through it shows and the
+// click turns to wall 1.
+async function filesOnTheirWay(errors) {
+  const roomTwo = ['img/view/003.jpg', 'img/view/009.jpg', 'img/view/017.jpg', 'img/view/048.jpg'];
+  const firstWall = 'img/view/053.jpg';
+  const held = [];
+  let holding = true;
+  const { context, page } = await freshPage(async (page) => {
+    await page.setRequestInterception(true);
+    page.on('request', (request) => {
+      const { pathname } = new URL(request.url());
+      const at = pathname.indexOf('/data/');
+      const file = at < 0 ? '' : pathname.slice(at + '/data/'.length);
+      const titles = file.startsWith('fonts/') || file === 'img/title/title2.png';
+      if (!file || titles || (!holding && file !== firstWall)) return request.continue();
+      held.push({ file, request });
+    });
+  });
+  page.on('pageerror', (error) => errors.push(`page (files held): ${error.message}`));
+  const letThrough = (which) => {
+    for (const h of held.filter((h) => which(h.file))) {
+      held.splice(held.indexOf(h), 1);
+      h.request.continue();
+    }
+  };
+  await page.goto(url, { waitUntil: 'load', timeout: Waiting });
+  const title = await waitForPicture(page, 'title', 0, 500, 1);
+  const asked = await page.evaluate(() => gameData.asked.slice(0, window.askedAtFrames[2]));
+  check(title < 1 && asked.length > 0 && !asked.some((file) => roomTwo.includes(file)),
+    `the title shows with only its own files (mean difference ${title.toFixed(2)}), before any of room two's is asked for (asked by then: ${asked.length})`);
+
+  holding = false;
+  letThrough((file) => file !== firstWall);
+  await page.mouse.click(Width / 2, Height / 2);
+  const signShown = await page.waitForFunction(() => window.gameWaiting &&
+    document.getElementById('waiting').style.display === 'block', { timeout: Waiting }).then(() => true, () => false);
+  await screenshot(page, 'waiting');
+  const notTheWall = await difference(page, reference('wall0'), 0, 400);
+  await page.mouse.click(785, 200);
+  await new Promise((r) => setTimeout(r, 500));
+  const stillWaiting = await page.evaluate(() => window.gameWaiting);
+  check(signShown && stillWaiting && notTheWall > 12,
+    `a view whose picture is on its way waits with the sign (${signShown}), showing no wrong picture (difference from wall 0: ${notTheWall.toFixed(2)})`);
+  letThrough((file) => file === firstWall);
+  const wall1 = await waitForPicture(page, 'wall1', 0, 400, 1);
+  const signGone = await page.evaluate(() => !window.gameWaiting && document.getElementById('waiting').style.display === 'none');
+  check(wall1 < 1 && signGone,
+    `once the picture arrives the sign goes and the click made meanwhile turns to wall 1 (mean difference ${wall1.toFixed(2)})`);
+  await context.close();
 }
 
 // Counts the page's script-run audio (AudioWorklet modules and nodes,
@@ -827,9 +886,10 @@ try {
   await voiceLatency();
   if (mode === 'test') await fallbackDecoder();
   if (mode === 'test') await playerInput(errors);
+  if (mode === 'test') await filesOnTheirWay(errors);
 
-  // Pages in contexts of their own: no IndexedDB; the data package cut to
-  // half; no escape.wasm.
+  // Pages in contexts of their own: no IndexedDB; a damaged picture; no
+  // escape.wasm.
   const bare = await freshPage();
   const warnings = [];
   bare.page.on('console', (message) => {
@@ -856,7 +916,7 @@ try {
 
   const site = process.env.POMURIN_SITE;
   for (const [what, prepare, address, kind, english] of [
-    ['the data package cut to half', answering('escape.data', (full) => ({ status: 200, contentType: 'application/octet-stream', body: full.subarray(0, full.length >> 1) })), url, 'data', 'incomplete or damaged'],
+    ['the title picture damaged', answering('title2.png', (full) => ({ status: 200, contentType: 'image/png', body: Buffer.concat([full.subarray(0, 100), Buffer.from(full.subarray(100)).map((b) => b ^ 0x55)]) })), url, 'data', 'incomplete or damaged'],
     ['no escape.wasm', answering('escape.wasm', () => ({ status: 404, contentType: 'text/plain', body: 'Not found' })), url, 'wasm', 'escape.wasm could not be downloaded'],
     ['escape.wasm cut to half (compiled as it streams)', answering('escape.wasm', (full) => ({ status: 200, contentType: 'application/wasm', body: full.subarray(0, full.length >> 1) })), url, 'wasm', 'escape.wasm could not be downloaded'],
     ['a browser without WebAssembly', (page) => page.evaluateOnNewDocument(() => { delete window.WebAssembly; }), url, 'noWasm', 'This browser has no WebAssembly'],
@@ -876,13 +936,25 @@ try {
     await broken.context.close();
   }
 
+  // A file that goes missing after the title (a voice line, fetched while
+  // the game plays) replaces the game with the same message.
+  const lost = await freshPage(answering('sound/voice/000.ogg', () => ({ status: 404, contentType: 'text/plain', body: 'Not found' })));
+  await lost.page.goto(url, { waitUntil: 'load', timeout: Waiting });
+  const lostMessage = await pageMessage(lost.page, 'data');
+  check(lostMessage.startsWith('data: ') && lostMessage.includes('incomplete or damaged'),
+    `a voice line missing from the site: the page says so (${lostMessage.replace(/\n/g, ' / ')})`);
+  await lost.context.close();
+
   // Offline: once the offline copy is ready, the server goes away and a
   // reload still plays the title.
   const offlineReady = await page.evaluate(async () => {
     const registration = await navigator.serviceWorker.ready;
     return Boolean(registration.active);
   });
-  check(offlineReady, 'the offline copy is installed after the first load');
+  // Every game file and the program kept as they arrived.
+  const allKept = await page.waitForFunction(() => window.offlineKept >= gameData.count + 1,
+    { timeout: Waiting }).then(() => true, () => false);
+  check(offlineReady && allKept, `the offline copy is installed after the first load, with every file (${allKept})`);
   const server = Number(process.env.POMURIN_SERVER_PID || 0);
   if (server) {
     process.kill(server);

@@ -50,7 +50,7 @@ dropped and the names changed (tools/web/fonts.py in the game's sources does
 it with fontTools). To use the original faces instead, put ipag.ttf in place
 of dial.ttf, face 5 of NotoSansCJK-Bold.ttc (saved as a single font) in
 place of text-bold.otf and ComicNeue-Bold.otf in place of latin-bold.otf
-before the data package is made.
+before the site is made.
 """
 
 

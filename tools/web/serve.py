@@ -6,7 +6,7 @@ with the caching a static host should give it: files asked for with the
 build's version (?v=...) never change and may be kept for a year; the rest
 (index.html, sw.js, manifest.webmanifest) must be asked for again each time,
 so that a new build is seen. What compresses (the program, the scripts, the
-page, and the data package where gzip makes it smaller) is sent gzipped to
+page, and the fonts where gzip makes them smaller) is sent gzipped to
 a browser that accepts it, compressed once per file and kept."""
 import argparse
 import functools
@@ -21,7 +21,7 @@ import urllib.parse
 # The kinds of file worth compressing; a file that gzip does not make at
 # least a twentieth smaller (the pictures and sounds are compressed already)
 # is sent as it is.
-COMPRESSED = (".wasm", ".js", ".html", ".data", ".webmanifest", ".svg", ".txt", ".json")
+COMPRESSED = (".wasm", ".js", ".html", ".webmanifest", ".svg", ".txt", ".json", ".otf", ".ttf")
 
 
 class SiteHandler(http.server.SimpleHTTPRequestHandler):
@@ -34,6 +34,10 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
         ".txt": "text/plain; charset=utf-8",
         ".webmanifest": "application/manifest+json",
         ".png": "image/png",
+        ".jpg": "image/jpeg",
+        ".ogg": "audio/ogg",
+        ".otf": "font/otf",
+        ".ttf": "font/ttf",
         ".svg": "image/svg+xml",
     }
 

@@ -2,7 +2,7 @@
 // the desktop picks on Debian 12, cut down to the characters the game draws
 // (tools/web/fonts.py): IPAGothic (weight 400) and Noto Sans Mono CJK JP Bold
 // (weight 700), and Comic Neue Bold for the English subtitles, under new
-// names, in the data package's fonts/.
+// names, in the fonts/ folder of the game's files (the page fetches them first).
 #include "platform/font_files.h"
 
 FontFile findFontFile(int thickness) {

@@ -44,8 +44,10 @@
   let playing = false;
   // Emscripten's escape.js finds its settings in the global Module.
   const Module = window.Module = {};
-  // When the frames showed, for the benchmark and the browser test.
+  // When the frames showed, for the benchmark and the browser test, and how
+  // many of the game's files had been asked for by then (data.asked).
   const frameTimes = window.frameTimes = [];
+  const askedAtFrames = window.askedAtFrames = [];
 
   // ---- Messages -----------------------------------------------------------
 
@@ -232,7 +234,10 @@
       if (document.fullscreenEnabled) fullscreenButton.style.display = 'block';
       showWayButtons();
     }
-    if (frameTimes.length < 3) frameTimes.push(performance.now());
+    if (frameTimes.length < 3) {
+      frameTimes.push(performance.now());
+      askedAtFrames.push(data.asked.length);
+    }
   }
 
   // The game waits for a picture on its way (web_files.cpp): the sign shows
@@ -446,6 +451,7 @@
   function keepOffline(address, bytes, type) {
     return offline.then((cache) => cache && cache.match(address).then((kept) => kept ||
       cache.put(address, new Response(bytes, { headers: { 'Content-Type': type } }))))
+      .then(() => { window.offlineKept = (window.offlineKept || 0) + 1; })
       .catch((error) => console.warn('pomurin-escape: ' + address + ' not kept offline (' + error.message + ')'));
   }
   function startOfflineWorker() {
@@ -501,6 +507,7 @@
 
     async function fetchFile(file) {
       file.state = 'fetching';
+      api.asked.push(file.path);
       ++fetching;
       try {
         const response = await fetch(file.address, { integrity: file.integrity });
@@ -567,8 +574,8 @@
         return new Promise((resolve) => file.waiting.push(resolve))
           .then(() => fileSystem.readFile('/' + path));
       },
-      // For the browser test: whether the file was asked for yet.
-      askedFor: (path) => files.has(path) && files.get(path).state !== 'queued',
+      // The files asked for so far, in order (the browser test, the benchmark).
+      asked: [],
     };
     return api;
   })();
