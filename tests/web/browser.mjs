@@ -219,6 +219,8 @@ async function englishStart(errors) {
 // Answers the page's requests for `file` with `answer(the bytes as served)`.
 function answering(file, answer) {
   return async (page) => {
+    // The offline worker's own fetches would pass by the test.
+    await page.setBypassServiceWorker(true);
     await page.setRequestInterception(true);
     page.on('request', async (request) => {
       if (!new URL(request.url()).pathname.endsWith('/' + file)) return request.continue();
@@ -241,6 +243,7 @@ async function filesOnTheirWay(errors) {
   const held = [];
   let holding = true;
   const { context, page } = await freshPage(async (page) => {
+    await page.setBypassServiceWorker(true);
     await page.setRequestInterception(true);
     page.on('request', (request) => {
       const { pathname } = new URL(request.url());

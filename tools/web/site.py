@@ -130,11 +130,7 @@ def main():
         with open(os.path.join(site, out), "w", encoding="utf-8") as f:
             f.write(text)
 
-    first = "\n".join(
-        f'<link rel="preload" href="data/{name}?v={v}" as="fetch" crossorigin integrity="{integrity}">'
-        for name, _, integrity, v, *_ in listed[:len(FIRST)])
-    fill("index.html", "index.html", VERSION=version, SITE=json.dumps(page, separators=(",", ":")),
-         FIRST=first)
+    fill("index.html", "index.html", VERSION=version, SITE=json.dumps(page, separators=(",", ":")))
     offline = ["./", "manifest.webmanifest"] + [f"{name}?v={version}" for name in VERSIONED]
     kept = [f"data/{name}?v={v}" for name, _, _, v, *_ in listed]
     fill("sw.js", "sw.js", VERSION=version, FILES=json.dumps(offline),

@@ -1,7 +1,10 @@
-// The fallback for a browser that cannot decode Ogg Vorbis itself: the page
-// (tools/web/site/sound.js) has the sound's file decoded here, a piece at a
-// time between its other work, into the buffer the browser then plays. Each
-// sound is decoded once; the page keeps what it gets.
+// The game's own Ogg Vorbis decoder for the page (tools/web/site/sound.js):
+// every voice line is decoded here, at once as it starts (a few
+// milliseconds, where the browser's decoder takes several times that before
+// the line can start), and the music too where the browser cannot decode
+// Ogg Vorbis itself, a piece at a time between the page's other work. Each
+// sound goes into the buffer the browser then plays, once; the page keeps
+// what it gets.
 #include <emscripten.h>
 #include <vorbis/vorbisfile.h>
 

@@ -361,8 +361,10 @@
     for (let k = 0; k < 8; ++k) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
     crcTable[n] = c >>> 0;
   }
-  function crc32(bytes) {
-    let crc = 0xffffffff;
+  // Carried on piece by piece as the bytes arrive (start with 0), so that
+  // no long stretch of the page's time goes to it.
+  function crc32(crc, bytes) {
+    crc = (crc ^ 0xffffffff) >>> 0;
     for (let i = 0; i < bytes.length; ++i) crc = crcTable[(crc ^ bytes[i]) & 0xff] ^ (crc >>> 8);
     return (crc ^ 0xffffffff) >>> 0;
   }
@@ -384,6 +386,7 @@
   async function download(name, kind, compile) {
     const expected = site.files[name];
     let bytes;
+    let crc = 0;
     let compiled = null;
     try {
       const response = await fetch(versioned(name));
@@ -403,6 +406,7 @@
         const { done, value } = await reader.read();
         if (done) break;
         parts.push(value);
+        crc = crc32(crc, value);
         length += value.length;
         received[name] = length;
         progress();
@@ -417,7 +421,7 @@
       fail(kind, name + ': ' + error.message);
       return null;
     }
-    if (bytes.length !== expected.size || crc32(bytes) !== expected.crc32) {
+    if (bytes.length !== expected.size || crc !== expected.crc32) {
       fail(kind, name + ': ' + bytes.length + ' bytes, not the ' + expected.size + ' bytes built');
       return null;
     }
@@ -528,8 +532,12 @@
       next();
     }
 
+    // Until the program is there, only the title's files: the rest would
+    // take from the program's share of a slow network.
+    let titleOnly = true;
     function next() {
-      while (!failed && fetching < FetchesAtOnce && queue.length) fetchFile(queue.shift());
+      while (!failed && fetching < FetchesAtOnce && queue.length &&
+        (!titleOnly || queue[0].order < site.first)) fetchFile(queue.shift());
     }
 
     // The game needs the file now: asked for at once, beside the others.
@@ -546,6 +554,11 @@
       start(first) {
         onFirst = first;
         if (firstLeft === 0) first();
+        next();
+      },
+      // The program is there: the rest follows, in order.
+      fetchTheRest() {
+        titleOnly = false;
         next();
       },
       // Called before the game's main: from now on every file goes straight
@@ -610,6 +623,7 @@
     const titleFiles = new Promise((resolve) => data.start(resolve));
     const [wasm] = await Promise.all([download('escape.wasm', 'wasm', true), titleFiles]);
     if (!wasm || failed) return;
+    data.fetchTheRest();
     await useProgram(wasm);
     statusLine.textContent = '起動中…';
     const script = document.createElement('script');

@@ -8,13 +8,17 @@
 // it, ask whether it still plays, set its level, mute everything.
 //
 // Each sound, a music track as a voice line, is decoded once, when it first
-// plays, into a buffer that each start plays through a buffer source (the
-// browser decodes and plays it on its own threads; a playing buffer costs
-// less than a media element streaming the file). Decoded sounds are kept
-// while they fit in DecodedBudget (a track takes about 20 MB, a line a few
-// hundred kB); those started longest ago are let go first. A browser that
-// cannot decode Ogg Vorbis has the game decode the files instead
-// (web_vorbis.cpp), a piece at a time between the page's other work.
+// plays, into a buffer that each start plays through a buffer source (a
+// playing buffer costs less than a media element streaming the file). A
+// music track is decoded by the browser, on its own threads; a voice line by
+// the game's own decoder (web_vorbis.cpp), at once, in the moment the game
+// starts it: a line of a few seconds takes the game 1-5 ms, where the
+// browser's decoder, through its decoding thread, takes 10-30 ms before the
+// line can start. Decoded sounds are kept while they fit in DecodedBudget (a
+// track takes about 20 MB, a line a few hundred kB, at the file's own rate);
+// those started longest ago are let go first. A browser that cannot decode
+// Ogg Vorbis has the game decode the music too, a piece at a time between
+// the page's other work.
 //
 // Each start has a gain node of its own (the sound's level) into the one
 // output gain (the mute), so the graph holds only what plays. The audio
@@ -34,7 +38,7 @@ window.pageSound = (function () {
   let muted = false;
   let decodedBytes = 0;
   let startCount = 0;
-  let browserDecodes = true;  // false: the game's own decoder (the fallback)
+  let browserDecodes = true;  // the music's decoder; false: the game's own (the fallback)
   let lastGesture = 0;  // the last click or tap, on the page's clock
   const api = {
     // The audio context's options: the shortest latency the device allows.
@@ -111,13 +115,14 @@ window.pageSound = (function () {
     });
   }
 
-  // The sound's buffer: kept, or decoded now (by the browser when it can,
-  // otherwise by the game).
+  // The sound's buffer: kept, or decoded now (music by the browser when it
+  // can, otherwise by the game; a voice line by the game, within the task
+  // that starts it once its file is there).
   function buffer(sound) {
     if (sound.buffer) return Promise.resolve(sound.buffer);
     if (!sound.decoding) {
       const byGame = () => decodeInGame(sound.index);
-      const decoded = sound.read().then((bytes) => browserDecodes
+      const decoded = sound.read().then((bytes) => browserDecodes && sound.streamed
         ? context.decodeAudioData(bytes.buffer).catch(byGame)
         : byGame());
       sound.decoding = decoded.then((made) => {
