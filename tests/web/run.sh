@@ -10,16 +10,7 @@ source "$here/../../tools/web/env.sh"
 web_install chromium nodejs
 
 # node_modules once per lock file, outside the clone.
-lock_key=$(cat "$here/package.json" "$here/package-lock.json" | sha1sum | cut -c1-12)
-modules=$WEB_CACHE/npm-$lock_key
-if [ ! -f "$modules/done" ]; then
-  rm -rf "$modules"
-  mkdir -p "$modules"
-  cp "$here/package.json" "$here/package-lock.json" "$modules/"
-  (cd "$modules" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --ignore-scripts \
-    --cache "$WEB_CACHE/npm-cache" >&2)
-  touch "$modules/done"
-fi
+modules=$(web_npm_modules "$here")
 # The script runs beside its node_modules.
 runner=$out/runner
 mkdir -p "$runner"

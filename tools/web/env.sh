@@ -23,3 +23,21 @@ mkdir -p "$WEB_CACHE"
 # the node on the PATH is not Debian's.
 export EMSDK_PYTHON=/usr/bin/python3
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+
+# The node_modules of FOLDER's package.json and package-lock.json, installed
+# once per lock file into the cache folder (no scripts run, no browser
+# downloaded); prints the folder that holds node_modules.
+web_npm_modules() {
+  local folder=$1 key modules
+  key=$(cat "$folder/package.json" "$folder/package-lock.json" | sha1sum | cut -c1-12)
+  modules=$WEB_CACHE/npm-$key
+  if [ ! -f "$modules/done" ]; then
+    rm -rf "$modules"
+    mkdir -p "$modules"
+    cp "$folder/package.json" "$folder/package-lock.json" "$modules/"
+    (cd "$modules" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --ignore-scripts \
+      --cache "$WEB_CACHE/npm-cache" >&2) || { rm -rf "$modules"; return 1; }
+    touch "$modules/done"
+  fi
+  echo "$modules"
+}
