@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
 # Serves a built site on 127.0.0.1 and drives Debian's chromium against it.
 #   bash tests/web/run.sh test|bench SITE_DIR REFERENCE_DIR OUT_DIR
+#   bash tests/web/run.sh start SITE_DIR REFERENCE_DIR OUT_DIR
+# test and bench: browser.mjs (the browser test, the benchmark's figures);
+# start: start.mjs, the start on a phone over a slow network (the reference
+# frames are not used).
 # Installs chromium if missing; puppeteer-core (pinned in package-lock.json,
 # no browser download) is installed once into the cache folder.
 set -euo pipefail
@@ -14,7 +18,7 @@ modules=$(web_npm_modules "$here")
 # The script runs beside its node_modules.
 runner=$out/runner
 mkdir -p "$runner"
-cp "$here/browser.mjs" "$runner/"
+cp "$here/browser.mjs" "$here/start.mjs" "$runner/"
 ln -sfn "$modules/node_modules" "$runner/node_modules"
 
 log=$out/server.log
@@ -28,5 +32,9 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [ -n "$url" ] || { cat "$log"; echo "the server did not start" >&2; exit 1; }
+if [ "$mode" = start ]; then
+  node "$runner/start.mjs" "$url" "$out"
+  exit
+fi
 # The test stops the server itself to try the offline copy.
 POMURIN_SERVER_PID=$server POMURIN_SITE=$site node "$runner/browser.mjs" "$mode" "$url" "$references" "$out"
