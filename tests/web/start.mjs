@@ -128,17 +128,20 @@ function listen(session, who) {
   });
 }
 
-// The same phone and network for a target: its own CDP session.
-async function emulate(session, cpu) {
-  await session.send('Network.enable');
-  await session.send('Network.setCacheDisabled', { cacheDisabled: true });
-  await session.send('Network.emulateNetworkConditions', {
-    offline: false,
-    latency: Network.latency,
-    downloadThroughput: Network.download,
-    uploadThroughput: Network.upload,
-  });
-  if (cpu) await session.send('Emulation.setCPUThrottlingRate', { rate: CpuSlowdown });
+// The same phone and network for a target: the commands, sent at once
+// (their answers to be awaited).
+function emulate(session, cpu) {
+  return [
+    session.send('Network.enable'),
+    session.send('Network.setCacheDisabled', { cacheDisabled: true }),
+    session.send('Network.emulateNetworkConditions', {
+      offline: false,
+      latency: Network.latency,
+      downloadThroughput: Network.download,
+      uploadThroughput: Network.upload,
+    }),
+    ...(cpu ? [session.send('Emulation.setCPUThrottlingRate', { rate: CpuSlowdown })] : []),
+  ];
 }
 
 const seconds = (ms) => `${(ms / 1000).toFixed(2)} s`;
@@ -162,20 +165,22 @@ const browser = await puppeteer.launch({
 let exitCode = 1;
 try {
   // The offline copy's worker fetches on its own, outside the page's
-  // emulation: it gets the same network and is counted (from when it is
-  // seen: its first request may have gone already).
-  const workers = [];
-  browser.on('targetcreated', async (target) => {
-    if (target.type() !== 'service_worker') return;
+  // emulation: it is caught as it starts, held until it has the same
+  // network, and counted. (The commands go out together, before the worker
+  // is let run: puppeteer lets it run as soon as it sees it.)
+  const top = await browser.target().createCDPSession();
+  top.on('Target.attachedToTarget', async (event) => {
+    const worker = top.connection().session(event.sessionId);
     try {
-      const session = await target.createCDPSession();
-      listen(session, 'worker');
-      await emulate(session, false);
-      workers.push(session);
+      listen(worker, 'worker');
+      await Promise.all(emulate(worker, false));
     } catch (error) {
-      console.error(`(the service worker's requests are not counted: ${error.message})`);
+      console.error(`(the service worker's network may not be the phone's: ${error.message})`);
     }
+    await worker.send('Runtime.runIfWaitingForDebugger').catch(() => {});
   });
+  await top.send('Target.setAutoAttach', { autoAttach: true, waitForDebuggerOnStart: true, flatten: true,
+    filter: [{ type: 'service_worker' }] });
 
   const page = await browser.newPage();
   const errors = [];
@@ -184,7 +189,7 @@ try {
   await page.evaluateOnNewDocument(watchFrames);
   const session = await page.createCDPSession();
   listen(session, 'page');
-  await emulate(session, true);
+  await Promise.all(emulate(session, true));
   console.log(`network: DevTools' "Slow 4G" (latency ${Network.latency} ms, down ${Network.download} bytes/s, ` +
     `up ${Network.upload} bytes/s); CPU ${CpuSlowdown}x slower; ${Phone.width} x ${Phone.height} at x${Phone.deviceScaleFactor}, touch; cold`);
 
