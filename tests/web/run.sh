@@ -21,17 +21,9 @@ mkdir -p "$runner"
 cp "$here/browser.mjs" "$here/start.mjs" "$runner/"
 ln -sfn "$modules/node_modules" "$runner/node_modules"
 
-log=$out/server.log
-POMURIN_SERVE_QUIET=1 /usr/bin/python3 -u "$here/../../tools/web/serve.py" "$site" --port 0 >"$log" 2>&1 &
-server=$!
+web_serve "$site" "$out/server.log"
+server=$WEB_SERVER url=$WEB_URL
 trap 'kill "$server" 2>/dev/null || true' EXIT
-url=""
-for _ in $(seq 100); do
-  url=$(grep -o 'http://127.0.0.1:[0-9]*/' "$log" || true)
-  [ -n "$url" ] && break
-  sleep 0.1
-done
-[ -n "$url" ] || { cat "$log"; echo "the server did not start" >&2; exit 1; }
 if [ "$mode" = start ]; then
   node "$runner/start.mjs" "$url" "$out"
   exit

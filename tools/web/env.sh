@@ -41,3 +41,22 @@ web_npm_modules() {
   fi
   echo "$modules"
 }
+
+# Serves SITE with tools/web/serve.py on 127.0.0.1 on a free port, its output
+# in LOG; sets WEB_SERVER (its process id, for the caller to stop) and
+# WEB_URL (its address, with the trailing slash).
+web_serve() {
+  local site=$1 log=$2
+  POMURIN_SERVE_QUIET=1 /usr/bin/python3 -u "$(dirname "${BASH_SOURCE[0]}")/serve.py" "$site" --port 0 >"$log" 2>&1 &
+  WEB_SERVER=$!
+  WEB_URL=""
+  for _ in $(seq 100); do
+    WEB_URL=$(grep -o 'http://127.0.0.1:[0-9]*/' "$log" || true)
+    [ -n "$WEB_URL" ] && return 0
+    sleep 0.1
+  done
+  kill "$WEB_SERVER" 2>/dev/null || true
+  cat "$log" >&2
+  echo "the server did not start" >&2
+  return 1
+}
