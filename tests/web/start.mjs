@@ -1,7 +1,8 @@
 // How fast the web build starts on a phone on a slow network, cold: Debian's
 // chromium (headless, through puppeteer-core) with DevTools' "Slow 4G"
 // network, the CPU slowed down 4 times, a phone held sideways (844 x 390 at
-// x3, touch), a fresh profile (no cache, no offline copy of a previous run).
+// x3, touch), a fresh profile (nothing cached, no offline copy of a previous
+// run).
 //   node start.mjs URL OUT_DIR
 // Prints (figures only, nothing is judged):
 //   - from the navigation's start to the first frame the game shows, and to
@@ -13,7 +14,10 @@
 //     until its picture has arrived is waited for);
 //   - the bytes that came over the network (the encoded sizes, as sent) and
 //     the requests, before the title was shown whole and in all until the
-//     network has been quiet for 3 s (at most 120 s after the room).
+//     network has been quiet for 3 s (at most 120 s after the room); the
+//     offline copy's service worker counted too, and a request of the page
+//     that the worker answers once only (as the worker's own request, if it
+//     went over the network).
 // Every request goes into OUT_DIR/start-requests.txt, every frame into
 // start-frames.txt, the title and the room into start-title.png and
 // start-room.png.
@@ -114,7 +118,13 @@ function listen(session, who) {
       requests.set(`${key}:${e.timestamp}`, known);
     }
     requests.set(key, { who, url: e.request.url, type: e.type, sent: e.timestamp, wallTime: e.wallTime,
-      done: null, bytes: 0, failed: false });
+      done: null, bytes: 0, failed: false, viaWorker: false });
+  });
+  // A page's request that its service worker answers goes over the network
+  // as the worker's own request, if at all: counted there.
+  session.on('Network.responseReceived', (e) => {
+    const request = requests.get(`${who}:${e.requestId}`);
+    if (request && e.response.fromServiceWorker) request.viaWorker = true;
   });
   session.on('Network.loadingFinished', (e) => {
     lastActivity = Date.now();
@@ -129,11 +139,13 @@ function listen(session, who) {
 }
 
 // The same phone and network for a target: the commands, sent at once
-// (their answers to be awaited).
+// (their answers to be awaited). The browser's cache stays on: the profile
+// is new, so it starts empty, and a file fetched twice in the run (the page,
+// then the offline copy) comes the second time from the cache, as on a
+// phone's first visit.
 function emulate(session, cpu) {
   return [
     session.send('Network.enable'),
-    session.send('Network.setCacheDisabled', { cacheDisabled: true }),
     session.send('Network.emulateNetworkConditions', {
       offline: false,
       latency: Network.latency,
@@ -241,7 +253,11 @@ try {
   const own = all.find((r) => r.who === 'page' && r.type === 'Document');
   const pageMs = (timestamp) => timestamp * 1000 - (own.sent * 1000 - navigation.fetchStart);
   const before = (r, t) => r.done !== null && pageMs(r.done) <= t;
-  const sum = (list) => list.reduce((total, r) => total + r.bytes, 0);
+  const sum = (list) => list.reduce((total, r) => total + (r.viaWorker ? 0 : r.bytes), 0);
+  const requestsSaid = (list) => {
+    const answered = list.filter((r) => r.viaWorker).length;
+    return `${list.length - answered} requests${answered ? ` (and ${answered} of the page's answered by its service worker)` : ''}`;
+  };
   const untilTitle = all.filter((r) => pageMs(r.sent) <= titleFrame.t);
   const workerRequests = all.filter((r) => r.who === 'worker');
 
@@ -250,15 +266,15 @@ try {
   console.log(`the title shown whole (its first still frame): ${seconds(titleFrame.t)} after navigation start`);
   console.log(room ? `tap on the title -> the first room shown whole: ${seconds(room.last - room.tap)} (${room.frames} frames)`
     : `tap on the title -> the first room: no room within ${seconds(RoomWaiting)}`);
-  console.log(`before the title: ${untilTitle.length} requests, ${megabytes(sum(all.filter((r) => before(r, titleFrame.t))))} over the network`);
+  console.log(`before the title: ${requestsSaid(untilTitle)}, ${megabytes(sum(all.filter((r) => before(r, titleFrame.t))))} over the network`);
   console.log(`in all${quiet ? ' (until the network was quiet for 3 s)' : ` (the network still busy ${seconds(QuietWaiting)} after the room)`}: ` +
-    `${all.length} requests, ${megabytes(sum(all))}` +
+    `${requestsSaid(all)}, ${megabytes(sum(all))}` +
     (workerRequests.length ? `; of them by the service worker: ${workerRequests.length} requests, ${megabytes(sum(workerRequests))}` : ''));
   const lines = all.sort((a, b) => a.sent - b.sent).map((r) =>
     `${(pageMs(r.sent) / 1000).toFixed(3).padStart(8)} s  ${r.done === null ? '     (unfinished)' : (pageMs(r.done) / 1000).toFixed(3).padStart(8) + ' s'}` +
-    `  ${String(r.bytes).padStart(9)} B  ${r.who.padEnd(6)} ${r.failed ? 'FAILED ' : ''}${r.url}`);
+    `  ${String(r.bytes).padStart(9)} B  ${(r.viaWorker ? 'page*' : r.who).padEnd(6)} ${r.failed ? 'FAILED ' : ''}${r.url}`);
   fs.writeFileSync(path.join(outDir, 'start-requests.txt'),
-    `sent, finished (after navigation start), bytes over the network, by whom, address; the title at ${seconds(titleFrame.t)}\n` +
+    `sent, finished (after navigation start), bytes over the network, by whom (page* a request of the page answered by the service worker), address; the title at ${seconds(titleFrame.t)}\n` +
     lines.join('\n') + '\n');
   const frames = await page.evaluate(() => window.startFrames);
   fs.writeFileSync(path.join(outDir, 'start-frames.txt'),
