@@ -118,13 +118,19 @@ function listen(session, who) {
       requests.set(`${key}:${e.timestamp}`, known);
     }
     requests.set(key, { who, url: e.request.url, type: e.type, sent: e.timestamp, wallTime: e.wallTime,
-      done: null, bytes: 0, failed: false, viaWorker: false });
+      done: null, bytes: 0, failed: false, viaWorker: false, cached: false });
   });
   // A page's request that its service worker answers goes over the network
   // as the worker's own request, if at all: counted there.
+  // One answered from the browser's cache did not go over the network.
   session.on('Network.responseReceived', (e) => {
     const request = requests.get(`${who}:${e.requestId}`);
     if (request && e.response.fromServiceWorker) request.viaWorker = true;
+    if (request && (e.response.fromDiskCache || e.response.fromPrefetchCache)) request.cached = true;
+  });
+  session.on('Network.requestServedFromCache', (e) => {
+    const request = requests.get(`${who}:${e.requestId}`);
+    if (request) request.cached = true;
   });
   session.on('Network.loadingFinished', (e) => {
     lastActivity = Date.now();
@@ -253,10 +259,13 @@ try {
   const own = all.find((r) => r.who === 'page' && r.type === 'Document');
   const pageMs = (timestamp) => timestamp * 1000 - (own.sent * 1000 - navigation.fetchStart);
   const before = (r, t) => r.done !== null && pageMs(r.done) <= t;
-  const sum = (list) => list.reduce((total, r) => total + (r.viaWorker ? 0 : r.bytes), 0);
+  const sum = (list) => list.reduce((total, r) => total + (r.viaWorker || r.cached ? 0 : r.bytes), 0);
   const requestsSaid = (list) => {
     const answered = list.filter((r) => r.viaWorker).length;
-    return `${list.length - answered} requests${answered ? ` (and ${answered} of the page's answered by its service worker)` : ''}`;
+    const cached = list.filter((r) => r.cached && !r.viaWorker).length;
+    const more = [answered && `${answered} of the page's answered by its service worker`,
+      cached && `${cached} from the browser's cache`].filter(Boolean);
+    return `${list.length - answered - cached} requests${more.length ? ` (and ${more.join(', ')})` : ''}`;
   };
   const untilTitle = all.filter((r) => pageMs(r.sent) <= titleFrame.t);
   const workerRequests = all.filter((r) => r.who === 'worker');
@@ -272,9 +281,9 @@ try {
     (workerRequests.length ? `; of them by the service worker: ${workerRequests.length} requests, ${megabytes(sum(workerRequests))}` : ''));
   const lines = all.sort((a, b) => a.sent - b.sent).map((r) =>
     `${(pageMs(r.sent) / 1000).toFixed(3).padStart(8)} s  ${r.done === null ? '     (unfinished)' : (pageMs(r.done) / 1000).toFixed(3).padStart(8) + ' s'}` +
-    `  ${String(r.bytes).padStart(9)} B  ${(r.viaWorker ? 'page*' : r.who).padEnd(6)} ${r.failed ? 'FAILED ' : ''}${r.url}`);
+    `  ${String(r.bytes).padStart(9)} B  ${(r.viaWorker ? 'page*' : r.who + (r.cached ? '+' : '')).padEnd(6)} ${r.failed ? 'FAILED ' : ''}${r.url}`);
   fs.writeFileSync(path.join(outDir, 'start-requests.txt'),
-    `sent, finished (after navigation start), bytes over the network, by whom (page* a request of the page answered by the service worker), address; the title at ${seconds(titleFrame.t)}\n` +
+    `sent, finished (after navigation start), bytes over the network, by whom (page* a request of the page answered by the service worker, + from the browser's cache), address; the title at ${seconds(titleFrame.t)}\n` +
     lines.join('\n') + '\n');
   const frames = await page.evaluate(() => window.startFrames);
   fs.writeFileSync(path.join(outDir, 'start-frames.txt'),
