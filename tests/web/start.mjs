@@ -278,7 +278,7 @@ try {
   console.log(`before the title: ${requestsSaid(untilTitle)}, ${megabytes(sum(all.filter((r) => before(r, titleFrame.t))))} over the network`);
   console.log(`in all${quiet ? ' (until the network was quiet for 3 s)' : ` (the network still busy ${seconds(QuietWaiting)} after the room)`}: ` +
     `${requestsSaid(all)}, ${megabytes(sum(all))}` +
-    (workerRequests.length ? `; of them by the service worker: ${workerRequests.length} requests, ${megabytes(sum(workerRequests))}` : ''));
+    (workerRequests.length ? `; of them by the service worker: ${requestsSaid(workerRequests)}, ${megabytes(sum(workerRequests))}` : ''));
   const lines = all.sort((a, b) => a.sent - b.sent).map((r) =>
     `${(pageMs(r.sent) / 1000).toFixed(3).padStart(8)} s  ${r.done === null ? '     (unfinished)' : (pageMs(r.done) / 1000).toFixed(3).padStart(8) + ' s'}` +
     `  ${String(r.bytes).padStart(9)} B  ${(r.viaWorker ? 'page*' : r.who + (r.cached ? '+' : '')).padEnd(6)} ${r.failed ? 'FAILED ' : ''}${r.url}`);

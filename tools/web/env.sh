@@ -51,7 +51,7 @@ web_serve() {
   WEB_SERVER=$!
   WEB_URL=""
   for _ in $(seq 100); do
-    WEB_URL=$(grep -o 'http://127.0.0.1:[0-9]*/' "$log" || true)
+    WEB_URL=$(grep -so 'http://127.0.0.1:[0-9]*/' "$log" || true)
     [ -n "$WEB_URL" ] && return 0
     sleep 0.1
   done
