@@ -105,18 +105,20 @@ bash tests/web/run.sh bench "$site" "$bench/reference" "$bench" | grep -v '^ok '
 # A phone on a slow network, cold (tests/web/start.mjs), and Lighthouse's
 # audit on its mobile defaults; each beside the figures of the build that
 # downloaded the whole game in one escape.data before the title (site
-# 6a82cfe1624d, main at a3f0722, measured on this machine). Every request,
+# version 6a82cfe1624d, measured on this machine). Every request,
 # frame, screenshot and the Lighthouse report go to $out/start-benchmark.
 start=$out/start-benchmark
 echo "Start on a phone network (Slow 4G, 4x CPU, 844 x 390, cold):"
 { bash tests/web/run.sh start "$site" "$bench/reference" "$start" || echo "(the start-up benchmark stopped: exit $?)"; } 2>&1 |
   sed 's/^/  /'
-echo "  before, the whole game in escape.data: first frame 44.0 s, the title shown whole 46.9 s, tap -> room 3.45 s;"
-echo "    before the title 14 requests, 6.72 MiB over the network; in all 18 requests, 6.79 MiB"
+echo "  before, the whole game in escape.data (7 runs, the machine busy): first frame 43.8-47.1 s, the title shown whole"
+echo "    46.1-50.4 s, tap -> room 3.3-6.0 s; before the title 12 requests (and 5 from the browser's cache), 6.72 MiB;"
+echo "    in all the same (the offline copy's worker took its files from the browser's cache)"
 echo "Lighthouse (its mobile defaults, tools/web/lighthouse.sh; the report in $start/lighthouse.json):"
 { bash tools/web/lighthouse.sh "$site" "$start" || echo "(Lighthouse stopped: exit $?)"; } 2>&1 | sed 's/^/  /'
-echo "  before, the whole game in escape.data: performance 44, total blocking time 4,430 ms, first contentful paint 1.3 s,"
-echo "    largest contentful paint 36.4 s (the hint to turn the phone), speed index 2.8 s; accessibility 100"
+echo "  before, the whole game in escape.data (3 runs): performance 44-45, total blocking time 3,760-6,640 ms,"
+echo "    first contentful paint 1.2-1.3 s, largest contentful paint 36.2-36.4 s (the hint to turn the phone, shown"
+echo "    once the game plays), speed index 2.5-3.4 s; accessibility 100, no audit failed"
 echo "The desktop game on the same machine (tools/benchmark.sh, one run):"
 { bash tools/benchmark.sh "$desktop" 1 || echo "(the desktop benchmark stopped: exit $?)"; } 2>&1 |
   grep -Ei 'machine|title|fade|still|stopped' | sed 's/^/  /' || true
