@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
 # Serves a built site on 127.0.0.1 and drives Debian's chromium against it.
 #   bash tests/web/run.sh test|bench SITE_DIR REFERENCE_DIR OUT_DIR
+#   bash tests/web/run.sh start SITE_DIR REFERENCE_DIR OUT_DIR
+# test and bench: browser.mjs (the browser test, the benchmark's figures);
+# start: start.mjs, the start on a phone over a slow network (the reference
+# frames are not used).
 # Installs chromium if missing; puppeteer-core (pinned in package-lock.json,
 # no browser download) is installed once into the cache folder.
 set -euo pipefail
@@ -10,32 +14,19 @@ source "$here/../../tools/web/env.sh"
 web_install chromium nodejs
 
 # node_modules once per lock file, outside the clone.
-lock_key=$(cat "$here/package.json" "$here/package-lock.json" | sha1sum | cut -c1-12)
-modules=$WEB_CACHE/npm-$lock_key
-if [ ! -f "$modules/done" ]; then
-  rm -rf "$modules"
-  mkdir -p "$modules"
-  cp "$here/package.json" "$here/package-lock.json" "$modules/"
-  (cd "$modules" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --ignore-scripts \
-    --cache "$WEB_CACHE/npm-cache" >&2)
-  touch "$modules/done"
-fi
+modules=$(web_npm_modules "$here")
 # The script runs beside its node_modules.
 runner=$out/runner
 mkdir -p "$runner"
-cp "$here/browser.mjs" "$runner/"
+cp "$here/browser.mjs" "$here/start.mjs" "$runner/"
 ln -sfn "$modules/node_modules" "$runner/node_modules"
 
-log=$out/server.log
-POMURIN_SERVE_QUIET=1 /usr/bin/python3 -u "$here/../../tools/web/serve.py" "$site" --port 0 >"$log" 2>&1 &
-server=$!
+web_serve "$site" "$out/server.log"
+server=$WEB_SERVER url=$WEB_URL
 trap 'kill "$server" 2>/dev/null || true' EXIT
-url=""
-for _ in $(seq 100); do
-  url=$(grep -o 'http://127.0.0.1:[0-9]*/' "$log" || true)
-  [ -n "$url" ] && break
-  sleep 0.1
-done
-[ -n "$url" ] || { cat "$log"; echo "the server did not start" >&2; exit 1; }
+if [ "$mode" = start ]; then
+  node "$runner/start.mjs" "$url" "$out"
+  exit
+fi
 # The test stops the server itself to try the offline copy.
 POMURIN_SERVER_PID=$server POMURIN_SITE=$site node "$runner/browser.mjs" "$mode" "$url" "$references" "$out"
