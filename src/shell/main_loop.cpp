@@ -52,8 +52,10 @@ void drawTitleFocus(bool startOverOffered) {
     }
 }
 
-void composeTitleFrame() {
-    updateScene(Scene::Title);
+// Each scene's pass: its scene moves on (unless the game stands still, a
+// frame waiting for its picture), then its frame is drawn if it changed.
+void composeTitleFrame(bool standing) {
+    if (!standing) updateScene(Scene::Title);
     if (frameNeedsDrawing(Scene::Title)) {  // frame key: an unchanged frame is not drawn again
         clearScreen();
         drawImage(0, 0, assets.titleImage, 0);
@@ -62,11 +64,11 @@ void composeTitleFrame() {
         drawFadeOverlays();
         flipScreen();
     }
-    updateSpeech();
+    if (!standing) updateSpeech();
 }
 
-void composePlayFrame() {
-    updateScene(Scene::Play);
+void composePlayFrame(bool standing) {
+    if (!standing) updateScene(Scene::Play);
     if (frameNeedsDrawing(Scene::Play)) {  // frame key: an unchanged frame is not drawn again
         clearScreen();
         drawViewPicture();
@@ -81,15 +83,16 @@ void composePlayFrame() {
         drawFadeOverlays();
         flipScreen();
     }
+    if (standing) return;
     updateSpeech();
     countDownMessage();  // the message line runs down in the play scene only
     ageClickMark();
 }
 
-void composeEndingFrame() {
-    updateScene(Scene::Ending);
+void composeEndingFrame(bool standing) {
+    if (!standing) updateScene(Scene::Ending);
     if (frameNeedsDrawing(Scene::Ending)) drawEndingScene();  // frame key, as above
-    updateSpeech();
+    if (!standing) updateSpeech();
 }
 
 // At least 17 ms per pass, slept to by the platform on its own clock.
@@ -98,7 +101,8 @@ void waitForNextPass() { sleepUntilNextPass(PassMs); }
 void runPass() {
     // A frame held back for a picture on its way (the browser fetches the
     // pictures while the game plays) is drawn again each pass until it shows
-    // whole; meanwhile the player's clicks and keys wait, so none lands on a
+    // whole. Meanwhile the game stands still (no fade, message or voice
+    // moves on) and the player's clicks and keys wait, so none lands on a
     // picture the player has not seen, and none is lost.
     const bool waiting = frameWaiting();
     if (waiting) {
@@ -110,16 +114,17 @@ void runPass() {
     updateMusic();
     switch (scenes.scene) {  // read once: a switch made now shows from the next pass
         case Scene::Title:
-            composeTitleFrame();
+            composeTitleFrame(waiting);
             break;
         case Scene::Play:
-            composePlayFrame();
+            composePlayFrame(waiting);
             break;
         case Scene::Ending:
-            composeEndingFrame();
+            composeEndingFrame(waiting);
             break;
     }
-    if (!waiting) showAnswers();  // the pointer and the ways follow the frame shown
+    if (waiting) return;
+    showAnswers();  // the pointer and the ways follow the frame shown
     ++shell.frameCounter;
 }
 

@@ -1,6 +1,8 @@
 // The player's input each pass (player_input.h).
 #include "shell/player_input.h"
 
+#include <deque>
+
 #include "interactions/focus.h"
 #include "interactions/targets.h"
 #include "platform/platform.h"
@@ -13,6 +15,13 @@ namespace {
 
 // Where the real pointer was at the last pass: a move hides the focus ring.
 int lastPointerX = -1, lastPointerY = -1;
+
+// The mouse's changes made while the frame waited for a picture on its way,
+// oldest first: shown to the game one a pass once the frame has shown.
+struct HeldSample {
+    int buttons, x, y, tolerance;
+};
+std::deque<HeldSample> heldSamples;
 
 bool active(ScenePhase phase) { return phase == ScenePhase::Active; }
 
@@ -52,12 +61,21 @@ void sampleMouse(bool keyTaken) {
         input.tolerance = 0;
         return;
     }
-    input.curButtons = mouseButtons();
     int x = 0, y = 0;
-    mousePosition(&x, &y);
+    if (!heldSamples.empty()) {
+        const HeldSample held = heldSamples.front();
+        heldSamples.pop_front();
+        input.curButtons = held.buttons;
+        x = held.x;
+        y = held.y;
+        input.tolerance = held.tolerance;
+    } else {
+        input.curButtons = mouseButtons();
+        mousePosition(&x, &y);
+        input.tolerance = pressTolerance();
+    }
     input.mouseX = x;
     input.mouseY = y;
-    input.tolerance = pressTolerance();
     if (x != lastPointerX || y != lastPointerY) {
         if ((lastPointerX != -1 || lastPointerY != -1) && !keyTaken) pointerMoved();
         lastPointerX = x;
@@ -106,7 +124,16 @@ void takePlayerInput() {
     sampleMouse(keyTaken);
 }
 
-void holdPlayerInput() { input.prevButtons = input.curButtons; }
+void holdPlayerInput() {
+    input.prevButtons = input.curButtons;
+    // Every press and release is kept, with where it was made.
+    const int buttons = mouseButtons();
+    const int last = heldSamples.empty() ? input.curButtons : heldSamples.back().buttons;
+    if (buttons == last) return;
+    int x = 0, y = 0;
+    mousePosition(&x, &y);
+    heldSamples.push_back({buttons, x, y, pressTolerance()});
+}
 
 void showAnswers() {
     setPointerShape(pointerShapeNow());
@@ -116,5 +143,6 @@ void showAnswers() {
 
 void resetPlayerInput() {
     resetFocus();
+    heldSamples.clear();
     lastPointerX = lastPointerY = -1;
 }

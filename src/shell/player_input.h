@@ -9,9 +9,10 @@
 // mouse into `input`.
 void takePlayerInput();
 // In place of takePlayerInput while the frame waits for a picture on its
-// way: no new press or key is taken (the platform keeps them, in their
-// order, for the passes after), and a press under way neither repeats nor
-// ends.
+// way: no new press or key is taken, and a press under way neither repeats
+// nor ends. The keys wait in the platform; the mouse's presses and
+// releases are kept here, each where it was made, and shown to the game
+// one a pass once the frame has shown.
 void holdPlayerInput();
 // After the scene ran: the pointer's shape over what it points at, the ways
 // that lead somewhere, the focus's press and reveal moving on.

@@ -233,13 +233,13 @@ function answering(file, answer) {
 // The game's files arrive while it plays. In a page whose game files the
 // test holds back (all but the title's fonts and picture), the title shows,
 // and by then none of room two's files has been asked for. Then everything
-// comes but room one's first wall: after the title's click the page shows
-// its waiting sign, not a wrong picture; a click on the right edge strip
-// meanwhile is kept, and once the wall is let through it shows and the
-// click turns to wall 1.
+// comes but wall 1's picture: a click on the right edge strip of wall 0
+// shows the waiting sign, not a wrong picture; a second click there
+// meanwhile is kept, and once wall 1 is let through it shows and that click
+// turns on to wall 2.
 async function filesOnTheirWay(errors) {
   const roomTwo = ['img/view/003.jpg', 'img/view/009.jpg', 'img/view/017.jpg', 'img/view/048.jpg'];
-  const firstWall = 'img/view/053.jpg';
+  const wallOne = 'img/view/055.jpg';
   const held = [];
   let holding = true;
   const { context, page } = await freshPage(async (page) => {
@@ -250,7 +250,7 @@ async function filesOnTheirWay(errors) {
       const at = pathname.indexOf('/data/');
       const file = at < 0 ? '' : pathname.slice(at + '/data/'.length);
       const titles = file.startsWith('fonts/') || file === 'img/title/title2.png';
-      if (!file || titles || (!holding && file !== firstWall)) return request.continue();
+      if (!file || titles || (!holding && file !== wallOne)) return request.continue();
       held.push({ file, request });
     });
   });
@@ -268,22 +268,24 @@ async function filesOnTheirWay(errors) {
     `the title shows with only its own files (mean difference ${title.toFixed(2)}), before any of room two's is asked for (asked by then: ${asked.length})`);
 
   holding = false;
-  letThrough((file) => file !== firstWall);
+  letThrough((file) => file !== wallOne);
   await page.mouse.click(Width / 2, Height / 2);
+  await waitForPicture(page, 'wall0', 0, 400, 1);
+  await page.mouse.click(785, 200);
   const signShown = await page.waitForFunction(() => window.gameWaiting &&
     document.getElementById('waiting').style.display === 'block', { timeout: Waiting }).then(() => true, () => false);
   await screenshot(page, 'waiting');
-  const notTheWall = await difference(page, reference('wall0'), 0, 400);
+  const stillWall0 = await difference(page, reference('wall0'), 0, 400);
   await page.mouse.click(785, 200);
   await new Promise((r) => setTimeout(r, 500));
   const stillWaiting = await page.evaluate(() => window.gameWaiting);
-  check(signShown && stillWaiting && notTheWall > 12,
-    `a view whose picture is on its way waits with the sign (${signShown}), showing no wrong picture (difference from wall 0: ${notTheWall.toFixed(2)})`);
-  letThrough((file) => file === firstWall);
-  const wall1 = await waitForPicture(page, 'wall1', 0, 400, 1);
+  check(signShown && stillWaiting && stillWall0 < 1,
+    `a view whose picture is on its way waits with the sign (${signShown}), the frame before staying (mean difference from wall 0: ${stillWall0.toFixed(2)})`);
+  letThrough((file) => file === wallOne);
+  const wall2 = await waitForPicture(page, 'wall2', 0, 400, 1);
   const signGone = await page.evaluate(() => !window.gameWaiting && document.getElementById('waiting').style.display === 'none');
-  check(wall1 < 1 && signGone,
-    `once the picture arrives the sign goes and the click made meanwhile turns to wall 1 (mean difference ${wall1.toFixed(2)})`);
+  check(wall2 < 1 && signGone,
+    `once the picture arrives the sign goes and the click made meanwhile turns on to wall 2 (mean difference ${wall2.toFixed(2)})`);
   await context.close();
 }
 
@@ -955,8 +957,11 @@ try {
     return Boolean(registration.active);
   });
   // Every game file and the program kept as they arrived.
-  const allKept = await page.waitForFunction(() => window.offlineKept >= gameData.count + 1,
-    { timeout: Waiting }).then(() => true, () => false);
+  const allKept = await page.waitForFunction(async () => {
+    const version = JSON.parse(document.getElementById('site').textContent).version;
+    const kept = await (await caches.open('pomurin-escape-' + version)).keys();
+    return kept.filter((request) => /\/data\/|escape\.wasm/.test(request.url)).length >= gameData.count + 1;
+  }, { timeout: Waiting, polling: 500 }).then(() => true, () => false);
   check(offlineReady && allKept, `the offline copy is installed after the first load, with every file (${allKept})`);
   const server = Number(process.env.POMURIN_SERVER_PID || 0);
   if (server) {

@@ -447,15 +447,18 @@
   // ---- The offline copy ---------------------------------------------------
 
   // Each checked file goes into this build's cache as it arrives, under the
-  // address it was fetched from; the offline worker (sw.js) serves them from
-  // there and adds the page's own files. Nothing is kept where the browser
-  // keeps no cache (a page not served securely, a private window).
+  // address it was fetched from: by the offline worker (sw.js) once it
+  // serves the page (on its own thread), by the page before that. The
+  // worker serves them from there and adds the page's own files. Nothing is
+  // kept where the browser keeps no cache (a page not served securely, a
+  // private window).
   const offline = ('serviceWorker' in navigator) && window.caches
     ? caches.open('pomurin-escape-' + site.version).catch(() => null) : Promise.resolve(null);
-  function keepOffline(address, bytes, type) {
-    return offline.then((cache) => cache && cache.match(address).then((kept) => kept ||
-      cache.put(address, new Response(bytes, { headers: { 'Content-Type': type } }))))
-      .then(() => { window.offlineKept = (window.offlineKept || 0) + 1; })
+  // `response`: a Response, or the bytes with their type.
+  function keepOffline(address, response, type) {
+    const kept = response instanceof Response ? response
+      : new Response(response, { headers: { 'Content-Type': type } });
+    return offline.then((cache) => cache && cache.put(address, kept))
       .catch((error) => console.warn('pomurin-escape: ' + address + ' not kept offline (' + error.message + ')'));
   }
   function startOfflineWorker() {
@@ -474,7 +477,6 @@
   // before wait in `bytes`). The game asks through Module.data.
   const data = (function () {
     const FetchesAtOnce = 4;
-    const types = { jpg: 'image/jpeg', png: 'image/png', ogg: 'audio/ogg', otf: 'font/otf', ttf: 'font/ttf' };
     const files = new Map();
     const queue = [];  // not yet asked for, in order
     let fetching = 0;
@@ -504,19 +506,30 @@
       file.state = 'arrived';
       ++arrivedCount;
       api.arrived = arrivedCount;
-      keepOffline(file.address, bytes, types[file.path.split('.').pop()] || 'application/octet-stream');
       if (fileSystem) write(file);
       if (file.order < site.first && --firstLeft === 0 && onFirst) onFirst();
     }
+
+    // The page's share of each file's work waits for a moment when the page
+    // has nothing more pressing (the game's passes come first), one file a
+    // task, so that the files arriving together never hold the page long.
+    const quietMoment = window.scheduler && window.scheduler.postTask
+      ? () => window.scheduler.postTask(() => {}, { priority: 'background' })
+      : () => new Promise((resolve) => setTimeout(resolve, 0));
 
     async function fetchFile(file) {
       file.state = 'fetching';
       api.asked.push(file.path);
       ++fetching;
       try {
+        const throughWorker = Boolean(navigator.serviceWorker && navigator.serviceWorker.controller);
         const response = await fetch(file.address, { integrity: file.integrity });
         if (!response.ok) throw new Error('HTTP ' + response.status);
+        // Its bytes have passed the integrity check: the browser keeps a
+        // copy for offline play, with no copy made by the page.
+        if (!throughWorker) keepOffline(file.address, response.clone());
         const bytes = new Uint8Array(await response.arrayBuffer());
+        await quietMoment();
         if (file.order < site.first) {
           received[file.path] = bytes.length;
           progress();

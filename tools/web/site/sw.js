@@ -47,7 +47,17 @@ self.addEventListener('fetch', (event) => {
   const url = new URL(request.url);
   if (request.method !== 'GET' || url.origin !== self.location.origin) return;
   if (url.searchParams.has('v')) {
-    event.respondWith(caches.match(request).then((kept) => kept || fetch(request)));
+    // A file of the game the page fetches is kept here as it arrives.
+    const address = url.pathname.slice(new URL(self.registration.scope).pathname.length) + url.search;
+    event.respondWith((async () => {
+      const kept = await caches.match(request);
+      if (kept) return kept;
+      const response = await fetch(request);
+      if (response.ok && Data.has(address)) {
+        event.waitUntil(caches.open(CacheName).then((cache) => cache.put(request, response.clone())));
+      }
+      return response;
+    })());
     return;
   }
   event.respondWith((async () => {
