@@ -10,8 +10,11 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "platform/font_choice.h"
@@ -56,8 +59,33 @@ const FontFile& latinFontFileFor(int thickness) {
     return resolvedLatin[t];
 }
 
+// FreeType reads a face's file a few bytes at a time, and in the browser
+// each read of a file is a call out of WebAssembly: a small font file (the
+// subsets the browser and Windows ship) is read once and its faces opened
+// from memory. The desktop's system fonts, tens of MB, stay files.
+constexpr std::uintmax_t FontInMemoryBytes = 4u << 20;
+std::map<std::string, std::vector<unsigned char>> fontFiles;  // by path, while fonts are open
+
+const std::vector<unsigned char>* fontInMemory(const std::string& path) {
+    if (auto kept = fontFiles.find(path); kept != fontFiles.end()) return &kept->second;
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec || size == 0 || size > FontInMemoryBytes || !std::filesystem::is_regular_file(path, ec))
+        return nullptr;
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
+    std::FILE* in = std::fopen(path.c_str(), "rb");
+    const bool read = in && std::fread(bytes.data(), 1, bytes.size(), in) == bytes.size();
+    if (in) std::fclose(in);
+    if (!read) return nullptr;
+    return &fontFiles.emplace(path, std::move(bytes)).first->second;
+}
+
 TTF_Font* openFont(const FontFile& file, int size) {
     if (file.path.empty()) return nullptr;
+    if (const std::vector<unsigned char>* bytes = fontInMemory(file.path)) {
+        SDL_RWops* memory = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+        return memory ? TTF_OpenFontIndexRW(memory, 1, size, file.index) : nullptr;
+    }
     return TTF_OpenFontIndex(file.path.c_str(), size, file.index);
 }
 
@@ -199,6 +227,7 @@ void releaseFonts() {
         if (font.fallback) TTF_CloseFont(font.fallback);
     }
     fonts.clear();
+    fontFiles.clear();
     platform.defaultFont = NoHandle;
     releaseFontLookup();
 }
