@@ -54,7 +54,8 @@ self.addEventListener('fetch', (event) => {
       if (kept) return kept;
       const response = await fetch(request);
       if (response.ok && Data.has(address)) {
-        event.waitUntil(caches.open(CacheName).then((cache) => cache.put(request, response.clone())));
+        const copy = response.clone();  // now, before the page reads the body
+        event.waitUntil(caches.open(CacheName).then((cache) => cache.put(request, copy)));
       }
       return response;
     })());
