@@ -8,13 +8,12 @@
 #include <array>
 #include <cmath>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 #include "platform/font_choice.h"
@@ -63,20 +62,21 @@ const FontFile& latinFontFileFor(int thickness) {
 // each read of a file is a call out of WebAssembly: a small font file (the
 // subsets the browser and Windows ship) is read once and its faces opened
 // from memory. The desktop's system fonts, tens of MB, stay files.
-constexpr std::uintmax_t FontInMemoryBytes = 4u << 20;
+constexpr std::uint64_t FontInMemoryBytes = 4u << 20;
 std::map<std::string, std::vector<unsigned char>> fontFiles;  // by path, while fonts are open
 
 const std::vector<unsigned char>* fontInMemory(const std::string& path) {
     if (auto kept = fontFiles.find(path); kept != fontFiles.end()) return &kept->second;
-    std::error_code ec;
-    const std::uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec || size == 0 || size > FontInMemoryBytes || !std::filesystem::is_regular_file(path, ec))
-        return nullptr;
-    std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
-    std::FILE* in = std::fopen(path.c_str(), "rb");
-    const bool read = in && std::fread(bytes.data(), 1, bytes.size(), in) == bytes.size();
-    if (in) std::fclose(in);
-    if (!read) return nullptr;
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (!file) return nullptr;
+    const Sint64 size = SDL_RWsize(file);
+    std::vector<unsigned char> bytes;
+    if (size > 0 && static_cast<std::uint64_t>(size) <= FontInMemoryBytes) {
+        bytes.resize(static_cast<std::size_t>(size));
+        if (SDL_RWread(file, bytes.data(), 1, bytes.size()) != bytes.size()) bytes.clear();
+    }
+    SDL_RWclose(file);
+    if (bytes.empty()) return nullptr;
     return &fontFiles.emplace(path, std::move(bytes)).first->second;
 }
 
