@@ -20,7 +20,8 @@ for (const n of profile.nodes) for (const c of n.children || []) nodes.get(c).pa
 const file = (url) => (url || '').replace(/^.*\//, '').replace(/\?.*$/, '');
 const name = (n) => {
   const f = n.callFrame;
-  return `${f.functionName || '(anonymous)'}${f.url ? ` ${file(f.url)}` : ''}`;
+  const wasm = /^wasm:/.test(f.url);
+  return `${f.functionName || '(anonymous)'}${f.url ? ` ${wasm ? 'wasm' : `${file(f.url)}:${f.lineNumber + 1}`}` : ''}`;
 };
 
 // Each sample's time: the gap to the next one.

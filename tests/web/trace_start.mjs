@@ -43,6 +43,13 @@ function said(e) {
     default: return e.name;
   }
 }
+// Where a wrapper's own work came from: the code that posted the task, the
+// interface of the message.
+function where(e) {
+  if (e.args?.src_func) return `${e.args.src_file.replace(/^.*\//, '')} ${e.args.src_func}`;
+  const tag = e.args?.chrome_mojo_event_info?.mojo_interface_tag;
+  return tag ? `${e.name} ${tag}` : e.name;
+}
 // The kind a task's blocking time is summed under.
 function kind(name) {
   if (/GC|GC_/.test(name)) return 'garbage collection';
@@ -83,7 +90,7 @@ const list = tasks.map((task) => {
   }
   const byWhat = new Map();
   for (const [e, us] of own) {
-    const what = e.owner || `untraced work (in ${e === task ? 'the task' : e.name})`;
+    const what = e.owner || `untraced work (in ${e === task ? 'the task' : where(e)})`;
     byWhat.set(what, (byWhat.get(what) || 0) + us);
   }
   const top = [...byWhat].sort((a, b) => b[1] - a[1]);
