@@ -3,7 +3,7 @@
 // network, the CPU slowed down 4 times, a phone held sideways (844 x 390 at
 // x3, touch), a fresh profile (nothing cached, no offline copy of a previous
 // run).
-//   node start.mjs URL OUT_DIR
+//   node start.mjs URL OUT_DIR [trace|profile]
 // Prints (figures only, nothing is judged):
 //   - from the navigation's start to the first frame the game shows, and to
 //     the title shown whole (the first frame of the still title: its picture
@@ -20,15 +20,19 @@
 //     went over the network).
 // Every request goes into OUT_DIR/start-requests.txt, every frame into
 // start-frames.txt, the title and the room into start-title.png and
-// start-room.png.
+// start-room.png. With `trace`, a Chrome trace of the whole run (from before
+// the navigation until 3 s after the room) goes into start-trace.json (read
+// by trace_start.mjs); with `profile`, the trace and the page's JavaScript
+// and WebAssembly sampled every 500 us into start.cpuprofile (read by
+// profile_start.mjs). Both slow the page down a little.
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import puppeteer, { PredefinedNetworkConditions } from 'puppeteer-core';
 
-const [url, outDir] = process.argv.slice(2);
-if (!url || !outDir) {
-  console.error('usage: node start.mjs URL OUT_DIR');
+const [url, outDir, record = ''] = process.argv.slice(2);
+if (!url || !outDir || !['', 'trace', 'profile'].includes(record)) {
+  console.error('usage: node start.mjs URL OUT_DIR [trace|profile]');
   process.exit(2);
 }
 fs.mkdirSync(outDir, { recursive: true });
@@ -42,6 +46,10 @@ const RoomWaiting = 120000;
 const QuietMs = 3000;
 const QuietWaiting = 120000;
 const StillMs = 1000;  // no frame for this long: the picture has settled
+const AfterRoomMs = 3000;  // recorded after the room
+const TraceCategories = ['devtools.timeline', 'disabled-by-default-devtools.timeline', 'toplevel', 'v8.execute',
+  'blink.user_timing'];
+const SampleUs = 500;
 
 // In the page, before anything of it runs: every frame the game hands to
 // Module.showFrame is timed, with a checksum of a sample of its rows above
@@ -211,6 +219,12 @@ try {
   console.log(`network: DevTools' "Slow 4G" (latency ${Network.latency} ms, down ${Network.download} bytes/s, ` +
     `up ${Network.upload} bytes/s); CPU ${CpuSlowdown}x slower; ${Phone.width} x ${Phone.height} at x${Phone.deviceScaleFactor}, touch; cold`);
 
+  if (record) await page.tracing.start({ path: path.join(outDir, 'start-trace.json'), categories: TraceCategories });
+  if (record === 'profile') {
+    await session.send('Profiler.enable');
+    await session.send('Profiler.setSamplingInterval', { interval: SampleUs });
+    await session.send('Profiler.start');
+  }
   await page.goto(url, { waitUntil: 'domcontentloaded', timeout: TitleWaiting });
   // The title shown whole: a picture (mostly not black) that then stays the
   // same above the prompt for a while.
@@ -248,6 +262,14 @@ try {
   }, { timeout: RoomWaiting, polling: 100 }, titleFrame.sum, StillMs).then((h) => h.jsonValue(), () => null);
   const tappedAt = Date.now();
   if (room) await page.screenshot({ path: path.join(outDir, 'start-room.png') });
+  if (record) {
+    await pause(AfterRoomMs);
+    if (record === 'profile') {
+      const { profile: samples } = await session.send('Profiler.stop');
+      fs.writeFileSync(path.join(outDir, 'start.cpuprofile'), JSON.stringify(samples));
+    }
+    await page.tracing.stop();
+  }
 
   // Until the network is quiet: nothing in flight, nothing new for 3 s.
   const busy = () => [...requests.values()].some((r) => r.done === null);
