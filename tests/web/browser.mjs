@@ -216,6 +216,14 @@ async function englishStart(errors) {
   await english.context.close();
 }
 
+// The bytes with one changed near the end (in the program's data, where
+// it still compiles).
+function flipped(full) {
+  const bytes = Buffer.from(full);
+  bytes[bytes.length - 100] ^= 0xff;
+  return bytes;
+}
+
 // Answers the page's requests for `file` with `answer(the bytes as served)`.
 function answering(file, answer) {
   return async (page) => {
@@ -924,6 +932,11 @@ try {
     ['the title picture damaged', answering('title2.png', (full) => ({ status: 200, contentType: 'image/png', body: Buffer.concat([full.subarray(0, 100), Buffer.from(full.subarray(100)).map((b) => b ^ 0x55)]) })), url, 'data', 'incomplete or damaged'],
     ['no escape.wasm', answering('escape.wasm', () => ({ status: 404, contentType: 'text/plain', body: 'Not found' })), url, 'wasm', 'escape.wasm could not be downloaded'],
     ['escape.wasm cut to half (compiled as it streams)', answering('escape.wasm', (full) => ({ status: 200, contentType: 'application/wasm', body: full.subarray(0, full.length >> 1) })), url, 'wasm', 'escape.wasm could not be downloaded'],
+    ['escape.wasm with one byte changed (its SHA-256 differs)', answering('escape.wasm', (full) => ({ status: 200, contentType: 'application/wasm', body: flipped(full) })), url, 'wasm', 'escape.wasm could not be downloaded'],
+    ['escape.wasm with one byte changed, checked by its CRC where the page has no SHA-256 (not served securely)', async (page) => {
+      await page.evaluateOnNewDocument(() => { Object.defineProperty(window.crypto, 'subtle', { get: () => undefined }); });
+      await answering('escape.wasm', (full) => ({ status: 200, contentType: 'application/wasm', body: flipped(full) }))(page);
+    }, url, 'wasm', 'escape.wasm could not be downloaded'],
     ['a browser without WebAssembly', (page) => page.evaluateOnNewDocument(() => { delete window.WebAssembly; }), url, 'noWasm', 'This browser has no WebAssembly'],
     ['the page opened as a file', null, site && `file://${path.resolve(site)}/index.html`, 'file', 'cannot run from a file'],
   ]) {

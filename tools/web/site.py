@@ -10,7 +10,7 @@ walkthrough), LENGTHS the sounds' lengths ("PATH MS" a line,
 tools/web/sound_lengths.cpp).
 
 Written into index.html: the build's version (a hash of every versioned
-file and of the list), the size and CRC-32 of escape.wasm, and the list of
+file and of the list), the size, SHA-256 and CRC-32 of escape.wasm, and the list of
 the game's files in the order the page fetches them: those the title's
 first frame draws first (the fonts and the title picture: the game starts
 once they are there), then the order of NEEDS, then the rest. Each with
@@ -119,7 +119,8 @@ def main():
     for name in CHECKED:
         with open(os.path.join(site, name), "rb") as f:
             content = f.read()
-        files[name] = {"size": len(content), "crc32": zlib.crc32(content) & 0xFFFFFFFF}
+        files[name] = {"size": len(content), "crc32": zlib.crc32(content) & 0xFFFFFFFF,
+                       "sha256": base64.b64encode(hashlib.sha256(content).digest()).decode()}
     page = {"version": version, "files": files, "data": listed, "first": len(FIRST)}
 
     def fill(template, out, **values):

@@ -238,7 +238,25 @@
       frameTimes.push(performance.now());
       askedAtFrames.push(data.asked.length);
     }
+    restOnceStill();
   }
+
+  // The game's other files follow once the title stands still (its fade-in
+  // drawn: no frame for a moment), so that their arrival takes nothing from
+  // the fade's frames; or at the player's first press, or after a few
+  // seconds in any case. A file the game needs before is fetched at once.
+  const StillMs = 300;
+  const RestAtTheLatestMs = 4000;
+  let restTimer = 0;
+  let restLatest = 0;
+  function restOnceStill() {
+    if (data.fetchingTheRest) return;
+    clearTimeout(restTimer);
+    restTimer = setTimeout(data.fetchTheRest, StillMs);
+    if (!restLatest) restLatest = setTimeout(data.fetchTheRest, RestAtTheLatestMs);
+  }
+  ['pointerdown', 'keydown', 'touchstart'].forEach((type) => window.addEventListener(type,
+    () => { if (playing) data.fetchTheRest(); }, { capture: true, passive: true }));
 
   // The game waits for a picture on its way (web_files.cpp): the sign shows
   // if the wait lasts a moment, so that a picture arriving at once shows no
@@ -385,6 +403,9 @@
   // passed the check.
   async function download(name, kind, compile) {
     const expected = site.files[name];
+    // The browser's own SHA-256, off the page's thread, where it has one (a
+    // page served securely); the CRC, piece by piece, where not.
+    const digests = Boolean(window.crypto && crypto.subtle && expected.sha256);
     let bytes;
     let crc = 0;
     let compiled = null;
@@ -406,7 +427,7 @@
         const { done, value } = await reader.read();
         if (done) break;
         parts.push(value);
-        crc = crc32(crc, value);
+        if (!digests) crc = crc32(crc, value);
         length += value.length;
         received[name] = length;
         progress();
@@ -421,8 +442,12 @@
       fail(kind, name + ': ' + error.message);
       return null;
     }
-    if (bytes.length !== expected.size || crc !== expected.crc32) {
-      fail(kind, name + ': ' + bytes.length + ' bytes, not the ' + expected.size + ' bytes built');
+    const intact = bytes.length === expected.size && (digests
+      ? await crypto.subtle.digest('SHA-256', bytes).then((d) => btoa(String.fromCharCode(...new Uint8Array(d))) === expected.sha256)
+      : crc === expected.crc32);
+    if (!intact) {
+      fail(kind, name + ': ' + (bytes.length === expected.size ? 'damaged (its checksum differs)'
+        : bytes.length + ' bytes, not the ' + expected.size + ' bytes built'));
       return null;
     }
     return compile ? { bytes, compiled } : bytes;
@@ -494,7 +519,7 @@
     function write(file) {
       const folder = file.path.slice(0, file.path.lastIndexOf('/'));
       if (folder) fileSystem.mkdirTree('/' + folder);
-      fileSystem.writeFile('/' + file.path, file.bytes);
+      fileSystem.writeFile('/' + file.path, file.bytes, { canOwn: true });  // no copy
       file.bytes = null;
       file.state = 'written';
       for (const resolve of file.waiting) resolve();
@@ -545,8 +570,9 @@
       next();
     }
 
-    // Until the program is there, only the title's files: the rest would
-    // take from the program's share of a slow network.
+    // Until the title stands still, only the title's files: the rest would
+    // take from the program's share of a slow network, and from the title's
+    // fade-in.
     let titleOnly = true;
     function next() {
       while (!failed && fetching < FetchesAtOnce && queue.length &&
@@ -569,11 +595,14 @@
         if (firstLeft === 0) first();
         next();
       },
-      // The program is there: the rest follows, in order.
+      // The rest follows, in order.
       fetchTheRest() {
+        if (!titleOnly) return;
         titleOnly = false;
+        api.fetchingTheRest = true;
         next();
       },
+      fetchingTheRest: false,
       // Called before the game's main: from now on every file goes straight
       // into its file system.
       useFileSystem(fs) {
@@ -636,7 +665,6 @@
     const titleFiles = new Promise((resolve) => data.start(resolve));
     const [wasm] = await Promise.all([download('escape.wasm', 'wasm', true), titleFiles]);
     if (!wasm || failed) return;
-    data.fetchTheRest();
     await useProgram(wasm);
     statusLine.textContent = '起動中…';
     const script = document.createElement('script');
