@@ -11,6 +11,7 @@
 #include <emscripten.h>
 #include <emscripten/eventloop.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -108,9 +109,20 @@ void hostWhileLoading() {
 
 void hostPresent() {
     if (!platform.presented || canvasPixels.empty()) return;
-    SDL_ConvertPixels(platform.width, platform.height, SDL_PIXELFORMAT_ARGB8888,
-                      platform.presented->pixels, platform.presented->pitch,
-                      SDL_PIXELFORMAT_ABGR8888, canvasPixels.data(), platform.width * 4);
+    // The frame's ARGB words as the canvas's R, G, B, A bytes (ABGR words):
+    // red and blue change places. A plain loop, several times quicker than
+    // SDL's general conversion, on every frame a fade draws.
+    const SDL_Surface* frame = platform.presented;
+    std::uint32_t* to = canvasPixels.data();
+    for (int y = 0; y < platform.height; ++y) {
+        const auto* from =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(frame->pixels) +
+                                                   static_cast<std::ptrdiff_t>(y) * frame->pitch);
+        for (int x = 0; x < platform.width; ++x) {
+            const std::uint32_t p = from[x];
+            *to++ = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+        }
+    }
     showFrame(canvasPixels.data());
 }
 
