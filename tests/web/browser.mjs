@@ -34,9 +34,8 @@
 // buffer through a plain buffer source (what any sound costs the browser),
 // and the time from a click to its voice line at the output.
 import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
-import puppeteer from 'puppeteer-core';
+import { launchChromium } from './chromium.mjs';
 
 const [mode, url, referenceDir, outDir] = process.argv.slice(2);
 if (!['test', 'bench'].includes(mode) || !url || !referenceDir || !outDir) {
@@ -45,7 +44,6 @@ if (!['test', 'bench'].includes(mode) || !url || !referenceDir || !outDir) {
 }
 fs.mkdirSync(outDir, { recursive: true });
 
-const Chromium = process.env.CHROMIUM || '/usr/bin/chromium';
 const Width = 800;
 const Height = 600;
 const Waiting = 60000;  // a busy machine may be slow; never a timing figure
@@ -372,20 +370,7 @@ function cpuSeconds(rootPid) {
   return total / ticks;
 }
 
-const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'pomurin-chromium-'));
-const browser = await puppeteer.launch({
-  executablePath: Chromium,
-  headless: true,
-  userDataDir: profile,
-  ignoreDefaultArgs: true,
-  args: [
-    '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-    '--disable-background-networking', '--disable-component-update', '--disable-sync',
-    `--user-data-dir=${profile}`, '--remote-debugging-pipe', '--mute-audio', 'about:blank',
-  ],
-  pipe: true,
-  protocolTimeout: 180000,
-});
+const { browser, profile } = await launchChromium('pomurin-chromium-', 180000);
 let exitCode = 1;
 // The CPU of the whole browser over `seconds`, as a share of one core.
 async function cpuShare(seconds) {

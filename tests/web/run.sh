@@ -21,7 +21,7 @@ modules=$(web_npm_modules "$here")
 # The script runs beside its node_modules.
 runner=$out/runner
 mkdir -p "$runner"
-cp "$here/browser.mjs" "$here/start.mjs" "$here/trace_start.mjs" "$here/profile_start.mjs" "$runner/"
+cp "$here/browser.mjs" "$here/chromium.mjs" "$here/start.mjs" "$here/trace_start.mjs" "$here/profile_start.mjs" "$runner/"
 ln -sfn "$modules/node_modules" "$runner/node_modules"
 
 web_serve "$site" "$out/server.log"

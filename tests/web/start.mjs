@@ -26,9 +26,9 @@
 // and WebAssembly sampled every 500 us into start.cpuprofile (read by
 // profile_start.mjs). Both slow the page down a little.
 import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
-import puppeteer, { PredefinedNetworkConditions } from 'puppeteer-core';
+import { PredefinedNetworkConditions } from 'puppeteer-core';
+import { launchChromium } from './chromium.mjs';
 
 const [url, outDir, record = ''] = process.argv.slice(2);
 if (!url || !outDir || !['', 'trace', 'profile'].includes(record)) {
@@ -37,7 +37,6 @@ if (!url || !outDir || !['', 'trace', 'profile'].includes(record)) {
 }
 fs.mkdirSync(outDir, { recursive: true });
 
-const Chromium = process.env.CHROMIUM || '/usr/bin/chromium';
 const Network = PredefinedNetworkConditions['Slow 4G'];
 const CpuSlowdown = 4;
 const Phone = { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true };
@@ -174,20 +173,7 @@ const seconds = (ms) => `${(ms / 1000).toFixed(2)} s`;
 const megabytes = (bytes) => `${(bytes / 1048576).toFixed(2)} MiB (${bytes} bytes)`;
 const pause = (ms) => new Promise((r) => setTimeout(r, ms));
 
-const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'pomurin-start-'));
-const browser = await puppeteer.launch({
-  executablePath: Chromium,
-  headless: true,
-  userDataDir: profile,
-  ignoreDefaultArgs: true,
-  args: [
-    '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-    '--disable-background-networking', '--disable-component-update', '--disable-sync',
-    `--user-data-dir=${profile}`, '--remote-debugging-pipe', '--mute-audio', 'about:blank',
-  ],
-  pipe: true,
-  protocolTimeout: 600000,
-});
+const { browser, profile } = await launchChromium('pomurin-start-', 600000);
 let exitCode = 1;
 try {
   // The offline copy's worker fetches on its own, outside the page's
