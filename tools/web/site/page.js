@@ -506,7 +506,6 @@
     const queue = [];  // not yet asked for, in order
     let fetching = 0;
     let fileSystem = null;  // the game's, once it runs
-    let arrivedCount = 0;
     let firstLeft = site.first;
     let onFirst = null;
     site.data.forEach(([path, size, integrity, version, ms], order) => {
@@ -529,8 +528,7 @@
     function arrived(file, bytes) {
       file.bytes = bytes;
       file.state = 'arrived';
-      ++arrivedCount;
-      api.arrived = arrivedCount;
+      ++api.arrived;
       if (fileSystem) write(file);
       if (file.order < site.first && --firstLeft === 0 && onFirst) onFirst();
     }
@@ -573,10 +571,9 @@
     // Until the title stands still, only the title's files: the rest would
     // take from the program's share of a slow network, and from the title's
     // fade-in.
-    let titleOnly = true;
     function next() {
       while (!failed && fetching < FetchesAtOnce && queue.length &&
-        (!titleOnly || queue[0].order < site.first)) fetchFile(queue.shift());
+        (api.fetchingTheRest || queue[0].order < site.first)) fetchFile(queue.shift());
     }
 
     // The game needs the file now: asked for at once, beside the others.
@@ -597,8 +594,7 @@
       },
       // The rest follows, in order.
       fetchTheRest() {
-        if (!titleOnly) return;
-        titleOnly = false;
+        if (api.fetchingTheRest) return;
         api.fetchingTheRest = true;
         next();
       },
