@@ -13,6 +13,7 @@
 #include "shell/shell_state.h"
 
 bool drawUnchangedFrames = false;
+bool catchUpPass = false;
 bool lastKeyUnchanged = false;
 
 namespace {
@@ -80,6 +81,7 @@ std::string frameKey(Scene drawn) {
 }
 
 bool frameNeedsDrawing(Scene drawn) {
+    if (catchUpPass) return false;  // the last pass of the catch-up draws
     std::string key = frameKey(drawn);
     lastKeyUnchanged = anyDrawn && key == lastDrawn;
     if (lastKeyUnchanged && !drawUnchangedFrames) return false;

@@ -14,12 +14,19 @@ std::string frameKey(Scene drawn);
 
 // True when this pass must draw its frame: its key differs from the last
 // drawn frame's, or nothing was drawn since forgetDrawnFrame. Remembers the
-// key. Always true while drawUnchangedFrames is set.
+// key. Always true while drawUnchangedFrames is set; always false in a
+// catch-up pass.
 bool frameNeedsDrawing(Scene drawn);
 
 // The next pass draws whatever its key (called once loading is done: the
 // loading line is no frame of the game).
 void forgetDrawnFrame();
+
+// Set by a host for a pass that it runs to catch up (the browser on a phone
+// too slow for a pass every 17 ms runs the passes it owes at once and draws
+// only the last): such a pass moves the game on and draws nothing, and the
+// next drawn pass draws whatever changed meanwhile.
+extern bool catchUpPass;
 
 // When set, every pass draws its frame even when its key is unchanged: the
 // tests check that such a pass draws the very frame before it.

@@ -145,9 +145,11 @@ void loadGame() {
     forgetDrawnFrame();
 }
 
-int runGamePass() {
+int runGamePass(bool drawn) {
     if (pumpMessages() == -1) return -1;
+    catchUpPass = !drawn;
     runPass();
+    catchUpPass = false;
     return 0;
 }
 

@@ -13,10 +13,12 @@ void runMainLoop();
 // The same steps for a host that calls the passes itself (the browser, from
 // its timers): startGame opens the platform (-1 when it cannot),
 // showLoadingLine and loadGame load, and each runGamePass runs one pass
-// without waiting (-1 once the window has been closed, 0 otherwise).
+// without waiting (-1 once the window has been closed, 0 otherwise). A host
+// that fell behind runs the passes it owes at once, all but the last with
+// `drawn` false: those move the game on and draw nothing.
 int startGame();
 void showLoadingLine();
 void loadGame();
-int runGamePass();
+int runGamePass(bool drawn = true);
 // Whether the title's "Click to Start!" shows at this frameCounter.
 bool titlePromptVisible(std::uint32_t frameCounter);

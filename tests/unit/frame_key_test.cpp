@@ -27,7 +27,9 @@ struct Played {
     std::string report;
 };
 
-Played play(const std::string& scriptName) {
+// Plays a scenario; `drawnEvery` 1 draws every pass whatever its key, n > 1
+// draws only every n-th pass, the others being catch-up passes.
+Played play(const std::string& scriptName, int drawnEvery = 1) {
     std::ostringstream report;
     Replay replay = scenarioReplay(scriptName, report);
     Played played;
@@ -38,14 +40,15 @@ Played play(const std::string& scriptName) {
             played.unchanged.push_back(lastKeyUnchanged);
         }
         loaded = true;
+        catchUpPass = (played.frames.size() + 1) % drawnEvery != 0;  // the coming pass
         return replayBetweenPasses(replay);
     });
-    drawUnchangedFrames = true;
+    drawUnchangedFrames = drawnEvery == 1;
     observeStartedSounds(noteStartedSound);
     runGame();
     observeStartedSounds({});
     // Back to the unit tests' own set-up (tests/unit/main.cpp).
-    drawUnchangedFrames = false;
+    drawUnchangedFrames = catchUpPass = false;
     selectHeadlessHost([] { return 0; });
     initPlatform();
     played.failed = replay.failed;
@@ -69,6 +72,31 @@ TEST(FrameKey, SkippedPassesShowTheFrameTheyWouldHaveDrawn) {
     }
     // Most passes of play are still ones: the key must find them.
     EXPECT_GT(skippable, passes / 2);
+}
+
+// A host too slow for a pass every 17 ms runs the passes it owes at once and
+// draws only the last: the game plays the same, and each frame it draws is
+// the one that pass would have drawn had every pass been drawn.
+TEST(FrameKey, ACatchUpPassDrawsNothingAndTheNextDrawnOneShowsItAll) {
+    for (const char* name : {"walkthrough.txt", "scene_cycle.txt"}) {
+        const Played every = play(name);
+        for (int drawnEvery : {2, 3}) {
+            // (The scripts' own checks of pixels may look at a frame not yet
+            // drawn, so only the frames are compared here.)
+            const Played some = play(name, drawnEvery);
+            ASSERT_EQ(some.frames.size(), every.frames.size()) << name;
+            std::size_t behind = 0;  // catch-up passes still showing an older frame
+            for (std::size_t pass = 0; pass < some.frames.size(); ++pass) {
+                if ((pass + 1) % drawnEvery != 0) {
+                    behind += some.frames[pass] != every.frames[pass];
+                    continue;
+                }
+                ASSERT_EQ(some.frames[pass], every.frames[pass])
+                    << name << ", one pass in " << drawnEvery << " drawn, pass " << pass + 1;
+            }
+            EXPECT_GT(behind, 0u) << name << ": the catch-up passes drew";
+        }
+    }
 }
 
 }  // namespace

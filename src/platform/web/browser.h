@@ -6,10 +6,12 @@
 
 // Calls `pass` from the browser's timers for as long as the page is open (or
 // until it answers -1): a pass runs when 17 ms have passed since the one
-// before, whatever the display's rate; after a hidden tab comes back, or a
-// timer much later than due, the next pass is counted from then rather than
-// run as a burst of passes that were missed. Returns at once.
-void runInBrowser(int (*pass)());
+// before, whatever the display's rate. A timer late by a few passes runs
+// them at once, `drawn` false for all but the last; after a hidden tab comes
+// back, or a timer much later than due, the next pass is counted from then
+// rather than run as a burst of passes that were missed (pass_pacing.h).
+// Returns at once.
+void runInBrowser(int (*pass)(bool drawn));
 
 // The saved game's storage: mounts `folder` on the page's IndexedDB and starts
 // filling it from there. saveStorageState() answers 0 while that runs, 1 when

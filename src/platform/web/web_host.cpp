@@ -44,14 +44,17 @@ EM_JS(void, firstNavigatorLanguage, (char* out, int size), {
 });
 // clang-format on
 
-int (*browserPass)() = nullptr;
+int (*browserPass)(bool drawn) = nullptr;
 PassPacing pacing;
 
-// One timer per pass, set for when the next one is due. Animation frames
+// One timer per wake-up, set for when the next pass is due. Animation frames
 // would wake the page at the display's rate even while nothing moves; a timer
-// wakes it only for the game's own passes.
+// wakes it only for the game's own passes. A wake-up that owes several passes
+// (a phone too slow for one every 17 ms) runs them all and draws the last.
 void passTimer(void*) {
-    if (passDue(pacing, emscripten_get_now()) && browserPass && browserPass() == -1) return;
+    const int due = passesDue(pacing, emscripten_get_now());
+    for (int pass = 1; pass <= due; ++pass)
+        if (browserPass && browserPass(pass == due) == -1) return;
     const double wait = pacing.dueMs + PacedPassMs - emscripten_get_now();
     emscripten_set_timeout(passTimer, wait > 0 ? wait : 0, nullptr);
 }
@@ -134,7 +137,7 @@ std::string browserLanguage() {
     return tag;
 }
 
-void runInBrowser(int (*pass)()) {
+void runInBrowser(int (*pass)(bool drawn)) {
     browserPass = pass;
     pacing = {};
     emscripten_set_timeout(passTimer, 0, nullptr);

@@ -40,7 +40,7 @@ std::string firstMissingAsset() {
     return {};
 }
 
-int browserPass() {
+int browserPass(bool drawn) {
     if (!loaded) {
         const int storage = saveStorageState();
         if (storage == 0) return 0;
@@ -54,7 +54,7 @@ int browserPass() {
         }
         return 0;
     }
-    return runGamePass();
+    return runGamePass(drawn);
 }
 
 }  // namespace
