@@ -726,7 +726,7 @@ try {
   // as the desktop's face draws it.
   const prompt = await waitForPicture(page, 'title', 512, 544, 1.5);
   check(prompt < 1.5, `"Click to Start!" is drawn as on the desktop (mean difference ${prompt.toFixed(2)})`);
-  check(await page.evaluate(() => typeof Module.instantiateWasm === 'function'),
+  check(await page.evaluate(() => Module.compiledWhileDownloading === true),
     'escape.wasm was compiled while it downloaded');
 
   if (mode === 'bench') {

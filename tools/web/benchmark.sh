@@ -29,23 +29,24 @@ site=$out/site
 
 size() { stat -c %s "$1"; }
 kib() { awk -v b="$1" 'BEGIN { printf "%8.1f KiB", b / 1024 }'; }
-# The bytes of the files under a folder, and what they come to with each
-# gzipped where that makes it smaller.
+# The bytes of the files under a folder.
 folder_bytes() { find "$1" -type f -printf '%s\n' | awk '{ s += $1 } END { print s + 0 }'; }
-# As tools/web/serve.py sends them: gzipped where it compresses that kind of
-# file and gzip makes it a twentieth smaller.
-folder_served() {
+# The bytes of a file, or of the files under a folder, as tools/web/serve.py
+# sends them to a browser that accepts Brotli: compressed where it
+# compresses that kind of file and that makes it a twentieth smaller.
+served() {
   /usr/bin/python3 - "$1" <<'PY'
-import gzip, os, sys
+import os, sys
 sys.path.insert(0, "tools/web")
-from serve import COMPRESSED
+from serve import SiteHandler, brotli
+encoding = "br" if brotli is not None else "gzip"
+where = sys.argv[1]
+paths = [where] if os.path.isfile(where) else [
+    os.path.join(top, name) for top, _, names in os.walk(where) for name in names]
 total = 0
-for top, _, names in os.walk(sys.argv[1]):
-    for name in names:
-        with open(os.path.join(top, name), "rb") as f:
-            data = f.read()
-        packed = gzip.compress(data, compresslevel=6, mtime=0) if name.endswith(COMPRESSED) else data
-        total += len(packed) if len(packed) * 20 < len(data) * 19 else len(data)
+for path in paths:
+    packed = SiteHandler.compressed(path, encoding)
+    total += len(packed) if packed is not None else os.path.getsize(path)
 print(total)
 PY
 }
@@ -66,18 +67,18 @@ fi
 for f in "${files[@]}"; do
   bytes=$(size "$site/$f")
   total=$((total + bytes))
-  gz=$(gzip -9c "$site/$f" | wc -c)
+  gz=$(served "$site/$f")
   gztotal=$((gztotal + gz))
-  printf '  %-20s %s  (gzip %s)\n' "$f" "$(kib "$bytes")" "$(kib "$gz")"
+  printf '  %-20s %s  (as served %s)\n' "$f" "$(kib "$bytes")" "$(kib "$gz")"
 done
 if [ ! -f "$site/escape.data" ]; then
-  gz=$(folder_served "$site/data")
+  gz=$(served "$site/data")
   total=$((total + package_bytes))
   gztotal=$((gztotal + gz))
-  printf '  %-20s %s  (as served %s: gzip where tools/web/serve.py compresses)\n' \
+  printf '  %-20s %s  (as served %s: where tools/web/serve.py compresses)\n' \
     "data/ ($(find "$site/data" -type f | wc -l) files)" "$(kib "$package_bytes")" "$(kib "$gz")"
 fi
-printf '  %-20s %s  (%.2f MiB; gzip %s, as tools/web/serve.py sends what compresses)\n' "total" "$(kib "$total")" \
+printf '  %-20s %s  (%.2f MiB; as served %s: Brotli where tools/web/serve.py compresses)\n' "total" "$(kib "$total")" \
   "$(awk -v b="$total" 'BEGIN { print b / 1048576 }')" "$(kib "$gztotal")"
 printf '  the whole site folder: %s (of 10 MB)\n' "$(kib "$(du -sb "$site" | cut -f1)")"
 # Measured on the build before the page played the sound with the browser's

@@ -44,13 +44,15 @@ web_npm_modules() {
 
 # Serves SITE with tools/web/serve.py on 127.0.0.1 on a free port, its output
 # in LOG; sets WEB_SERVER (its process id, for the caller to stop) and
-# WEB_URL (its address, with the trailing slash).
+# WEB_URL (its address, with the trailing slash). The server compresses the
+# site before it answers (Brotli, with python3-brotli): a few seconds.
 web_serve() {
   local site=$1 log=$2
+  web_install python3-brotli
   POMURIN_SERVE_QUIET=1 /usr/bin/python3 -u "$(dirname "${BASH_SOURCE[0]}")/serve.py" "$site" --port 0 >"$log" 2>&1 &
   WEB_SERVER=$!
   WEB_URL=""
-  for _ in $(seq 100); do
+  for _ in $(seq 600); do
     WEB_URL=$(grep -so 'http://127.0.0.1:[0-9]*/' "$log" || true)
     [ -n "$WEB_URL" ] && return 0
     sleep 0.1

@@ -6,8 +6,11 @@ with the caching a static host should give it: files asked for with the
 build's version (?v=...) never change and may be kept for a year; the rest
 (index.html, sw.js, manifest.webmanifest) must be asked for again each time,
 so that a new build is seen. What compresses (the program, the scripts, the
-page, and the fonts where gzip makes them smaller) is sent gzipped to
-a browser that accepts it, compressed once per file and kept."""
+page, and the fonts where that makes them smaller) is sent compressed to a
+browser that accepts it: Brotli at its best setting where Python's brotli
+module is there (Debian's python3-brotli; about a sixth smaller than gzip
+for the program), else gzip. Each file is compressed once, before the first
+request is answered (a few seconds at start-up), and kept."""
 import argparse
 import functools
 import gzip
@@ -18,6 +21,11 @@ import sys
 import threading
 import urllib.parse
 
+try:
+    import brotli
+except ImportError:  # gzip only
+    brotli = None
+
 # The kinds of file worth compressing; a file that gzip does not make at
 # least a twentieth smaller (the pictures and sounds are compressed already)
 # is sent as it is.
@@ -25,6 +33,10 @@ COMPRESSED = (".wasm", ".js", ".html", ".webmanifest", ".svg", ".txt", ".json", 
 
 
 class SiteHandler(http.server.SimpleHTTPRequestHandler):
+    # Keeps each connection for the next request, as any web host does: a
+    # page of many files over a slow network then waits for no new
+    # connection per file.
+    protocol_version = "HTTP/1.1"
     extensions_map = {
         **http.server.SimpleHTTPRequestHandler.extensions_map,
         ".wasm": "application/wasm",
@@ -41,43 +53,60 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
         ".svg": "image/svg+xml",
     }
 
-    # By path: (size, modification time, the gzipped bytes or None).
-    gzipped = {}
-    gzipped_lock = threading.Lock()
+    # By (path, encoding): ((size, modification time), the compressed bytes
+    # or None when compressing is not worth it).
+    packed = {}
+    packed_lock = threading.Lock()
 
     def list_directory(self, path):
         self.send_error(404, "Not found")
         return None
 
-    def compressed(self, path):
-        """The file's gzipped bytes, or None when they are not worth sending."""
+    @classmethod
+    def compressed(cls, path, encoding):
+        """The file's bytes compressed with `encoding`, or None when they are
+        not worth sending (not a twentieth smaller)."""
         if not path.endswith(COMPRESSED) or not os.path.isfile(path):
             return None
         stat = os.stat(path)
         key = (stat.st_size, stat.st_mtime_ns)
-        with self.gzipped_lock:
-            kept = self.gzipped.get(path)
+        with cls.packed_lock:
+            kept = cls.packed.get((path, encoding))
         if kept and kept[0] == key:
             return kept[1]
         with open(path, "rb") as f:
             data = f.read()
-        packed = gzip.compress(data, compresslevel=6, mtime=0)
+        if encoding == "br":
+            packed = brotli.compress(data, quality=11)
+        else:
+            packed = gzip.compress(data, compresslevel=6, mtime=0)
         body = packed if len(packed) * 20 < len(data) * 19 else None
-        with self.gzipped_lock:
-            self.gzipped[path] = (key, body)
+        with cls.packed_lock:
+            cls.packed[(path, encoding)] = (key, body)
         return body
+
+    def encoding(self):
+        """The best encoding the browser accepts: br, gzip or None."""
+        accepted = set()
+        for item in self.headers.get("Accept-Encoding", "").split(","):
+            name, _, params = item.strip().partition(";")
+            if params.replace(" ", "") not in ("q=0", "q=0.0", "q=0.00", "q=0.000"):
+                accepted.add(name.strip().lower())
+        if brotli is not None and "br" in accepted:
+            return "br"
+        return "gzip" if "gzip" in accepted else None
 
     def send_head(self):
         path = self.translate_path(self.path)
         if os.path.isdir(path) and urllib.parse.urlsplit(self.path).path.endswith("/"):
             path = os.path.join(path, "index.html")
-        accepts = "gzip" in self.headers.get("Accept-Encoding", "")
-        body = self.compressed(path) if accepts else None
+        encoding = self.encoding()
+        body = self.compressed(path, encoding) if encoding else None
         if body is None:
             return super().send_head()
         self.send_response(200)
         self.send_header("Content-Type", self.guess_type(path))
-        self.send_header("Content-Encoding", "gzip")
+        self.send_header("Content-Encoding", encoding)
         self.send_header("Content-Length", str(len(body)))
         self.send_header("Vary", "Accept-Encoding")
         self.end_headers()
@@ -107,6 +136,12 @@ def main():
     site = os.path.realpath(args.site)
     if not os.path.isfile(os.path.join(site, "index.html")):
         sys.exit(f"no site at {site}: run bash tools/web/build.sh first")
+    # Everything that compresses, compressed before the first answer, so
+    # that no answer waits for it.
+    for top, _, names in os.walk(site):
+        for name in names:
+            for encoding in ("br", "gzip") if brotli is not None else ("gzip",):
+                SiteHandler.compressed(os.path.join(top, name), encoding)
     handler = functools.partial(SiteHandler, directory=site)
     with http.server.ThreadingHTTPServer(("127.0.0.1", args.port), handler) as server:
         # The first line says where: the browser test reads the port from it.

@@ -453,18 +453,22 @@
     return compile ? { bytes, compiled } : bytes;
   }
 
-  // Hands the game its checked program: the module compiled while it
-  // downloaded, or, where the browser could not compile a stream, the bytes
-  // for escape.js to compile.
-  async function useProgram(wasm) {
-    const compiled = wasm.compiled && await wasm.compiled.catch(() => null);
-    if (!compiled) {
-      Module.wasmBinary = wasm.bytes.buffer;
-      return;
-    }
+  // Hands the game its checked program when escape.js asks for it: the
+  // module compiled while it downloaded, or, where the browser could not
+  // compile a stream, compiled from the checked bytes now. `program`
+  // answers the download (null once the message is shown), `ready` the
+  // title's files, which the game's main reads.
+  function useProgram(program, ready) {
     Module.instantiateWasm = (imports, receive) => {
-      WebAssembly.instantiate(compiled, imports).then((instance) => receive(instance, compiled),
-        (error) => fail('error', 'escape.wasm: ' + error.message));
+      Promise.all([program, ready]).then(async ([wasm]) => {
+        if (!wasm || failed) return;
+        statusLine.textContent = '起動中…';
+        const compiled = wasm.compiled && await wasm.compiled.catch(() => null);
+        Module.compiledWhileDownloading = Boolean(compiled);  // (the browser test)
+        const made = compiled ? WebAssembly.instantiate(compiled, imports).then((instance) => ({ instance, module: compiled }))
+          : WebAssembly.instantiate(wasm.bytes, imports);
+        return made.then(({ instance, module }) => receive(instance, module));
+      }).catch((error) => fail('error', 'escape.wasm: ' + error.message));
       return {};
     };
   }
@@ -508,6 +512,7 @@
     let fileSystem = null;  // the game's, once it runs
     let firstLeft = site.first;
     let onFirst = null;
+    let restStarted = null;
     site.data.forEach(([path, size, integrity, version, ms], order) => {
       const file = { path, size, integrity, ms: ms === undefined ? -1 : ms, order,
         address: 'data/' + path + '?v=' + version, state: 'queued', bytes: null, waiting: [] };
@@ -596,8 +601,11 @@
       fetchTheRest() {
         if (api.fetchingTheRest) return;
         api.fetchingTheRest = true;
+        restStarted();
         next();
       },
+      // Answers once the rest is being fetched.
+      theRest: new Promise((resolve) => { restStarted = resolve; }),
       fetchingTheRest: false,
       // Called before the game's main: from now on every file goes straight
       // into its file system.
@@ -659,15 +667,19 @@
     if (!(await holdTheGame())) return fail('otherTab');
     setProgress(0, total);
     const titleFiles = new Promise((resolve) => data.start(resolve));
-    const [wasm] = await Promise.all([download('escape.wasm', 'wasm', true), titleFiles]);
-    if (!wasm || failed) return;
-    await useProgram(wasm);
-    statusLine.textContent = '起動中…';
+    const program = download('escape.wasm', 'wasm', true);
+    // escape.js runs while the program downloads, and asks for it once run.
+    useProgram(program, titleFiles);
     const script = document.createElement('script');
     script.src = versioned('escape.js');
     script.onerror = () => fail('script', 'escape.js did not load');
     document.body.appendChild(script);
-    keepOffline(versioned('escape.wasm'), wasm.bytes, 'application/wasm').then(startOfflineWorker);
+    const wasm = await program;
+    if (!wasm || failed) return;
+    // The offline worker fetches the page for itself: not before the title
+    // stands still, whose files come first.
+    Promise.all([keepOffline(versioned('escape.wasm'), wasm.bytes, 'application/wasm'), data.theRest])
+      .then(startOfflineWorker);
   }
   start();
 })();
