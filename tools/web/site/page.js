@@ -396,6 +396,28 @@
     setProgress(Object.values(received).reduce((sum, n) => sum + n, 0), total);
   }
 
+  // The same stream in pieces of at most 64 KiB, each handed on in a task of
+  // its own: the browser's compiler takes each piece on the page's thread,
+  // and a fast network's few large pieces would hold the page for long.
+  function inPieces(stream) {
+    const PieceBytes = 65536;
+    const reader = stream.getReader();
+    let left = null;  // the rest of the last piece read
+    return new ReadableStream({
+      async pull(controller) {
+        if (!left || left.length === 0) {
+          const { done, value } = await reader.read();
+          if (done) return controller.close();
+          left = value;
+        }
+        await new Promise((resolve) => setTimeout(resolve, 0));
+        controller.enqueue(left.subarray(0, PieceBytes));
+        left = left.subarray(PieceBytes);
+      },
+      cancel(reason) { return reader.cancel(reason); },
+    }, { highWaterMark: 0 });
+  }
+
   // Fetches the program with the loading bar; answers its bytes, or null
   // with the message already shown. With `compile`, the program is compiled
   // from a copy of the stream while it downloads; the answer then also
@@ -416,7 +438,7 @@
       if (compile && WebAssembly.compileStreaming) {
         const [checked, compiling] = body.tee();
         body = checked;
-        compiled = WebAssembly.compileStreaming(new Response(compiling,
+        compiled = WebAssembly.compileStreaming(new Response(inPieces(compiling),
           { headers: { 'Content-Type': 'application/wasm' } }));
         compiled.catch(() => {});  // a damaged download fails the check first
       }
@@ -676,9 +698,10 @@
     document.body.appendChild(script);
     const wasm = await program;
     if (!wasm || failed) return;
-    // The offline worker fetches the page for itself: not before the title
-    // stands still, whose files come first.
-    Promise.all([keepOffline(versioned('escape.wasm'), wasm.bytes, 'application/wasm'), data.theRest])
+    // Kept offline, and the offline worker (which fetches the page for
+    // itself) started, once the title stands still: its files and frames
+    // come first.
+    data.theRest.then(() => keepOffline(versioned('escape.wasm'), wasm.bytes, 'application/wasm'))
       .then(startOfflineWorker);
   }
   start();
