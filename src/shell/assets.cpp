@@ -84,8 +84,8 @@ bool loadPart() {
                     assetPath("sound/voice/", static_cast<int>(i), ".ogg").c_str(), 3, -1);
             });
         case Part::VoiceLevels:
-            for (Handle voice : assets.voiceSound) setSoundVolume(VoiceVolume, voice);
-            return true;
+            return someOf(assets.voiceSound.size(),
+                          [](std::size_t i) { setSoundVolume(VoiceVolume, assets.voiceSound[i]); });
         case Part::Music:
             // Music is streamed while it plays rather than decoded here.
             return someOf(assets.bgmSound.size(), [](std::size_t i) {
@@ -93,8 +93,8 @@ bool loadPart() {
                     loadStreamedSound(assetPath("sound/bgm/", static_cast<int>(i), ".ogg").c_str());
             });
         case Part::MusicLevels:
-            for (Handle track : assets.bgmSound) setSoundVolume(MusicVolume, track);
-            return true;
+            return someOf(assets.bgmSound.size(),
+                          [](std::size_t i) { setSoundVolume(MusicVolume, assets.bgmSound[i]); });
         case Part::DialFont:
             assets.dialFont = createFont(nullptr, 160, 3, -1, -1, -1, 0, -1);
             return true;

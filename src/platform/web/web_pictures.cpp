@@ -1,8 +1,8 @@
 // The browser's own picture decoder, for the pictures the game prepares at
 // start-up (preparePicture, pictures.cpp): the browser decodes the file on
-// its own threads (createImageBitmap), draws it once into a canvas of its
-// size, and the game takes its pixels over a band of rows at a time, so no
-// task of the page holds it for the whole picture. Only PNGs whose pixels
+// its own threads (createImageBitmap), and the game takes its pixels over a
+// band of rows at a time, each drawn into a small canvas and read back, so
+// no task of the page holds it for the whole picture. Only PNGs whose pixels
 // come out exactly as the game's decoder gives them are asked for
 // (platform/host_decodable.h); the colours are taken as they are in the
 // file, with no colour profile applied. A browser without
@@ -18,14 +18,13 @@
 namespace {
 
 // Each decoding on the page: its state (0 decoding, 1 decoded, -1 failed),
-// the decoded picture until drawn, then the canvas's context it was drawn
-// into.
+// the decoded picture, and the canvas its rows are read from.
 // clang-format off
 EM_JS(int, pageDecodeStart, (const std::uint8_t* bytes, int size), {
     if (typeof createImageBitmap != 'function' || typeof OffscreenCanvas != 'function') return -1;
     const decodings = Module.pictureDecodings || (Module.pictureDecodings = { next: 1, all: new Map() });
     const number = decodings.next++;
-    const decoding = { state: 0, bitmap: null, context: null, width: 0, height: 0 };
+    const decoding = { state: 0, bitmap: null, band: null };
     decodings.all.set(number, decoding);
     const file = new Blob([HEAPU8.slice(bytes, bytes + size)], { type: 'image/png' });
     createImageBitmap(file, { colorSpaceConversion: 'none', premultiplyAlpha: 'none' }).then((bitmap) => {
@@ -36,37 +35,31 @@ EM_JS(int, pageDecodeStart, (const std::uint8_t* bytes, int size), {
     return number;
 });
 
-// Once decoded, the picture is drawn into its canvas here, in a call of its
-// own, before any of its rows are read.
 EM_JS(int, pageDecodeState, (int number, int* size), {
     const decoding = Module.pictureDecodings && Module.pictureDecodings.all.get(number);
     if (!decoding) return -1;
-    if (decoding.state === 1 && !decoding.context) {
-        try {
-            const bitmap = decoding.bitmap;
-            const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
-            const context = canvas.getContext('2d', { willReadFrequently: true });
-            context.drawImage(bitmap, 0, 0);
-            decoding.context = context;
-            decoding.width = bitmap.width;
-            decoding.height = bitmap.height;
-        } catch (error) {
-            decoding.state = -1;
-        }
-        if (decoding.bitmap) decoding.bitmap.close();
-        decoding.bitmap = null;
+    if (decoding.bitmap) {
+        HEAP32[size >> 2] = decoding.bitmap.width;
+        HEAP32[(size >> 2) + 1] = decoding.bitmap.height;
     }
-    HEAP32[size >> 2] = decoding.width;
-    HEAP32[(size >> 2) + 1] = decoding.height;
     return decoding.state;
 });
 
+// Each band of rows is drawn into a canvas of the band's size, as it is
+// (no smoothing, nothing blended), and read back from there: the drawing
+// too is spread over the bands.
 EM_JS(int, pageDecodeRows, (int number, int from, int count, std::uint8_t* rgba), {
     const decoding = Module.pictureDecodings && Module.pictureDecodings.all.get(number);
-    if (!decoding || !decoding.context) return 0;
+    if (!decoding || !decoding.bitmap) return 0;
     try {
-        const rows = decoding.context.getImageData(0, from, decoding.width, count);
-        HEAPU8.set(rows.data, rgba);
+        const bitmap = decoding.bitmap;
+        if (!decoding.band || decoding.band.canvas.height < count) {
+            decoding.band = new OffscreenCanvas(bitmap.width, count).getContext('2d', { willReadFrequently: true });
+            decoding.band.imageSmoothingEnabled = false;
+            decoding.band.globalCompositeOperation = 'copy';
+        }
+        decoding.band.drawImage(bitmap, 0, from, bitmap.width, count, 0, 0, bitmap.width, count);
+        HEAPU8.set(decoding.band.getImageData(0, 0, bitmap.width, count).data, rgba);
         return 1;
     } catch (error) {
         return 0;
