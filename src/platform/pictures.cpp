@@ -51,8 +51,8 @@ struct Preparing {
     int row = 0;                     // the next row to take
 };
 Preparing preparing;
-// The rows taken over in one call: a quarter of the title.
-constexpr int PreparedRowsAtOnce = 150;
+// The rows taken over in one call: a tenth of the title.
+constexpr int PreparedRowsAtOnce = 60;
 
 std::uint32_t bigEndian32(const std::uint8_t* p) {
     return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) |

@@ -10,14 +10,18 @@
 // sound or font that still fails to load stops the game with the page's
 // message instead of a silent or blank game.
 #include <string>
+#include <string_view>
 
 #include "platform/platform.h"
+#include "platform/utf8.h"
 #include "platform/web/browser.h"
 #include "presentation/asset_catalogue.h"
+#include "room/layout.h"
 #include "shell/assets.h"
 #include "shell/autosave.h"
 #include "shell/language_choice.h"
 #include "shell/main_loop.h"
+#include "shell/screen_texts.h"
 #include "shell/shell_state.h"
 #include "shell/user_folders.h"
 
@@ -33,7 +37,9 @@ constexpr int StartStepsMs = 4;
 // The start, in order.
 enum class Stage {
     Platform,      // startGameStep
-    LoadingLine,   // the storage asked for, the loading line drawn
+    Glyphs,        // the loading line's characters, one a step
+    Storage,       // the storage asked for
+    LoadingLine,   // the loading line drawn
     ShowLoading,   // and shown
     Assets,        // loadAssetsStep
     TitlePicture,  // preparePicture: the browser decodes the title's picture
@@ -42,6 +48,7 @@ enum class Stage {
 };
 
 Stage stage = Stage::Platform;
+std::size_t nextGlyph = 0;  // in the loading line
 
 // The first file of the catalogue that did not load, or empty.
 std::string firstMissingAsset() {
@@ -70,11 +77,29 @@ int startStep() {
         case Stage::Platform: {
             const int step = startGameStep();
             if (step == -1) return -1;
-            if (step == 0) stage = Stage::LoadingLine;
+            if (step == 0) stage = Stage::Glyphs;
             return 1;
         }
-        case Stage::LoadingLine:
+        case Stage::Glyphs: {
+            // A character's first drawing makes its glyph, the face's first
+            // one much more: drawn one a step into the back buffer, which the
+            // loading line then clears, they are ready when it is drawn.
+            const std::string_view line = screen_text::Loading;
+            if (nextGlyph >= line.size()) {
+                stage = Stage::Storage;
+                return 1;
+            }
+            const utf8::Char c = utf8::decode(line, nextGlyph);
+            const std::string one(line.substr(nextGlyph, c.length));
+            drawText(layout::LoadingLine.x, layout::LoadingLine.y, one.c_str(), 0xFFFFFF, 0);
+            nextGlyph += c.length;
+            return 1;
+        }
+        case Stage::Storage:
             startSaveStorage(StorageFolder);
+            stage = Stage::LoadingLine;
+            return 1;
+        case Stage::LoadingLine:
             drawLoadingLine();
             stage = Stage::ShowLoading;
             return 1;
