@@ -24,6 +24,7 @@
 // CMakeLists.txt; the common files do not change.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // platform.h
@@ -103,6 +104,24 @@ void hostFileNeeded(const char* path);
 // (true) and when the first whole frame after that shows (false): the host
 // may show that the game waits.
 void hostWaitingChanged(bool waiting);
+
+// --- Pictures decoded by the host -------------------------------------------
+
+// The browser decodes a picture file on its own threads, where the game's
+// decoder would hold the page for the whole picture; the other hosts have
+// no decoder of their own (-1). Asked only for files whose pixels it gives
+// exactly as the game's decoder does (platform/host_decodable.h).
+// Starts decoding the `size` bytes of a PNG file: a number for the calls
+// below, or -1.
+int hostDecodeStart(const std::uint8_t* bytes, std::size_t size);
+// 0 while it decodes; 1 once the picture is there, width x height; -1 when
+// it failed.
+int hostDecodeState(int decoding, int* width, int* height);
+// Copies `count` rows from row `from` of the decoded picture into `rgba`:
+// R, G, B, A bytes, width x 4 a row, no gaps. False when that fails.
+bool hostDecodeRows(int decoding, int from, int count, std::uint8_t* rgba);
+// Lets the decoding go: its pixels taken, or given up.
+void hostDecodeEnd(int decoding);
 
 // --- The player's keys and pointer (common: platform/player_keys.cpp) -------
 

@@ -21,6 +21,10 @@ SDL_Surface* newFrameSurface() {
     return surface;
 }
 
+// The start-up's steps, in order; initPlatformStep runs the next one.
+enum class StartStep { Open, BackBuffer, Presented, Libraries, FontFile, Fonts, FirstFrame, Done };
+StartStep nextStep = StartStep::Open;
+
 }  // namespace
 
 void disableLogFile() {
@@ -42,24 +46,53 @@ void setWindowTitle(const char* title) {
     if (platform.started) hostTitleChanged();
 }
 
-int initPlatform() {
-    if (platform.started) return 0;
-    if (!hostOpen()) return -1;
-    platform.backBuffer = newFrameSurface();
-    platform.presented = newFrameSurface();
-    if (!platform.backBuffer || !platform.presented || TTF_Init() != 0) {
-        hostClose();
-        return -1;
+int initPlatformStep() {
+    switch (nextStep) {
+        case StartStep::Open:
+            if (platform.started) return 0;
+            if (!hostOpen()) return -1;
+            break;
+        // Each frame surface in a step of its own: the first writes to
+        // fresh memory are most of what they cost.
+        case StartStep::BackBuffer:
+            platform.backBuffer = newFrameSurface();
+            break;
+        case StartStep::Presented:
+            platform.presented = newFrameSurface();
+            break;
+        case StartStep::Libraries:
+            if (!platform.backBuffer || !platform.presented || TTF_Init() != 0) {
+                nextStep = StartStep::Open;
+                hostClose();
+                return -1;
+            }
+            IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
+            platform.started = true;
+            platform.closed = false;
+            platform.blendAlpha = 255;
+            platform.pictureOnItsWay = platform.frameHeld = false;
+            startSounds();
+            break;
+        case StartStep::FontFile:
+            readDefaultFontFile();
+            break;
+        case StartStep::Fonts:
+            startFonts();
+            break;
+        case StartStep::FirstFrame:
+            hostPresent();  // black until the first frame
+            break;
+        case StartStep::Done:
+            return 0;
     }
-    IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
-    platform.started = true;
-    platform.closed = false;
-    platform.blendAlpha = 255;
-    platform.pictureOnItsWay = platform.frameHeld = false;
-    startSounds();
-    startFonts();
-    hostPresent();  // black until the first frame
-    return 0;
+    nextStep = static_cast<StartStep>(static_cast<int>(nextStep) + 1);
+    return nextStep == StartStep::Done ? 0 : 1;
+}
+
+int initPlatform() {
+    int step = 1;
+    while (step == 1) step = initPlatformStep();
+    return step;
 }
 
 void setRunInBackground(bool) {
@@ -84,6 +117,7 @@ void shutdownPlatform() {
     platform.presented = nullptr;
     hostClose();
     platform.started = false;
+    nextStep = StartStep::Open;
 }
 
 int pumpMessages() {

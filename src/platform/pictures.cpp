@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/driver.h"
+#include "platform/host_decodable.h"
 #include "platform/platform.h"
 #include "platform/platform_state.h"
 
@@ -40,6 +41,18 @@ struct Picture {
 std::vector<Picture> pictures;
 std::size_t decodedBytes = 0;
 std::uint64_t useCount = 0;
+
+// The picture that preparePicture has the host decode, and how far its
+// pixels have been taken over.
+struct Preparing {
+    int picture = -1;  // its index, or -1 for none
+    int decoding = -1;
+    SDL_Surface* surface = nullptr;  // filled a band of rows a call
+    int row = 0;                     // the next row to take
+};
+Preparing preparing;
+// The rows taken over in one call: a tenth of the title.
+constexpr int PreparedRowsAtOnce = 60;
 
 std::uint32_t bigEndian32(const std::uint8_t* p) {
     return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) |
@@ -159,6 +172,29 @@ SDL_Surface* decode(const Picture& picture) {
     return converted;
 }
 
+// A frame-sized surface whose pixels are not written yet: preparePicture
+// writes them a band at a time, so that the first writes to fresh memory
+// are spread too. The surface owns its pixels as one SDL made would.
+SDL_Surface* unwrittenSurface(int width, int height) {
+    void* pixels =
+        SDL_malloc(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    if (!pixels) return nullptr;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4,
+                                                              SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) {
+        SDL_free(pixels);
+        return nullptr;
+    }
+    surface->flags &= ~SDL_PREALLOC;  // SDL_FreeSurface frees the pixels too
+    return surface;
+}
+
+void stopPreparing() {
+    if (preparing.decoding >= 0) hostDecodeEnd(preparing.decoding);
+    if (preparing.surface) SDL_FreeSurface(preparing.surface);
+    preparing = Preparing{};
+}
+
 // Reads and checks the picture's file: false, with one warning, when it
 // cannot be used (a picture that cannot be used counts as missing).
 bool readPicture(const char* path, int width, int height, Picture& picture) {
@@ -212,6 +248,61 @@ Handle loadPicture(const char* path, int width, int height) {
 
 Handle loadImage(const char* path, int) { return loadPicture(path, 0, 0); }
 
+int preparePicture(Handle image) {
+    const int index = handleIndex(HandleKind::Image, image);
+    if (index < 0 || index >= static_cast<int>(pictures.size())) return 0;
+    Picture& picture = pictures[static_cast<std::size_t>(index)];
+    if (!picture.onItsWay.empty() || picture.decoded || picture.broken) {
+        if (preparing.picture == index) stopPreparing();
+        return 0;
+    }
+    // Where the host cannot help, the game decodes the picture now, as a
+    // drawing would.
+    auto decodeHere = [image] {
+        stopPreparing();
+        pictureSurface(image);
+        return 0;
+    };
+    if (preparing.picture != index) {
+        stopPreparing();
+        if (!hostMayDecode(picture.file.data(), picture.file.size())) return decodeHere();
+        preparing.decoding = hostDecodeStart(picture.file.data(), picture.file.size());
+        if (preparing.decoding < 0) return decodeHere();
+        preparing.picture = index;
+        return 1;
+    }
+    if (!preparing.surface) {
+        int width = 0;
+        int height = 0;
+        const int state = hostDecodeState(preparing.decoding, &width, &height);
+        if (state == 0) return 2;
+        if (state < 0 || width != picture.width || height != picture.height) return decodeHere();
+        preparing.surface = unwrittenSurface(width, height);
+        return preparing.surface ? 1 : decodeHere();
+    }
+    // A band of rows, from the host's R, G, B, A bytes to opaque ARGB words
+    // in place: red and blue change places.
+    SDL_Surface* surface = preparing.surface;
+    const int rows = std::min(PreparedRowsAtOnce, surface->h - preparing.row);
+    auto* band = static_cast<std::uint8_t*>(surface->pixels) +
+                 static_cast<std::ptrdiff_t>(preparing.row) * surface->pitch;
+    if (!hostDecodeRows(preparing.decoding, preparing.row, rows, band)) return decodeHere();
+    auto* words = reinterpret_cast<std::uint32_t*>(band);
+    for (std::size_t i = 0, n = static_cast<std::size_t>(rows) * surface->w; i < n; ++i) {
+        const std::uint32_t p = words[i];
+        words[i] = 0xFF000000u | (p & 0x0000FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+    }
+    preparing.row += rows;
+    if (preparing.row < surface->h) return 1;
+    preparing.surface = nullptr;
+    stopPreparing();
+    makeRoom(surfaceBytes(surface));
+    picture.decoded = surface;
+    picture.lastUse = ++useCount;
+    decodedBytes += surfaceBytes(surface);
+    return 0;
+}
+
 const SDL_Surface* pictureSurface(Handle image) {
     int index = handleIndex(HandleKind::Image, image);
     if (index < 0 || index >= static_cast<int>(pictures.size())) return nullptr;
@@ -234,6 +325,7 @@ const SDL_Surface* pictureSurface(Handle image) {
 }
 
 void releaseImages() {
+    stopPreparing();
     for (Picture& picture : pictures) forget(picture);
     pictures.clear();
     decodedBytes = 0;

@@ -28,6 +28,11 @@ void setWindowTitle(const char* title);
 // sound device is not a failure: sounds then load and count time as usual
 // but are not heard.
 int initPlatform();
+// The same start-up in short steps, for a host whose page must not be held
+// long (the browser): each call runs the next step, and answers 1 while
+// steps remain, 0 once the platform has started, -1 as initPlatform fails.
+// initPlatform is these steps run one after the other.
+int initPlatformStep();
 // The game keeps running while its window is inactive.
 void setRunInBackground(bool on);
 // Drawing goes to the back buffer and becomes visible only at flipScreen.
@@ -202,6 +207,17 @@ Handle createFont(const char* face, int size, int thickness, int type, int chars
 Handle loadPicture(const char* path, int width, int height);
 // As loadPicture, of any size (option is always 0).
 Handle loadImage(const char* path, int option);
+// Decodes a loaded picture ahead of its first drawing, a piece a call, for a
+// host whose page must not be held long (the browser, at start-up): where
+// the host has a decoder of its own that gives exactly the game's pixels
+// (the browser's, for a PNG without transparency or colour profile), the
+// file is decoded there, off the game's thread, and the pixels are taken
+// over a band of rows a call; otherwise the game decodes it at once. Call
+// again while it answers 1 (it did a piece) or 2 (it waits for the host's
+// decoder, and did nothing); 0 once drawing the picture costs no decoding
+// (or when it is -1, still on its way, or cannot be decoded: drawing it then
+// does what it always does). One picture at a time.
+int preparePicture(Handle image);
 // An Ogg Vorbis sound decoded into memory here (buffers is 3, handle -1), or
 // -1: the voice lines. Any number of them play at once.
 Handle loadSound(const char* path, int buffers, Handle handle);

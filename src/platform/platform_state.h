@@ -70,6 +70,9 @@ const SDL_Surface* pictureSurface(Handle image);
 
 // Loading and release of each kind, called by initPlatform / shutdownPlatform.
 void startFonts();
+// Reads the default face's file ahead of startFonts, where it is small
+// enough to be kept in memory (the browser's and Windows' subsets).
+void readDefaultFontFile();
 void releaseFonts();
 void releaseImages();
 void startSounds();

@@ -216,6 +216,11 @@ int textWidth(Handle handle, const char* text) {
     return width;
 }
 
+void readDefaultFontFile() {
+    const FontFile& file = fontFileFor(DefaultThickness);
+    if (!file.path.empty()) fontInMemory(file.path);
+}
+
 void startFonts() {
     platform.defaultFont =
         createFont(nullptr, DefaultSize, DefaultThickness, -1, -1, -1, 0, NoHandle);

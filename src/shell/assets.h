@@ -12,3 +12,8 @@ std::string assetPath(const char* folder, int index, const char* extension);
 // its start values: the shell, the scenes (and with them a new game), the
 // speech channel and the message line.
 void loadAssets();
+// The same loading in short steps, for a host whose page must not be held
+// long (the browser): each call loads the next few files (or a font, or
+// gives the start values); true while steps remain. loadAssets is these
+// steps one after the other.
+bool loadAssetsStep();

@@ -132,17 +132,25 @@ void runPass() {
 
 bool titlePromptVisible(std::uint32_t frameCounter) { return (frameCounter / 40) % 2 == 1; }
 
-void showLoadingLine() {
+void drawLoadingLine() {
     clearScreen();
     drawText(layout::LoadingLine.x, layout::LoadingLine.y, screen_text::Loading, 0xFFFFFF, 0);
+}
+
+void showLoadingLine() {
+    drawLoadingLine();
     flipScreen();
+}
+
+void prepareTitle() {
+    prepareTitleChoices();  // autosave: reads the save for the title
+    resetPlayerInput();
+    forgetDrawnFrame();
 }
 
 void loadGame() {
     loadAssets();
-    prepareTitleChoices();  // autosave: reads the save for the title
-    resetPlayerInput();
-    forgetDrawnFrame();
+    prepareTitle();
 }
 
 int runGamePass(bool drawn) {
@@ -163,15 +171,28 @@ void runMainLoop() {
     saveOnClose();  // autosave: the record as the window closed
 }
 
-int startGame() {
-    disableLogFile();
-    setWindowed(true);
-    setGraphicsMode(800, 600, 32, 60);
-    setWindowTitle(screen_text::WindowTitle);
-    if (initPlatform() == -1) return -1;
+int startGameStep() {
+    static bool asked = false;  // the surface, title and ways asked for
+    if (!asked) {
+        disableLogFile();
+        setWindowed(true);
+        setGraphicsMode(800, 600, 32, 60);
+        setWindowTitle(screen_text::WindowTitle);
+        asked = true;
+    }
+    const int step = initPlatformStep();
+    if (step == 1) return 1;
+    asked = false;  // a later start asks again
+    if (step == -1) return -1;
     setRunInBackground(true);
     setDrawToBackBuffer();
     return 0;
+}
+
+int startGame() {
+    int step = 1;
+    while (step == 1) step = startGameStep();
+    return step;
 }
 
 int runGame() {

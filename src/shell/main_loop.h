@@ -19,6 +19,15 @@ void runMainLoop();
 int startGame();
 void showLoadingLine();
 void loadGame();
+// The same start in short steps, for a host whose page must not be held
+// long: startGameStep runs the next step of startGame (1 while steps
+// remain, then as startGame); showLoadingLine is drawLoadingLine and a
+// flipScreen; loadGame is loadAssets (loadAssetsStep, shell/assets.h) and
+// then prepareTitle (the title reads the save, the player's input starts
+// afresh).
+int startGameStep();
+void drawLoadingLine();
+void prepareTitle();
 int runGamePass(bool drawn = true);
 // Whether the title's "Click to Start!" shows at this frameCounter.
 bool titlePromptVisible(std::uint32_t frameCounter);

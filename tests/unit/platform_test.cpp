@@ -168,6 +168,32 @@ TEST(Drawing, PicturesDrawOpaqueAtNaturalSizeOrBlended) {
     EXPECT_EQ(presentedPixel(799, 599), 0x7F7FFFu);
 }
 
+TEST(Pictures, PreparedWithoutTheHostsDecoderTheyAreDecodedAtOnceAndDrawTheSame) {
+    clearScreen();
+    drawRect(0, 0, 800, 600, 0x336699, 1);
+    drawRect(100, 50, 300, 400, 0xFFCC00, 1);
+    flipScreen();
+    const std::string path = (scratchDir() / "prepared.png").string();
+    ASSERT_TRUE(savePresentedFrame(path.c_str()));
+    const Handle plain = loadPicture(path.c_str(), 800, 600);
+    const Handle prepared = loadPicture(path.c_str(), 800, 600);
+    ASSERT_NE(prepared, NoHandle);
+
+    // The headless host has no decoder of its own: done in one call.
+    EXPECT_EQ(preparePicture(prepared), 0);
+    EXPECT_EQ(preparePicture(prepared), 0);
+    EXPECT_EQ(preparePicture(NoHandle), 0);
+
+    clearScreen();
+    drawImage(0, 0, plain, 0);
+    flipScreen();
+    const std::vector<std::uint32_t> expected = frame();
+    clearScreen();
+    drawImage(0, 0, prepared, 0);
+    flipScreen();
+    EXPECT_EQ(frame(), expected);
+}
+
 // Loads a picture in a child process, so that a load that blocks fails the
 // test after a few seconds instead of hanging it. The child's answer: 0 for
 // -1, 1 for a handle, -1 when it was still loading after 5 s.

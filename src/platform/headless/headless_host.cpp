@@ -106,6 +106,17 @@ void hostFileNeeded(const char* path) {
 
 void hostWaitingChanged(bool waiting) { waitingShown = waiting; }
 
+// No decoder of its own: the game decodes every picture.
+int hostDecodeStart(const std::uint8_t*, std::size_t) { return -1; }
+
+int hostDecodeState(int, int*, int*) { return -1; }
+
+bool hostDecodeRows(int, int, int, std::uint8_t*) { return false; }
+
+void hostDecodeEnd(int) {
+    // Nothing was started.
+}
+
 void holdHeadlessFiles(const std::vector<std::string>& paths, bool arrive) {
     held = {paths.begin(), paths.end()};
     arriveWhenNeeded = arrive;

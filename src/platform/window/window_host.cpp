@@ -721,3 +721,14 @@ void hostFileNeeded(const char*) {
 void hostWaitingChanged(bool) {
     // Never held back: nothing is on its way.
 }
+
+// No decoder of its own: the game decodes every picture.
+int hostDecodeStart(const std::uint8_t*, std::size_t) { return -1; }
+
+int hostDecodeState(int, int*, int*) { return -1; }
+
+bool hostDecodeRows(int, int, int, std::uint8_t*) { return false; }
+
+void hostDecodeEnd(int) {
+    // Nothing was started.
+}
