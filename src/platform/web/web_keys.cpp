@@ -140,6 +140,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void pagePlayerKey(int key, int gesture) {
     if (key <= static_cast<int>(PlayerKey::NoKey) || key >= static_cast<int>(PlayerKey::Count))
         return;
     queuePlayerKey(static_cast<PlayerKey>(key));
+    // The page reads a gamepad on its own frames, so a still game's passes
+    // need not: each press wakes it for the next pass, as a key does.
     passesStirred();
     if (gesture) openSoundDevice();
 }
