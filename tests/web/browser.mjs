@@ -370,6 +370,21 @@ function cpuSeconds(rootPid) {
   return total / ticks;
 }
 
+// CPU seconds of the browser's own threads named `name`: "Gamepad polling"
+// reads the pads while a page listens for them, however still the page.
+function threadSeconds(pid, name) {
+  let total = 0;
+  for (const task of fs.readdirSync(`/proc/${pid}/task`)) {
+    try {
+      const stat = fs.readFileSync(`/proc/${pid}/task/${task}/stat`, 'utf8');
+      if (stat.slice(stat.indexOf('(') + 1, stat.lastIndexOf(')')) !== name) continue;
+      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      total += Number(fields[11]) + Number(fields[12]);
+    } catch { /* gone meanwhile */ }
+  }
+  return total / 100;  // USER_HZ
+}
+
 const { browser, profile } = await launchChromium('pomurin-chromium-', 180000);
 let exitCode = 1;
 // The CPU of the whole browser over `seconds`, as a share of one core.
@@ -747,9 +762,12 @@ try {
   check(wall0 < 1, `a click at the centre leads to wall 0 (mean difference ${wall0.toFixed(2)})`);
   await screenshot(page, 'wall0');
   if (mode === 'bench') {
+    const padsBefore = threadSeconds(browser.process().pid, 'Gamepad polling');
     const room = await cpuShare(10);
+    const pads = (100 * (threadSeconds(browser.process().pid, 'Gamepad polling') - padsBefore)) / 10;
     console.log(`browser CPU on a still room view with the music: ${room.toFixed(1)}% of a core (all processes), ` +
-      `${(room - floor).toFixed(1)} points over the floor at the same settings`);
+      `${(room - floor).toFixed(1)} points over the floor at the same settings, ` +
+      `of which the browser's gamepad polling ${pads.toFixed(1)}`);
   }
 
   // M silences the sound, as on the desktop, and M again brings it back.

@@ -9,8 +9,11 @@
 // before, whatever the display's rate. A timer late by a few passes runs
 // them at once, `drawn` false for all but the last; after a hidden tab comes
 // back, or a timer much later than due, the next pass is counted from then
-// rather than run as a burst of passes that were missed (pass_pacing.h).
-// Returns at once.
+// rather than run as a burst of passes that were missed. A game standing
+// still is woken every third pass for the passes then due, and at once for
+// the player's input (pass_pacing.h). A call that answers 1 has more to do
+// at once (the start's short steps): it is called again in the next task,
+// and the passes count from the first call that answers 0. Returns at once.
 void runInBrowser(int (*pass)(bool drawn));
 
 // The saved game's storage: mounts `folder` on the page's IndexedDB and starts

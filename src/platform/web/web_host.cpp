@@ -11,6 +11,7 @@
 #include <emscripten.h>
 #include <emscripten/eventloop.h>
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -46,17 +47,45 @@ EM_JS(void, firstNavigatorLanguage, (char* out, int size), {
 
 int (*browserPass)(bool drawn) = nullptr;
 PassPacing pacing;
+int passTimerId = 0;     // the timer of the next wake-up; 0 while the passes run
+bool gameShown = false;  // a pass has shown a frame: the game has loaded
+bool hurried = false;    // the last call asked to be called again at once
+
+void passTimer(void*);
+
+// Browsers cut the delay to whole milliseconds: rounded up, the timer fires
+// when the pass is due rather than just before.
+void setPassTimer(double atMs) {
+    const double wait = std::ceil(atMs - emscripten_get_now());
+    passTimerId = emscripten_set_timeout(passTimer, wait > 0 ? wait : 0, nullptr);
+}
 
 // One timer per wake-up, set for when the next pass is due. Animation frames
 // would wake the page at the display's rate even while nothing moves; a timer
-// wakes it only for the game's own passes. A wake-up that owes several passes
-// (a phone too slow for one every 17 ms) runs them all and draws the last.
+// wakes it only for the game's own passes, and a game standing still only
+// every third pass (pass_pacing.h). A wake-up that owes several passes (a
+// phone too slow for one every 17 ms, a still game) runs them all and draws
+// the last.
 void passTimer(void*) {
+    passTimerId = 0;
+    // The start's steps follow each other a task apart, not a pass apart;
+    // the game's passes count from the wake-up after the last of them.
+    if (hurried) pacing = {};
+    hurried = false;
     const int due = passesDue(pacing, emscripten_get_now());
-    for (int pass = 1; pass <= due; ++pass)
-        if (browserPass && browserPass(pass == due) == -1) return;
-    const double wait = pacing.dueMs + PacedPassMs - emscripten_get_now();
-    emscripten_set_timeout(passTimer, wait > 0 ? wait : 0, nullptr);
+    for (int pass = 1; pass <= due && browserPass; ++pass) {
+        const int answer = browserPass(pass == due);
+        if (answer == -1) return;
+        hurried = hurried || answer == 1;
+    }
+    if (hurried) {
+        passTimerId = emscripten_set_timeout(passTimer, 0, nullptr);
+        return;
+    }
+    // While the game loads, and while a frame waits for its picture, each
+    // pass is woken for: neither should wait longer than it must.
+    if (!gameShown || platform.frameHeld) gameStirred(pacing);
+    setPassTimer(nextWakeUpMs(pacing));
 }
 
 }  // namespace
@@ -112,6 +141,8 @@ void hostWhileLoading() {
 
 void hostPresent() {
     if (!platform.presented || canvasPixels.empty()) return;
+    gameShown = true;
+    passesStirred();
     // The frame's ARGB words as the canvas's R, G, B, A bytes (ABGR words):
     // red and blue change places. A plain loop, several times quicker than
     // SDL's general conversion, on every frame a fade draws.
@@ -140,5 +171,13 @@ std::string browserLanguage() {
 void runInBrowser(int (*pass)(bool drawn)) {
     browserPass = pass;
     pacing = {};
-    emscripten_set_timeout(passTimer, 0, nullptr);
+    gameShown = false;
+    hurried = false;
+    setPassTimer(0);
+}
+
+void passesStirred() {
+    if (!gameStirred(pacing) || !passTimerId) return;
+    emscripten_clear_timeout(passTimerId);
+    setPassTimer(pacing.wakeUpMs);
 }

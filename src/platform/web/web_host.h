@@ -13,3 +13,7 @@ void openSoundDevice();
 // The file of sound `index` as the mixer loaded it, or null for a number it
 // never loaded (web_mixer.cpp; read by the fallback decoder, web_vorbis.cpp).
 const char* webSoundPath(int index);
+// The game stirred (a frame shown, a sound started, the player's input):
+// the passes are woken for one by one again, and a still game's wake-up set
+// for later comes at the next pass (web_host.cpp, pass_pacing.h).
+void passesStirred();

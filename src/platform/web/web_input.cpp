@@ -73,6 +73,7 @@ EM_BOOL onMouse(int type, const EmscriptenMouseEvent* event, void*) {
     // canvas), where its place is not the canvas's: the pointer stays where
     // the canvas last saw it (a tap on the page's buttons beside the picture
     // moves nothing).
+    passesStirred();  // the next pass follows the pointer, not a still game's later one
     if (type != EMSCRIPTEN_EVENT_MOUSEUP) {
         pointerX = event->targetX;
         pointerY = event->targetY;
@@ -104,6 +105,7 @@ void longPress() {
     pointerX = touch.x;
     pointerY = touch.y;
     queuePlayerKey(PlayerKey::LongPress);
+    passesStirred();
 }
 
 void longPressDue(void*) {
@@ -152,6 +154,7 @@ void endTouch() {
 }
 
 EM_BOOL onTouch(int type, const EmscriptenTouchEvent* event, void*) {
+    passesStirred();
     for (int i = 0; i < event->numTouches; ++i) {
         const EmscriptenTouchPoint& point = event->touches[i];
         if (!point.isChanged) continue;

@@ -71,6 +71,7 @@ bool browsersKey(const EmscriptenKeyboardEvent* event) {
 
 EM_BOOL onKeyDown(int, const EmscriptenKeyboardEvent* event, void*) {
     if (browsersKey(event)) return EM_FALSE;
+    passesStirred();  // the next pass takes the key, not a still game's later one
     if (isSpace(event)) {
         if (!event->repeat && !spaceHeld) {
             spaceHeld = true;
@@ -97,6 +98,7 @@ EM_BOOL onKeyDown(int, const EmscriptenKeyboardEvent* event, void*) {
 
 EM_BOOL onKeyUp(int, const EmscriptenKeyboardEvent* event, void*) {
     if (!isSpace(event)) return EM_FALSE;
+    passesStirred();
     if (spaceHeld) {
         spaceHeld = false;
         queuePlayerKey(PlayerKey::SpaceUp);
@@ -110,6 +112,7 @@ EM_BOOL onBlur(int, const EmscriptenFocusEvent*, void*) {
     if (spaceHeld) {
         spaceHeld = false;
         queuePlayerKey(PlayerKey::SpaceUp);
+        passesStirred();
     }
     return EM_FALSE;
 }
@@ -137,5 +140,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void pagePlayerKey(int key, int gesture) {
     if (key <= static_cast<int>(PlayerKey::NoKey) || key >= static_cast<int>(PlayerKey::Count))
         return;
     queuePlayerKey(static_cast<PlayerKey>(key));
+    // The page reads a gamepad on its own frames, so a still game's passes
+    // need not: each press wakes it for the next pass, as a key does.
+    passesStirred();
     if (gesture) openSoundDevice();
 }

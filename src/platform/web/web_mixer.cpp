@@ -92,6 +92,7 @@ bool play(int index) {
     started.startedAtMs = hostClockMs();
     started.onPage = pageOpen;
     if (pageOpen) pagePlay(index, 0);
+    passesStirred();  // a sound under way: the passes are woken one by one
     return true;
 }
 

@@ -1,7 +1,8 @@
 // The game in a browser: the page's entry point. The browser calls the
 // passes from its timers, and no call may hold the page long (a phone's
 // taps and the page's own work wait meanwhile), so the start runs in short
-// steps, a few milliseconds of each pass: the platform, the loading line,
+// steps, a few milliseconds a task, one task right after the other (not a
+// pass apart, which would hold the title back): the platform, the loading line,
 // the catalogue a few files at a time; meanwhile the browser decodes the
 // title's picture on its own threads, and the saved game's storage is filled
 // from the browser's. Then the title reads the save, and the passes of the
@@ -139,6 +140,8 @@ int startStep() {
     return 0;
 }
 
+// During the start: 1 while more steps follow at once (the host calls again
+// in a task of its own), 0 while the start waits, -1 when it cannot start.
 int browserPass(bool drawn) {
     if (stage == Stage::Playing) return runGamePass(drawn);
     // A late wake-up runs its start steps once, in its last call.
@@ -148,7 +151,7 @@ int browserPass(bool drawn) {
         const int step = startStep();
         if (step != 1) return step;
         const int now = nowMs();
-        if (startedAt < 0 || now < 0 || now - startedAt >= StartStepsMs) return 0;
+        if (startedAt < 0 || now < 0 || now - startedAt >= StartStepsMs) return 1;
     }
 }
 
