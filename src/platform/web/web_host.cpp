@@ -14,8 +14,8 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/driver.h"
 #include "platform/pass_pacing.h"
@@ -24,7 +24,10 @@
 
 namespace {
 
-std::vector<std::uint32_t> canvasPixels;  // the presented frame as RGBA bytes
+// The presented frame as RGBA bytes. Made without filling it (a vector's
+// zeros cost a phone's start several milliseconds): hostPresent writes every
+// pixel before the page sees it.
+std::unique_ptr<std::uint32_t[]> canvasPixels;
 
 // Hands a frame of RGBA bytes to the page (tools/web/site/page.js).
 // clang-format off
@@ -91,7 +94,8 @@ void passTimer(void*) {
 }  // namespace
 
 bool hostOpen() {
-    canvasPixels.assign(static_cast<std::size_t>(platform.width) * platform.height, 0);
+    canvasPixels.reset(
+        new std::uint32_t[static_cast<std::size_t>(platform.width) * platform.height]);
     emscripten_set_window_title(platform.title.c_str());
     clearPlayerKeys();
     startInput();
@@ -101,7 +105,7 @@ bool hostOpen() {
 void hostClose() {
     stopInput();
     clearPlayerKeys();
-    canvasPixels.clear();
+    canvasPixels.reset();
 }
 
 void hostTitleChanged() { emscripten_set_window_title(platform.title.c_str()); }
@@ -140,14 +144,14 @@ void hostWhileLoading() {
 }
 
 void hostPresent() {
-    if (!platform.presented || canvasPixels.empty()) return;
+    if (!platform.presented || !canvasPixels) return;
     gameShown = true;
     passesStirred();
     // The frame's ARGB words as the canvas's R, G, B, A bytes (ABGR words):
     // red and blue change places. A plain loop, several times quicker than
     // SDL's general conversion, on every frame a fade draws.
     const SDL_Surface* frame = platform.presented;
-    std::uint32_t* to = canvasPixels.data();
+    std::uint32_t* to = canvasPixels.get();
     for (int y = 0; y < platform.height; ++y) {
         const auto* from =
             reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(frame->pixels) +
@@ -157,7 +161,7 @@ void hostPresent() {
             *to++ = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
         }
     }
-    showFrame(canvasPixels.data());
+    showFrame(canvasPixels.get());
 }
 
 void reportLoadFailure(const char* what) { pageLoadFailed(what); }

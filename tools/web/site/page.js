@@ -249,11 +249,16 @@
   const RestAtTheLatestMs = 4000;
   let restTimer = 0;
   let restLatest = 0;
+  // The black frame and the loading line come before the title: the pause
+  // after them is the game loading, not the title standing still.
+  const FramesBeforeTheTitle = 2;
+  let framesShown = 0;
   function restOnceStill() {
     if (data.fetchingTheRest) return;
+    if (!restLatest) restLatest = setTimeout(data.fetchTheRest, RestAtTheLatestMs);
+    if (++framesShown <= FramesBeforeTheTitle) return;
     clearTimeout(restTimer);
     restTimer = setTimeout(data.fetchTheRest, StillMs);
-    if (!restLatest) restLatest = setTimeout(data.fetchTheRest, RestAtTheLatestMs);
   }
   ['pointerdown', 'keydown', 'touchstart'].forEach((type) => window.addEventListener(type,
     () => { if (playing) data.fetchTheRest(); }, { capture: true, passive: true }));
