@@ -90,7 +90,12 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
         accepted = set()
         for item in self.headers.get("Accept-Encoding", "").split(","):
             name, _, params = item.strip().partition(";")
-            if params.replace(" ", "") not in ("q=0", "q=0.0", "q=0.00", "q=0.000"):
+            key, _, weight = params.strip().partition("=")
+            try:
+                refused = key.strip() == "q" and float(weight) == 0
+            except ValueError:
+                refused = False
+            if not refused:
                 accepted.add(name.strip().lower())
         if brotli is not None and "br" in accepted:
             return "br"
