@@ -13,7 +13,9 @@
 // still is woken every third pass for the passes then due, and at once for
 // the player's input (pass_pacing.h). A call that answers 1 has more to do
 // at once (the start's short steps): it is called again in the next task,
-// and the passes count from the first call that answers 0. Returns at once.
+// and the passes count from the first call that answers otherwise. One that
+// answers 2 waits (the start, for the browser's decoder or storage): it is
+// called again at the next pass, never later. Returns at once.
 void runInBrowser(int (*pass)(bool drawn));
 
 // The saved game's storage: mounts `folder` on the page's IndexedDB and starts

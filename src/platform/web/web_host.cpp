@@ -50,9 +50,9 @@ EM_JS(void, firstNavigatorLanguage, (char* out, int size), {
 
 int (*browserPass)(bool drawn) = nullptr;
 PassPacing pacing;
-int passTimerId = 0;     // the timer of the next wake-up; 0 while the passes run
-bool gameShown = false;  // a pass has shown a frame: the game has loaded
-bool hurried = false;    // the last call asked to be called again at once
+int passTimerId = 0;    // the timer of the next wake-up; 0 while the passes run
+bool hurried = false;   // the last call asked to be called again at once
+bool starting = false;  // the last call said the start waits
 
 void passTimer(void*);
 
@@ -80,14 +80,15 @@ void passTimer(void*) {
         const int answer = browserPass(pass == due);
         if (answer == -1) return;
         hurried = hurried || answer == 1;
+        starting = answer == 2;
     }
     if (hurried) {
         passTimerId = emscripten_set_timeout(passTimer, 0, nullptr);
         return;
     }
-    // While the game loads, and while a frame waits for its picture, each
+    // While the start waits, and while a frame waits for its picture, each
     // pass is woken for: neither should wait longer than it must.
-    if (!gameShown || platform.frameHeld) gameStirred(pacing);
+    if (starting || platform.frameHeld) gameStirred(pacing);
     setPassTimer(nextWakeUpMs(pacing));
 }
 
@@ -145,7 +146,6 @@ void hostWhileLoading() {
 
 void hostPresent() {
     if (!platform.presented || !canvasPixels) return;
-    gameShown = true;
     passesStirred();
     // The frame's ARGB words as the canvas's R, G, B, A bytes (ABGR words):
     // red and blue change places. A plain loop, several times quicker than
@@ -175,8 +175,8 @@ std::string browserLanguage() {
 void runInBrowser(int (*pass)(bool drawn)) {
     browserPass = pass;
     pacing = {};
-    gameShown = false;
     hurried = false;
+    starting = false;
     setPassTimer(0);
 }
 

@@ -70,9 +70,9 @@ std::string firstMissingAsset() {
     return {};
 }
 
-// One step of the start: 1 while more follow now, 0 when the start waits
-// (for the picture's decoder, for the storage) or is done, -1 when the
-// game cannot start.
+// One step of the start: 1 while more follow now, 2 while the start waits
+// (for the picture's decoder, for the storage), 0 once it is done, -1 when
+// the game cannot start.
 int startStep() {
     switch (stage) {
         case Stage::Platform: {
@@ -116,14 +116,14 @@ int startStep() {
                 case 1:
                     return 1;
                 case 2:
-                    return 0;  // the decoder has not finished
+                    return 2;  // the decoder has not finished
                 default:
                     stage = Stage::Save;
                     return 1;
             }
         case Stage::Save: {
             const int storage = saveStorageState();
-            if (storage == 0) return 0;
+            if (storage == 0) return 2;
             if (storage == 1) setSaveDataFolder(std::string(StorageFolder) + "/" + GameFolderName);
             prepareTitle();
             stage = Stage::Playing;
@@ -141,7 +141,8 @@ int startStep() {
 }
 
 // During the start: 1 while more steps follow at once (the host calls again
-// in a task of its own), 0 while the start waits, -1 when it cannot start.
+// in a task of its own), 2 while the start waits (called again at the next
+// pass), -1 when it cannot start; then as runGamePass.
 int browserPass(bool drawn) {
     if (stage == Stage::Playing) return runGamePass(drawn);
     // A late wake-up runs its start steps once, in its last call.
